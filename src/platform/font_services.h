@@ -1,0 +1,83 @@
+#pragma once
+// The font services the rest of the program asks for: which families exist, the faces of one
+// family as the enumeration callback sees them, and fonts added by file for the rest of the run.
+// The real implementation sits on fontconfig and FreeType; tests may put a table of their own here.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace glyphora {
+
+// Bits of the pitch-and-family byte and character sets, as the enumeration reports them.
+inline constexpr int TMPF_VECTOR = 0x02;
+inline constexpr int TMPF_TRUETYPE = 0x04;
+inline constexpr int ANSI_CHARSET = 0;
+inline constexpr int SYMBOL_CHARSET = 2;
+inline constexpr int OEM_CHARSET = 255;
+
+// Face names longer than this are cut before they are looked up or drawn.
+inline constexpr int kMaxFaceNameLength = 31;
+
+// One face (style) of a family.
+struct FaceInfo {
+    QString family;
+    QString fullName;
+    QString styleName;       // at most 31 characters, as the 32-byte style field holds
+    int pitchAndFamily = 0;  // TMPF_TRUETYPE and/or TMPF_VECTOR
+    int charSet = ANSI_CHARSET;
+    bool bold = false;
+    bool italic = false;
+    QString file;
+    int index = 0;  // face index inside a collection file
+};
+
+// What a face name resolves to for drawing: a family looked up first, then a full name.
+struct FaceLookup {
+    bool found = false;
+    QString family;
+    QString styleName;  // empty when the family itself matched
+    bool bold = false;
+    bool italic = false;
+    bool symbol = false;  // the face maps 8-bit codes through a symbol cmap
+};
+
+class FontServices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~FontServices() override = default;
+
+    // The faces of the family `faceName` (cut to 31 characters, matched without regard to case),
+    // once per style, in a stable order. Empty for a family that does not exist.
+    virtual std::vector<FaceInfo> enumerateFamily(const QString& faceName) const = 0;
+
+    // Every family that can be drawn on the screen, each once, plus "Default". Taken once, at
+    // the first call, and the same list afterwards.
+    virtual QStringList screenFonts() const = 0;
+
+    // The scalable families, one name per typeface, read afresh at every call (fonts installed
+    // meanwhile appear).
+    virtual QStringList scalableFamilies() const = 0;
+
+    // Resolves a face name for drawing.
+    virtual FaceLookup lookupFace(const QString& faceName) const = 0;
+
+    // Makes a font file usable by its family and full name for the rest of the run. Each
+    // addition is undone by one removal; the file stays usable while any addition is left.
+    // Returns false when the file holds no font that can be used.
+    virtual bool addFontFile(const QString& path) = 0;
+    virtual bool removeFontFile(const QString& path) = 0;
+    // How many additions of this path are in force.
+    virtual int addedCount(const QString& path) const = 0;
+
+    // Tells other programs and the views that the fonts changed. With a folder, brings the
+    // font cache of that folder up to date first, so that programs started afterwards see it.
+    virtual void notifyFontsChanged(const QString& changedFolder = QString()) = 0;
+
+signals:
+    void fontsChanged();
+};
+
+}  // namespace glyphora

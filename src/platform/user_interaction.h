@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes and the message pump, behind interfaces so that tests can answer them.
+
+#include <QString>
+
+namespace glyphora {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void information(const QString& text) = 0;
+    virtual void warning(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+};
+
+// Lets pending window messages run once; the long loops call it once per item.
+class MessagePump {
+public:
+    virtual ~MessagePump() = default;
+    virtual void pump() = 0;
+};
+
+}  // namespace glyphora

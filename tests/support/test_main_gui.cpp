@@ -1,0 +1,19 @@
+// Test main for windows and the platform layer: seals the environment before Qt or fontconfig
+// look at fonts, then runs the tests inside a QApplication on the platform the test command
+// chose (offscreen).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "support/sealed_environment.h"
+
+int main(int argc, char** argv) {
+    glyphora::test::SealedEnvironment sealed;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Glyphora"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
