@@ -1,0 +1,26 @@
+#pragma once
+// Windows are designed at 120 pixels per inch; every position, size and pixel font height of
+// a design is scaled to the screen's logical resolution.
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace glyphora {
+
+// Screen pixels for a length of the design.
+int designToScreen(int designPixels);
+
+// Places a control at its design position and size inside its parent.
+void placeAt(QWidget* control, int x, int y, int width, int height);
+// Places a control at its design position, keeping the size it has.
+void moveTo(QWidget* control, int x, int y);
+// Sets a control's client size from its design size.
+void resizeTo(QWidget* control, int width, int height);
+
+// A font of the design: face, height in design pixels, bold. The face is asked for by name;
+// where the screen lacks it, fontconfig's substitute is drawn.
+QFont designFont(const QString& face, int designPixelHeight, bool bold);
+
+}  // namespace glyphora
