@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers that make a named control at its design place.
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace glyphora {
+
+template <typename T>
+T* named(T* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A label at its design place, sized to its caption.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y);
+// A label right-aligned to end at design x `right`.
+QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& caption,
+                              int right, int y, int width);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        int width);
+
+}  // namespace glyphora

@@ -1,0 +1,237 @@
+#include "app/mainform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "app/about.h"
+#include "app/main_page.h"
+#include "app/window_style.h"
+#include "catalogue/detail_pane.h"
+#include "catalogue/detail_texts.h"
+#include "catalogue/font_catalogue.h"
+#include "install/install_page.h"
+#include "platform/char_codes.h"
+#include "platform/design_geometry.h"
+#include "platform/error_report.h"
+#include "platform/page_control.h"
+#include "platform/spin_edit.h"
+#include "settings/edit_sample_text_page.h"
+#include "views/view_pages.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kClientWidth = 773;
+constexpr int kClientHeight = 521;
+constexpr int kDesignLeft = 133;
+constexpr int kDesignTop = 87;
+constexpr int kNarrowScreenWidth = 800;
+
+// The large sample's fixed lines, each ended by a line break.
+QString largeSampleLines() {
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+                          "abcdefghijklmnopqrstuvwxyz\r\n"
+                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+}
+
+}  // namespace
+
+template <typename Sender, typename Signal>
+void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handler) {
+    connect(sender, signal, this,
+            [this, handler = std::move(handler)] { runGuarded(services_.messages, handler); });
+}
+
+TfrmMain::TfrmMain(MainformServices services, TfrmAbout& about, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), about_(about) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Glyphora"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(controlFont(true));
+    setBackground(this, kSilver);
+    buildPages();
+    buildMenus();
+    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
+                                                 services_.printSetup);
+    detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
+                                               *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
+    connectHandlers();
+    runGuarded(services_.messages, [this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildPages() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    resizeTo(client, kClientWidth, kClientHeight);
+    client->setFixedSize(client->size());
+    setCentralWidget(client);
+
+    PageControl1 = new PageControl(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    placeAt(PageControl1, 0, 0, 777, 520);
+    PageControl1->setFont(controlFont(false));
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: %1px; }").arg(designToScreen(128) - 8));
+
+    tabMain = new MainPage;
+    tabLargeSample = new LargeSamplePage;
+    tabFontMap = new FontMapPage;
+    tabShowAll = new ShowAllPage;
+    tabEdit = new EditSampleTextPage;
+    tabInstall = new InstallPage;
+    PageControl1->addTab(tabMain, QStringLiteral("&Main"));
+    PageControl1->addTab(tabLargeSample, QStringLiteral("&Large Sample"));
+    PageControl1->addTab(tabFontMap, QStringLiteral("F&ont Map"));
+    PageControl1->addTab(tabShowAll, QStringLiteral("Show &All Selected"));
+    PageControl1->addTab(tabEdit, QStringLiteral("&Edit Sample Text"));
+    PageControl1->addTab(tabInstall, QStringLiteral("Preview/&Install"));
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        setBackground(PageControl1->widget(i), kSilver);
+    }
+}
+
+void TfrmMain::buildMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    File2 = menuBar()->addMenu(QStringLiteral("&File"));
+    File2->setObjectName(QStringLiteral("File2"));
+    Exit1 = File2->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    UsingGlyphora1 = Help1->addAction(QStringLiteral("&Using Glyphora"));
+    UsingGlyphora1->setObjectName(QStringLiteral("UsingGlyphora1"));
+    N1 = Help1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TfrmMain::connectHandlers() {
+    handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
+    handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
+    handle(About1, &QAction::triggered, [this] { About1Click(); });
+
+    MainPage& main = *tabMain;
+    handle(main.lstFonts, &QListWidget::itemSelectionChanged,
+           [this] { detailPane_->lstFontsClick(); });
+    handle(main.chkSampleBold, &QCheckBox::toggled, [this] { detailPane_->chkSampleBoldClick(); });
+    handle(main.chkSampleItalic, &QCheckBox::toggled,
+           [this] { detailPane_->chkSampleItalicClick(); });
+    handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
+    handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
+    handle(main.cmdPrintSetup, &QPushButton::clicked, [this] {
+        if (catalogue_->cmdPrintSetupClick()) {
+            detailPane_->lstFontsClick();
+        }
+    });
+}
+
+QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
+
+void TfrmMain::FormCreate() {
+    catalogue_->RebuildFontList();
+    state_.ScreenFonts.addAll(services_.fonts.screenFonts());
+
+    QFont sampleFont = tabMain->memDispFont->font();
+    sampleFont.setPointSize(12);
+    sampleFont.setBold(false);
+    sampleFont.setItalic(false);
+    tabMain->memDispFont->setFont(sampleFont);
+    QFont previewFont = tabInstall->memDispPreview->font();
+    previewFont.setPointSize(12);
+    tabInstall->memDispPreview->setFont(previewFont);
+
+    state_.HeadingFontName = QStringLiteral("Arial");
+    tabLargeSample->memLargeSample->setPlainText(memoLines(largeSampleLines()));
+    state_.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    state_.SampleLines[1] =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?");
+
+    for (std::size_t i = 0; i < state_.ParaPointSizes.size(); ++i) {
+        state_.ParaPointSizes[i].PointSize = tabMain->paraSizes[i].pointSize;
+    }
+    for (const char* name :
+         {"chkPara9", "chkPara10", "chkPara11", "chkPara12", "chkPara13", "chkPara14"}) {
+        tabMain->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(true);
+    }
+
+    state_.ProgramFolder = services_.programFolder;
+
+    QTableWidget& grid = *tabFontMap->grdFontMap;
+    QFont gridFont = grid.font();
+    gridFont.setPointSize(12);
+    gridFont.setBold(false);
+    gridFont.setItalic(false);
+    grid.setFont(gridFont);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 32; ++column) {
+            auto* cell = new QTableWidgetItem(QString(charForCode(32 + 32 * row + column, false)));
+            cell->setTextAlignment(Qt::AlignCenter);
+            grid.setItem(row, column, cell);
+        }
+    }
+
+    PageControl1->setActivePage(tabMain);
+
+    if (services_.screenWidth() <= kNarrowScreenWidth) {
+        move(0, 0);
+    } else {
+        move(kDesignLeft, kDesignTop);
+    }
+}
+
+void TfrmMain::FormShow() {
+    tabLargeSample->memLargeSample->setPlainText(
+        memoLines(largeSampleLines() + tabEdit->txtSample->text()));
+    tabInstall->memDispPreview->setPlainText(
+        memoLines(alphabetSampleText(tabEdit->txtSample->text())));
+    setTextColour(tabInstall->memDispPreview, Qt::white);
+    state_.SampleLines[2] = tabEdit->txtSample->text();
+    state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
+    QTableWidget& grid = *tabFontMap->grdFontMap;
+    grid.verticalHeader()->setDefaultSectionSize((grid.height() - 6) / 7);
+    emit splashNoLongerNeeded();
+    detailPane_->lstFontsClick();
+    tabMain->lstFonts->setFocus();
+}
+
+void TfrmMain::FormClose() {
+    const WaitCursor wait;
+}
+
+void TfrmMain::Exit1Click() { close(); }
+
+void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
+
+void TfrmMain::About1Click() { about_.exec(); }
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!formShowDone_) {
+        formShowDone_ = true;
+        runGuarded(services_.messages, [this] { FormShow(); });
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    runGuarded(services_.messages, [this] { FormClose(); });
+    event->accept();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,29 @@
+#pragma once
+// What the main window is given from outside: the platform's services and the folders.
+
+#include <QString>
+#include <functional>
+
+#include "platform/font_services.h"
+#include "platform/printer_services.h"
+#include "platform/user_interaction.h"
+
+namespace glyphora {
+
+struct MainformServices {
+    FontServices& fonts;
+    PrinterServices& printers;
+    PrintSetupDialog& printSetup;
+    MessageBoxes& messages;
+    MessagePump& pump;
+    // Folder of the program file, ending with a separator.
+    QString programFolder;
+    // The registry store file.
+    QString registryStorePath;
+    // Shows a help document at its contents.
+    std::function<void(const QString& helpFile)> showHelp;
+    // Width of the screen the window opens on, in pixels.
+    std::function<int()> screenWidth;
+};
+
+}  // namespace glyphora

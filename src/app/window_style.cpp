@@ -1,0 +1,38 @@
+#include "app/window_style.h"
+
+#include <QFrame>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/design_geometry.h"
+
+namespace glyphora {
+
+QFont controlFont(bool bold) { return designFont(QStringLiteral("MS Sans Serif"), 13, bold); }
+
+QFont headingFont() { return designFont(QStringLiteral("MS Sans Serif"), 20, true); }
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QFrame* makeLoweredPanel(QWidget* parent, const char* objectName) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+}  // namespace glyphora

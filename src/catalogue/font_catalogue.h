@@ -1,0 +1,38 @@
+#pragma once
+// The font list of the Main page: built from the current printer's fonts, rebuilt when the
+// printer changes, selected whole by Select All.
+
+#include "app/mainform_state.h"
+#include "platform/printer_services.h"
+
+namespace glyphora {
+
+class MainPage;
+
+class FontCatalogue {
+public:
+    FontCatalogue(MainformState& state, MainPage& page, PrinterServices& printers,
+                  PrintSetupDialog& printSetup);
+
+    // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
+    // detail pane.
+    void RebuildFontList();
+    // Adds every name of the font list that ScreenFonts lacks.
+    void addListedNamesToScreenFonts();
+    void cmdSelectAllClick();
+    // Runs Print Setup; returns whether the printer changed (the caller then shows the new
+    // first entry).
+    bool cmdPrintSetupClick();
+
+private:
+    MainformState& state_;
+    MainPage& page_;
+    PrinterServices& printers_;
+    PrintSetupDialog& printSetup_;
+};
+
+// The names sorted as the list box keeps them: alphabetically without regard to case, names
+// reported twice staying twice.
+QStringList sortedFontNames(QStringList names);
+
+}  // namespace glyphora

@@ -1,0 +1,48 @@
+#pragma once
+// A size box: a number field with up and down arrows whose value is its text read as a whole
+// number, or the minimum when the text is no whole number. A typed value outside the range
+// stays in the box, and raises Change, until the box loses the focus; it is then brought to the
+// nearest bound, which changes the text and raises Change again.
+
+#include <QAbstractSpinBox>
+
+namespace glyphora {
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+
+    int MinValue() const { return minValue_; }
+    int MaxValue() const { return maxValue_; }
+    // The text as a whole number, or MinValue when it is none; not limited to the range.
+    int Value() const;
+    void setValue(int value);
+    QString text() const;
+    void setText(const QString& text);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Raised at every change of the text, by typing, by the arrows or by the program.
+    void Change();
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Brings a value outside the range to the nearest bound.
+    void clampToRange();
+
+    int minValue_;
+    int maxValue_;
+};
+
+// The text of a size box read as a whole number, or `minValue` when it is none.
+int spinEditValue(const QString& text, int minValue);
+
+}  // namespace glyphora

@@ -1,0 +1,59 @@
+#pragma once
+// The controls of the Large Sample, Font Map and Show All Selected pages, at their design
+// places. What they show is done by the views' handlers.
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QTableWidget;
+
+namespace glyphora {
+
+class SpinEdit;
+
+class LargeSamplePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit LargeSamplePage(QWidget* parent = nullptr);
+
+    QLabel* lblLargeSample;
+    QLabel* Label2;
+    SpinEdit* spnLargeSample;
+    QCheckBox* chkLargeBold;
+    QCheckBox* chkLargeItalic;
+    QFrame* Panel4;
+    QPlainTextEdit* memLargeSample;
+};
+
+class FontMapPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FontMapPage(QWidget* parent = nullptr);
+
+    QLabel* lblGridHeading;
+    QFrame* Panel5;
+    QTableWidget* grdFontMap;
+    QLabel* lblCurrChar;
+    QLabel* pnlCurrChar;
+    QCheckBox* chkGridBold;
+    QCheckBox* chkGridItalic;
+};
+
+class ShowAllPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShowAllPage(QWidget* parent = nullptr);
+
+    QLabel* Label4;
+    QLabel* Label3;
+    SpinEdit* spnSelected;
+    QFrame* Panel6;
+    QScrollArea* ScrollBox1;
+    QWidget* pbxSelected;
+};
+
+}  // namespace glyphora
