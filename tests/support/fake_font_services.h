@@ -1,0 +1,38 @@
+#pragma once
+// A font table of the test's own: families with their faces, screen and scalable lists, and a
+// record of the files added and removed.
+
+#include <QMap>
+
+#include "platform/font_services.h"
+
+namespace glyphora::test {
+
+class FakeFontServices : public FontServices {
+public:
+    // Adds a face; its family becomes a screen font and, when `scalable`, a printer font.
+    void addFace(const FaceInfo& face, bool scalable = true);
+    // A TrueType family with the given styles.
+    void addTrueTypeFamily(const QString& family, const QStringList& styles);
+
+    std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
+    QStringList screenFonts() const override;
+    QStringList scalableFamilies() const override;
+    FaceLookup lookupFace(const QString& faceName) const override;
+    bool addFontFile(const QString& path) override;
+    bool removeFontFile(const QString& path) override;
+    int addedCount(const QString& path) const override;
+    void notifyFontsChanged(const QString& changedFolder) override;
+
+    int notices() const { return notices_; }
+    QStringList changedFolders() const { return changedFolders_; }
+
+private:
+    std::vector<FaceInfo> faces_;
+    QStringList scalable_;
+    QMap<QString, int> added_;
+    int notices_ = 0;
+    QStringList changedFolders_;
+};
+
+}  // namespace glyphora::test

@@ -1,0 +1,70 @@
+#pragma once
+// Message boxes that record what they were asked to show and answer confirmations from a
+// script, and a message pump that runs a test's action at a given call.
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "platform/user_interaction.h"
+
+namespace glyphora::test {
+
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        QString kind;  // "information", "warning", "error" or "confirm"
+        QString text;
+    };
+
+    // The answers to the next confirmations, in order; with none left the answer is No.
+    void answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
+
+    void information(const QString& text) override { shown_.push_back({"information", text}); }
+    void warning(const QString& text) override { shown_.push_back({"warning", text}); }
+    void error(const QString& text) override { shown_.push_back({"error", text}); }
+    bool confirm(const QString& text) override {
+        shown_.push_back({"confirm", text});
+        if (answers_.empty()) {
+            return false;
+        }
+        const bool yes = answers_.front();
+        answers_.pop_front();
+        return yes;
+    }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList texts() const {
+        QStringList texts;
+        for (const Shown& s : shown_) {
+            texts << s.text;
+        }
+        return texts;
+    }
+    void clear() { shown_.clear(); }
+
+private:
+    std::vector<Shown> shown_;
+    std::deque<bool> answers_;
+};
+
+// Counts its calls; at the calls named in the script it runs the given action (for example,
+// pressing Cancel during item 4).
+class ScriptedPump : public MessagePump {
+public:
+    void at(int call, std::function<void()> action) { script_[call] = std::move(action); }
+    void pump() override {
+        ++calls_;
+        if (const auto it = script_.find(calls_); it != script_.end()) {
+            it->second();
+        }
+    }
+    int calls() const { return calls_; }
+
+private:
+    int calls_ = 0;
+    std::map<int, std::function<void()>> script_;
+};
+
+}  // namespace glyphora::test
