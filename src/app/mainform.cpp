@@ -53,8 +53,8 @@ void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handl
             [this, handler = std::move(handler)] { runGuarded(services_.messages, handler); });
 }
 
-TfrmMain::TfrmMain(MainformServices services, TfrmAbout& about, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)), about_(about) {
+TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Glyphora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -219,7 +219,11 @@ void TfrmMain::Exit1Click() { close(); }
 
 void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
 
-void TfrmMain::About1Click() { about_.exec(); }
+void TfrmMain::About1Click() {
+    if (about_ != nullptr) {
+        about_->exec();
+    }
+}
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

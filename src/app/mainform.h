@@ -26,8 +26,11 @@ class TfrmAbout;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    TfrmMain(MainformServices services, TfrmAbout& about, QWidget* parent = nullptr);
+    explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
+
+    // The About box that Help, About shows.
+    void setAboutBox(TfrmAbout* about) { about_ = about; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -78,7 +81,7 @@ private:
 
     MainformServices services_;
     MainformState state_;
-    TfrmAbout& about_;
+    TfrmAbout* about_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     bool formShowDone_ = false;
