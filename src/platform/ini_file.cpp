@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <optional>
 #include <utility>
+
+#include "platform/atomic_file.h"
 
 namespace glyphora {
 namespace {
@@ -168,18 +169,12 @@ std::optional<QByteArray> readContent(const QString& path) {
     return content;
 }
 
-bool replaceContent(const QString& path, const QList<Line>& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
+QByteArray joinLines(const QList<Line>& lines) {
+    QByteArray bytes;
     for (const Line& line : lines) {
-        if (file.write(line.bytes) != line.bytes.size()) {
-            file.cancelWriting();
-            break;
-        }
+        bytes += line.bytes;
     }
-    return file.commit();
+    return bytes;
 }
 
 void setKey(QList<Line>& lines, const QString& section, const QString& key, const QString& value) {
@@ -230,7 +225,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     QList<Line> lines = parseLines(*content);
     setKey(lines, section, key, value);
-    return replaceContent(path_, lines);
+    return replaceFileAtomically(path_, joinLines(lines));
 }
 
 }  // namespace glyphora

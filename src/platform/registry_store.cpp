@@ -6,9 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <optional>
 #include <utility>
+
+#include "platform/atomic_file.h"
 
 namespace glyphora {
 namespace {
@@ -67,12 +68,7 @@ bool saveStore(const QString& path, const QJsonObject& keys) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(QJsonDocument(keys).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return replaceFileAtomically(path, QJsonDocument(keys).toJson(QJsonDocument::Indented));
 }
 
 QString keyName(const QString& root, const QString& path) {

@@ -200,18 +200,21 @@ TEST(IniFileWrite, FailsInAReadOnlyFolderAndKeepsTheFile) {
     EXPECT_EQ(folderEntries(folder.path()), QStringList({"test.ini"}));
 }
 
-TEST(IniFileWrite, WriteThatFailsMidwayKeepsTheOldFile) {
+// The file size limit lets 4096 bytes of the new file be written: for the longer value the
+// write itself fails, for the shorter one the last flush of the write buffer.
+class IniFileWriteMidway : public ::testing::TestWithParam<int> {};
+
+TEST_P(IniFileWriteMidway, FailedWriteKeepsTheOldFile) {
     const QString folder = freshTestFolder();
     const QString path = folder + "/test.ini";
     const QByteArray old = "[Glyphora]\r\na=1\r\n";
     writeBytes(path, old);
 
-    // The new file would hold 100000 bytes; the limit lets 4096 of them be written.
     const test::ChildOutcome outcome = test::runInChild([&] {
         if (!test::limitFileSize(4096)) {
             return std::string("no limit");
         }
-        const bool written = IniFile(path).writeString("Glyphora", "a", QString(100000, u'z'));
+        const bool written = IniFile(path).writeString("Glyphora", "a", QString(GetParam(), u'z'));
         return std::string(written ? "written" : "refused");
     });
 
@@ -219,6 +222,8 @@ TEST(IniFileWrite, WriteThatFailsMidwayKeepsTheOldFile) {
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folderEntries(folder), QStringList({"test.ini"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(ValueLengths, IniFileWriteMidway, ::testing::Values(100000, 8000, 4090));
 
 // A writer killed at any moment leaves the old file or the new one, whole.
 TEST(IniFileWrite, KilledWriterLeavesTheOldOrTheNewFile) {

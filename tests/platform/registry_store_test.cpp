@@ -183,8 +183,28 @@ TEST(RegistryStore, UnreadableStoreIsNeverReplaced) {
         GTEST_SKIP() << outcome.output;
     }
     EXPECT_EQ(outcome.output, "empty refused");
+    ::chmod(QFile::encodeName(path).constData(), 0644);
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folderEntries(folder.path()), QStringList({"registry.json"}));
+}
+
+TEST(RegistryStore, FailedWriteKeepsTheOldStore) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    ASSERT_TRUE(store.seedDefaults());
+    const QByteArray old = readBytes(store.path());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::limitFileSize(4096)) {
+            return std::string("no limit");
+        }
+        const bool written = store.writeString(kMachine, kNtFontsKey, "Long", QString(5000, u'x'));
+        return std::string(written ? "written" : "refused");
+    });
+
+    EXPECT_EQ(outcome.output, "refused");
+    EXPECT_EQ(readBytes(store.path()), old);
+    EXPECT_EQ(folderEntries(folder), QStringList({"registry.json"}));
 }
 
 TEST(RegistryStore, FailsWhenItsFolderCannotBeMade) {

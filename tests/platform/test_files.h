@@ -10,9 +10,16 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <stdexcept>
 
 #include "support/sealed_environment.h"
+
+// Shows a QString's text when a check fails (found by argument-dependent lookup, so it lives in
+// QString's namespace).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace glyphora::test {
 
