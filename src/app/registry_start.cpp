@@ -1,0 +1,21 @@
+#include "app/registry_start.h"
+
+#include <QDir>
+
+namespace glyphora {
+
+QString readFontsFolder(const RegistryStore& registry) {
+    QString folder = registry.readString(kHkeyCurrentUser, kShellFoldersKey, kFontsValueName);
+    if (folder.isEmpty()) {
+        folder = RegistryStore::userFontsFolder();
+    }
+    QDir().mkpath(folder);
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString readFontsKey(const RegistryStore& registry) {
+    return QString::fromLatin1(
+        registry.keyExists(kHkeyLocalMachine, kNtFontsKey) ? kNtFontsKey : kWindowsFontsKey);
+}
+
+}  // namespace glyphora

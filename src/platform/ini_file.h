@@ -1,0 +1,53 @@
+#pragma once
+// An initialization file: sections in square brackets, each followed by key=value lines. The
+// reading and writing rules are those the settings file has always been handled with:
+//
+// Reading
+// - Section and key names match without regard to case. The first section of a name is the one
+//   read (and written); within it, the first line of a key.
+// - Blanks and tabs around a section name, a key and a value are dropped; then one pair of
+//   matching quotation marks (" or ') that encloses the value is removed.
+// - Lines whose first non-blank character is ';' are comments. Lines before the first section,
+//   lines that are neither a section header nor hold a '=' are never read.
+// - At most kMaxValueLength characters of a value come back; a longer value is cut.
+// - Lines may end in LF or CR LF. The file is UTF-8.
+//
+// Writing (one key per call)
+// - An existing key line is replaced by key=value, the key spelt as the file spells it.
+// - A new key goes right after the last key line of the section (after the header when the
+//   section has no key), a new section "[section]" with its key at the end of the file; a file
+//   that did not exist becomes "[section]" CR LF "key=value" CR LF.
+// - Every other line stays byte for byte as it was; the lines written end in CR LF.
+// - The value is written unchanged, so it must not hold a line break.
+// - The file is replaced atomically (a temporary file beside it, then a rename), so a program
+//   killed while writing leaves the old or the new file. A write that cannot be made (a folder
+//   that cannot be written, a file that cannot be read) reports false and leaves the file as it
+//   was.
+//
+// Nothing stays open between calls: each one opens the file, and releases it before it returns.
+
+#include <QString>
+
+namespace glyphora {
+
+class IniFile {
+  public:
+    static constexpr int kMaxValueLength = 1023;
+
+    explicit IniFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    // The value of `key` in `section`; `defaultValue` when the file, the section or the key is
+    // missing or the file cannot be read.
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+
+    // Sets `key` in `section` to `value`; false when the file could not be written.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+
+  private:
+    QString path_;
+};
+
+}  // namespace glyphora

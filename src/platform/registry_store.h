@@ -1,0 +1,73 @@
+#pragma once
+// The registry: keys with named string values, kept in one store file of the user's
+// configuration folder (defaultPath()).
+//
+// A key is named by a root ("HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE") and a path below it whose
+// parts are separated by backslashes ("Software\Microsoft\Windows NT\CurrentVersion\Fonts");
+// leading and trailing backslashes of the path do not count. Key names and value names match
+// without regard to case; a key or value keeps the spelling it was created with. A key exists
+// when it was created or when a key below it was.
+//
+// Store file: a JSON object with one member per key, named root + "\" + path, whose value is an
+// object holding the key's values as strings:
+//
+//   {
+//       "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts": {
+//           "Sample Sans (True Type)": "samplesans.ttf"
+//       }
+//   }
+//
+// Each call reads the file again; each change replaces it atomically (a temporary file beside
+// it, then a rename), creating its folder when missing. A missing store reads as empty and is
+// created by the first change. A store that exists but cannot be read or is not in this format
+// reads as empty and is never replaced: every change to it fails, so nothing it holds is lost.
+
+#include <QString>
+
+namespace glyphora {
+
+inline constexpr char kHkeyCurrentUser[] = "HKEY_CURRENT_USER";
+inline constexpr char kHkeyLocalMachine[] = "HKEY_LOCAL_MACHINE";
+
+// The key whose value "Fonts" names the user's fonts folder (under HKEY_CURRENT_USER).
+inline constexpr char kShellFoldersKey[] =
+    R"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)";
+inline constexpr char kFontsValueName[] = "Fonts";
+// The installed-fonts keys under HKEY_LOCAL_MACHINE: the first where it exists, else the second.
+inline constexpr char kNtFontsKey[] = R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)";
+inline constexpr char kWindowsFontsKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Fonts)";
+
+class RegistryStore {
+  public:
+    explicit RegistryStore(QString storePath);
+
+    const QString& path() const { return path_; }
+
+    // $XDG_CONFIG_HOME/glyphora/registry.json, with ~/.config when XDG_CONFIG_HOME is unset.
+    static QString defaultPath();
+    // $XDG_DATA_HOME/fonts, with ~/.local/share/fonts when XDG_DATA_HOME is unset; no trailing
+    // separator.
+    static QString userFontsFolder();
+
+    bool keyExists(const QString& root, const QString& path) const;
+    bool valueExists(const QString& root, const QString& path, const QString& name) const;
+    // The value's text; empty when the key or the value is missing.
+    QString readString(const QString& root, const QString& path, const QString& name) const;
+
+    // Creates the key when missing; false when the store could not be written.
+    bool createKey(const QString& root, const QString& path);
+    // Sets the value of an existing key (the key is not created); false when the key is missing
+    // or the store could not be written.
+    bool writeString(const QString& root, const QString& path, const QString& name,
+                     const QString& value);
+
+    // When the store file does not exist, creates it holding the Shell Folders key with its
+    // "Fonts" value set to userFontsFolder(), and the empty key kNtFontsKey under
+    // HKEY_LOCAL_MACHINE. An existing store is left as it is. False when it could not be written.
+    bool seedDefaults();
+
+  private:
+    QString path_;
+};
+
+}  // namespace glyphora
