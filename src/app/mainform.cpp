@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "app/about.h"
 #include "app/main_page.h"
+#include "app/registry_start.h"
 #include "app/window_style.h"
 #include "catalogue/detail_pane.h"
 #include "catalogue/detail_texts.h"
@@ -24,7 +26,9 @@
 #include "platform/char_codes.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
+#include "platform/glyphora_error.h"
 #include "platform/page_control.h"
+#include "platform/registry_store.h"
 #include "platform/spin_edit.h"
 #include "settings/edit_sample_text_page.h"
 #include "views/view_pages.h"
@@ -134,6 +138,7 @@ void TfrmMain::connectHandlers() {
     handle(main.chkSampleItalic, &QCheckBox::toggled,
            [this] { detailPane_->chkSampleItalicClick(); });
     handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
+    handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
     handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
     handle(main.cmdPrintSetup, &QPushButton::clicked, [this] {
         if (catalogue_->cmdPrintSetupClick()) {
@@ -189,6 +194,11 @@ void TfrmMain::FormCreate() {
 
     PageControl1->setActivePage(tabMain);
 
+    RegistryStore registry(services_.registryStorePath);
+    registry.seedDefaults();
+    state_.FontsFolder = readFontsFolder(registry);
+    state_.FontsKey = readFontsKey(registry);
+
     if (services_.screenWidth() <= kNarrowScreenWidth) {
         move(0, 0);
     } else {
@@ -197,6 +207,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
+    loadSampleTexts();
     tabLargeSample->memLargeSample->setPlainText(
         memoLines(largeSampleLines() + tabEdit->txtSample->text()));
     tabInstall->memDispPreview->setPlainText(
@@ -209,6 +220,31 @@ void TfrmMain::FormShow() {
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
     tabMain->lstFonts->setFocus();
+}
+
+QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
+
+void TfrmMain::loadSampleTexts() {
+    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
+    if (!QFileInfo::exists(settingsFile())) {
+        try {
+            WriteDefaultSettings(settingsFile());
+        } catch (const GlyphoraError& e) {
+            // The program stays usable: it starts with the default texts, unsaved.
+            services_.messages.error(e.text());
+            for (int i = 0; i < kSampleTextFieldCount; ++i) {
+                fields.setFieldText(i, sampleTextKeys()[i].defaultText);
+            }
+            fields.setHeadingFontName(sampleTextKeys()[kHeadingFontIndex].defaultText);
+            return;
+        }
+    }
+    LoadSettings(settingsFile(), fields);
+}
+
+void TfrmMain::cmdSaveTextClick() {
+    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
+    SaveAndLoadSettings(settingsFile(), fields);
 }
 
 void TfrmMain::FormClose() {

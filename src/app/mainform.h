@@ -56,12 +56,16 @@ public:
     // The help document beside the program.
     QString helpFile() const;
 
+    // The settings file beside the program.
+    QString settingsFile() const;
+
     void FormCreate();
     void FormShow();
     void FormClose();
     void Exit1Click();
     void UsingGlyphora1Click();
     void About1Click();
+    void cmdSaveTextClick();
 
 signals:
     // Raised once while the window is first shown, when the splash window may go.
@@ -72,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Writes the default settings file when there is none, then loads it into the fields.
+    void loadSampleTexts();
     void buildPages();
     void buildMenus();
     void connectHandlers();

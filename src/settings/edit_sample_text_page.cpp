@@ -7,32 +7,12 @@
 
 #include "app/control_factory.h"
 #include "app/window_style.h"
+#include "catalogue/detail_texts.h"
 #include "platform/design_geometry.h"
 #include "settings/limited_text_edit.h"
 
 namespace glyphora {
 namespace {
-
-struct LineFieldDesign {
-    const char* name;
-    const char* label;
-};
-constexpr std::array<LineFieldDesign, 14> kLineFields = {{
-    {"txt8Pt", "8 point"},
-    {"txt9Pt", "9 point"},
-    {"txt10Pt", "10 point"},
-    {"txt11Pt", "11 point"},
-    {"txt12Pt", "12 point"},
-    {"txt14Pt", "14 point"},
-    {"txt16Pt", "16 point"},
-    {"txt18pt", "18 point"},
-    {"txt24Pt", "24 point"},
-    {"txt36pt", "36 point"},
-    {"txt48Pt", "48 point"},
-    {"txt60pt", "60 point"},
-    {"txtSample", "Sample Text"},
-    {"txtTitle", "Sample Title"},
-}};
 
 constexpr int kParagraphMaxLength = 600;
 
@@ -51,30 +31,38 @@ EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabEdit"));
     setFont(controlFont(false));
     const QFont bold = controlFont(true);
-    for (std::size_t i = 0; i < kLineFields.size(); ++i) {
-        const int y = 16 + 26 * static_cast<int>(i);
-        auto* field = named(new QLineEdit(this), kLineFields[i].name);
+    const auto makeLineField = [this, &bold](const QString& name, const QString& caption,
+                                             int row) {
+        const int y = 16 + 26 * row;
+        auto* field = new QLineEdit(this);
+        field->setObjectName(name);
         placeAt(field, 116, y, 390, 24);
-        QLabel* label = makeRightAlignedLabel(
-            this, "", QString::fromLatin1(kLineFields[i].label), 112, y + 2, 108);
+        QLabel* label = makeRightAlignedLabel(this, "", caption, 112, y + 2, 108);
         label->setFont(bold);
         label->setBuddy(field);
-        field->setAccessibleName(QString::fromLatin1(kLineFields[i].label));
-        lineFields[i] = field;
+        field->setAccessibleName(caption);
+        return field;
+    };
+    for (int i = 0; i <= kDefSampleIndex; ++i) {
+        const SampleTextKey& key = sampleTextKeys()[i];
+        lineFields[i] = makeLineField(key.fieldName, key.labelCaption, i);
     }
-    txtSample = lineFields[12];
-    txtTitle = lineFields[13];
+    txtSample = lineFields[kDefSampleIndex];
+    txtTitle = makeLineField(QStringLiteral("txtTitle"), QStringLiteral("Sample Title"),
+                             kDefSampleIndex + 1);
 
-    QLabel* paraLabel = makeLabel(this, "", QStringLiteral("Paragraph Text"), 524, 16);
+    const SampleTextKey& paraKey = sampleTextKeys()[kParaTextIndex];
+    QLabel* paraLabel = makeLabel(this, "", paraKey.labelCaption, 524, 16);
     paraLabel->setFont(bold);
     paraLabel->adjustSize();
     QLabel* limitLabel = makeLabel(this, "", QStringLiteral("(Maximum of 600 characters)"), 524, 35);
     limitLabel->setFont(bold);
     limitLabel->adjustSize();
-    txtPara = named(new LimitedTextEdit(kParagraphMaxLength, this), "txtPara");
+    txtPara = new LimitedTextEdit(kParagraphMaxLength, this);
+    txtPara->setObjectName(paraKey.fieldName);
     placeAt(txtPara, 520, 64, 241, 313);
     txtPara->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtPara->setAccessibleName(QStringLiteral("Paragraph Text"));
+    txtPara->setAccessibleName(paraKey.labelCaption);
     paraLabel->setBuddy(txtPara);
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
@@ -93,6 +81,28 @@ EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
     cmdSaveText = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSaveText");
     placeAt(cmdSaveText, 673, 449, 89, 33);
     cmdSaveText->setFont(bold);
+}
+
+}  // namespace glyphora
+
+namespace glyphora {
+
+EditSampleTextFields::EditSampleTextFields(EditSampleTextPage& page, QString& headingFontName)
+    : page_(page), headingFontName_(headingFontName) {}
+
+QString EditSampleTextFields::fieldText(int index) const {
+    if (index == kParaTextIndex) {
+        return page_.txtPara->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+    return page_.lineFields.at(index)->text();
+}
+
+void EditSampleTextFields::setFieldText(int index, const QString& text) {
+    if (index == kParaTextIndex) {
+        page_.txtPara->setPlainText(memoLines(text));
+        return;
+    }
+    page_.lineFields.at(index)->setText(text);
 }
 
 }  // namespace glyphora

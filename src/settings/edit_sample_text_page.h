@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "settings/sample_text_settings.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,13 +22,27 @@ class EditSampleTextPage : public QWidget {
 public:
     explicit EditSampleTextPage(QWidget* parent = nullptr);
 
-    // txt8Pt to txt60pt, txtSample and txtTitle, top to bottom.
-    std::array<QLineEdit*, 14> lineFields;
+    // txt8Pt to txt60pt and txtSample, top to bottom, in the order of the settings keys.
+    std::array<QLineEdit*, kDefSampleIndex + 1> lineFields;
     QLineEdit* txtSample;
     QLineEdit* txtTitle;
     LimitedTextEdit* txtPara;
     QPlainTextEdit* Memo1;
     QPushButton* cmdSaveText;
+};
+
+// The page's fields and the heading font's face name as the settings file sees them.
+class EditSampleTextFields : public SampleTextFields {
+public:
+    EditSampleTextFields(EditSampleTextPage& page, QString& headingFontName);
+    QString fieldText(int index) const override;
+    void setFieldText(int index, const QString& text) override;
+    QString headingFontName() const override { return headingFontName_; }
+    void setHeadingFontName(const QString& name) override { headingFontName_ = name; }
+
+private:
+    EditSampleTextPage& page_;
+    QString& headingFontName_;
 };
 
 }  // namespace glyphora
