@@ -173,20 +173,21 @@ std::size_t bareReadPass(const std::vector<FontFile>& files) {
     return sum;
 }
 
+// Seconds that one pass of `pass` takes.
 template <typename Pass>
-double medianFilesPerSecond(int passes, bool cold, const std::vector<FontFile>& files, Pass pass) {
-    std::vector<double> rates;
-    for (int i = 0; i < passes; ++i) {
-        if (cold) {
-            dropCachedPages(files);
-        }
-        const auto start = std::chrono::steady_clock::now();
-        pass();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        rates.push_back(static_cast<double>(filesPerPass(files)) / took.count());
+double timed(bool cold, const std::vector<FontFile>& files, Pass pass) {
+    if (cold) {
+        dropCachedPages(files);
     }
-    std::sort(rates.begin(), rates.end());
-    return rates[rates.size() / 2];
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 struct Options {
@@ -230,11 +231,20 @@ int run(const Options& options, const fs::path& folder) {
         nameReaderPass(previewFolder, files) * files.size() / filesPerPass(files);
     bareReadPass(files);
 
+    // The two loops take turns, so that a change of load on the machine meets both alike.
     std::size_t sink = 0;
-    const double parser = medianFilesPerSecond(
-        options.passes, options.cold, files, [&] { sink += nameReaderPass(previewFolder, files); });
-    const double bare = medianFilesPerSecond(options.passes, options.cold, files,
-                                             [&] { sink += bareReadPass(files); });
+    std::vector<double> parserRates;
+    std::vector<double> bareRates;
+    const double perPass = static_cast<double>(filesPerPass(files));
+    for (int i = 0; i < options.passes; ++i) {
+        parserRates.push_back(perPass / timed(options.cold, files, [&] {
+                                  sink += nameReaderPass(previewFolder, files);
+                              }));
+        bareRates.push_back(perPass /
+                            timed(options.cold, files, [&] { sink += bareReadPass(files); }));
+    }
+    const double parser = median(parserRates);
+    const double bare = median(bareRates);
 
     std::printf("folder: %s\n", folder.c_str());
     std::printf("files: %zu, of which named: %zu; reads per file: %.1f\n", files.size(), named,
