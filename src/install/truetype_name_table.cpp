@@ -1,0 +1,228 @@
+#include "install/truetype_name_table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace glyphora {
+namespace {
+
+constexpr std::size_t kOffsetTableSize = 12;
+constexpr std::size_t kDirectoryEntrySize = 16;
+constexpr std::size_t kNamingHeaderSize = 6;
+constexpr std::size_t kNameRecordSize = 12;
+constexpr std::uint16_t kFamilyNameId = 1;
+constexpr std::uint16_t kFullNameId = 4;
+constexpr std::size_t kShortestFullName = 2;
+
+std::uint16_t bigEndian16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+bool readExactly(FontByteSource& source, std::uint64_t offset, unsigned char* buffer,
+                 std::size_t size) {
+    return source.readAt(offset, buffer, size) == size;
+}
+
+// File offset of the table tagged exactly "name" (case matters), from the first such entry.
+std::optional<std::uint32_t> findNamingTable(FontByteSource& source) {
+    unsigned char offsetTable[kOffsetTableSize];
+    if (!readExactly(source, 0, offsetTable, sizeof offsetTable)) {
+        return std::nullopt;
+    }
+    const std::uint16_t numTables = bigEndian16(offsetTable + 4);
+    for (std::uint32_t i = 0; i < numTables; ++i) {
+        unsigned char entry[kDirectoryEntrySize];
+        if (!readExactly(source, kOffsetTableSize + kDirectoryEntrySize * i, entry, sizeof entry)) {
+            return std::nullopt;
+        }
+        if (std::memcmp(entry, "name", 4) == 0) {
+            return bigEndian32(entry + 8);
+        }
+    }
+    return std::nullopt;
+}
+
+struct NameRecord {
+    std::uint16_t nameId = 0;
+    std::uint16_t length = 0;
+    std::uint16_t offset = 0;
+};
+
+// Drops every byte below 32, then the blanks at both ends.
+std::string decodeName(const unsigned char* bytes, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] >= 32) {
+            text.push_back(static_cast<char>(bytes[i]));
+        }
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+class NamingTable {
+  public:
+    NamingTable(FontByteSource& source, std::uint32_t tableOffset)
+        : source_(source), tableOffset_(tableOffset) {}
+
+    bool readHeader() {
+        unsigned char header[kNamingHeaderSize];
+        if (!readExactly(source_, tableOffset_, header, sizeof header)) {
+            return false;
+        }
+        count_ = bigEndian16(header + 2);
+        storageOffset_ = std::uint64_t{tableOffset_} + bigEndian16(header + 4);
+        return true;
+    }
+
+    int recordsToExamine() const { return std::min<int>(count_, kMaxNameRecords); }
+
+    std::optional<NameRecord> record(int k) {
+        unsigned char bytes[kNameRecordSize];
+        const std::uint64_t position =
+            std::uint64_t{tableOffset_} + kNamingHeaderSize + kNameRecordSize * k;
+        if (!readExactly(source_, position, bytes, sizeof bytes)) {
+            return std::nullopt;
+        }
+        return NameRecord{bigEndian16(bytes + 6), bigEndian16(bytes + 8), bigEndian16(bytes + 10)};
+    }
+
+    // The decoded string of `record`, from at most its first kNameBufferSize bytes.
+    std::optional<std::string> text(const NameRecord& record) {
+        unsigned char buffer[kNameBufferSize];
+        const std::size_t size = std::min<std::size_t>(record.length, sizeof buffer);
+        if (!readExactly(source_, storageOffset_ + record.offset, buffer, size)) {
+            return std::nullopt;
+        }
+        return decodeName(buffer, size);
+    }
+
+  private:
+    FontByteSource& source_;
+    std::uint32_t tableOffset_;
+    std::uint16_t count_ = 0;
+    std::uint64_t storageOffset_ = 0;
+};
+
+// Closes a descriptor when the reading of its file ends, whichever way it ends.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+class FileFontBytes final : public FontByteSource {
+  public:
+    explicit FileFontBytes(int fd) : fd_(fd) {}
+
+    std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got =
+                ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::size_t MemoryFontBytes::readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) {
+    if (offset >= bytes_.size()) {
+        return 0;
+    }
+    const std::size_t count = std::min<std::uint64_t>(size, bytes_.size() - offset);
+    std::memcpy(buffer, bytes_.data() + offset, count);
+    return count;
+}
+
+std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
+    const std::optional<std::uint32_t> tableOffset = findNamingTable(source);
+    if (!tableOffset) {
+        return std::nullopt;
+    }
+    NamingTable table(source, *tableOffset);
+    if (!table.readHeader()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> familyName;
+    std::optional<std::string> fullName;
+    for (int k = 0; k < table.recordsToExamine(); ++k) {
+        const std::optional<NameRecord> record = table.record(k);
+        if (!record) {
+            return std::nullopt;
+        }
+        // The first full name is kept; once it is taken only a family name is still wanted.
+        const bool wanted =
+            record->nameId == kFamilyNameId || (record->nameId == kFullNameId && !fullName);
+        if (!wanted) {
+            continue;
+        }
+        std::optional<std::string> text = table.text(*record);
+        if (!text) {
+            return std::nullopt;
+        }
+        if (record->nameId == kFamilyNameId) {
+            familyName = std::move(text);
+        } else if (text->size() < kShortestFullName) {
+            return std::nullopt;
+        } else {
+            fullName = std::move(text);
+        }
+        if (familyName && fullName) {
+            return TrueTypeNamePair{std::move(*fullName), std::move(*familyName)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TrueTypeNamePair> ReadTrueTypeNameFile(const char* path) {
+    // Non-blocking, so that a FIFO does not wait for a writer; plain files are not affected.
+    const FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    FileFontBytes bytes(file.get());
+    return ParseTrueTypeNames(bytes);
+}
+
+}  // namespace glyphora
