@@ -23,10 +23,13 @@
 #include "catalogue/detail_texts.h"
 #include "catalogue/font_catalogue.h"
 #include "install/install_page.h"
+#include "install/install_page_handlers.h"
 #include "platform/char_codes.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
+#include "platform/file_controls.h"
 #include "platform/glyphora_error.h"
+#include "platform/mounted_volumes.h"
 #include "platform/page_control.h"
 #include "platform/registry_store.h"
 #include "platform/spin_edit.h"
@@ -44,9 +47,10 @@ constexpr int kNarrowScreenWidth = 800;
 
 // The large sample's fixed lines, each ended by a line break.
 QString largeSampleLines() {
-    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
-                          "abcdefghijklmnopqrstuvwxyz\r\n"
-                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    return QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+        "abcdefghijklmnopqrstuvwxyz\r\n"
+        "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
 }
 
 }  // namespace
@@ -68,10 +72,13 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
-                                                 services_.printSetup);
+    catalogue_ =
+        std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers, services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
+    installHandlers_ = std::make_unique<InstallPageHandlers>(
+        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
+        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
     connectHandlers();
     runGuarded(services_.messages, [this] { FormCreate(); });
 }
@@ -145,9 +152,14 @@ void TfrmMain::connectHandlers() {
             detailPane_->lstFontsClick();
         }
     });
+    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
+        runGuarded(services_.messages, handler);
+    });
 }
 
-QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
+QString TfrmMain::helpFile() const {
+    return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML");
+}
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
@@ -193,6 +205,7 @@ void TfrmMain::FormCreate() {
     }
 
     PageControl1->setActivePage(tabMain);
+    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
 
     RegistryStore registry(services_.registryStorePath);
     registry.seedDefaults();
@@ -222,7 +235,9 @@ void TfrmMain::FormShow() {
     tabMain->lstFonts->setFocus();
 }
 
-QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
+QString TfrmMain::settingsFile() const {
+    return settingsFilePath(state_.ProgramFolder);
+}
 
 void TfrmMain::loadSampleTexts() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
@@ -249,11 +264,16 @@ void TfrmMain::cmdSaveTextClick() {
 
 void TfrmMain::FormClose() {
     const WaitCursor wait;
+    installHandlers_->sample.RemovePreviewSampleFont();
 }
 
-void TfrmMain::Exit1Click() { close(); }
+void TfrmMain::Exit1Click() {
+    close();
+}
 
-void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
+void TfrmMain::UsingGlyphora1Click() {
+    services_.showHelp(helpFile());
+}
 
 void TfrmMain::About1Click() {
     if (about_ != nullptr) {

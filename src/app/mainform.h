@@ -17,6 +17,7 @@ class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
 class InstallPage;
+struct InstallPageHandlers;
 class LargeSamplePage;
 class MainPage;
 class PageControl;
@@ -25,7 +26,7 @@ class TfrmAbout;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -52,6 +53,7 @@ public:
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
+    InstallPageHandlers& installHandlers() { return *installHandlers_; }
 
     // The help document beside the program.
     QString helpFile() const;
@@ -67,15 +69,15 @@ public:
     void About1Click();
     void cmdSaveTextClick();
 
-signals:
+  signals:
     // Raised once while the window is first shown, when the splash window may go.
     void splashNoLongerNeeded();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();
@@ -90,6 +92,7 @@ private:
     TfrmAbout* about_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
+    std::unique_ptr<InstallPageHandlers> installHandlers_;
     bool formShowDone_ = false;
 };
 

@@ -9,18 +9,21 @@ namespace glyphora {
 
 class PageControl : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     explicit PageControl(QWidget* parent = nullptr);
 
     QWidget* ActivePage() const { return currentWidget(); }
     // Makes `page` active without raising Changing or Change.
     void setActivePage(QWidget* page);
+    // Allows or refuses moving to another page: while refused, every page but the active one
+    // is disabled, for the mouse, the keyboard and the access keys alike.
+    void setLeavingAllowed(bool allowed);
 
-signals:
+  signals:
     void Changing(QWidget* pageLeft);
     void Change();
 
-private:
+  private:
     void onCurrentChanged(int index);
 
     int previousIndex_ = -1;
