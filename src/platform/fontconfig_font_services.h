@@ -3,6 +3,11 @@
 // own, listed once and indexed by family and full name) together with the font files added
 // during the run.
 //
+// A family's faces are those whose first fontconfig family name matches, each style once,
+// roman before italic, light before heavy, normal width first, then by style name (see
+// distinctFaces). A face name is looked up as a family, then as any full name of a face, the
+// faces of added files first.
+//
 // Freshness: the screen font list is taken once. The scalable families are read afresh: a
 // changed font folder or configuration file reloads the listing first. The faces of a family
 // and face look-ups use the listing last loaded (at start, by the scalable families, or by a

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include "platform/fontconfig_faces.h"
@@ -36,11 +37,14 @@ bool anyModifiedAfter(FcStrList* paths, const timespec& moment) {
     return modified;
 }
 
-void rescanFolder(const QByteArray& folder, FcConfig* config, QSet<QByteArray>& done) {
-    if (done.contains(folder)) {
+// `done` holds the real paths of the folders rescanned, so that a link back up the tree ends
+// the walk.
+void rescanFolder(const QByteArray& folder, FcConfig* config, QSet<QString>& done) {
+    const QString real = QFileInfo(QFile::decodeName(folder)).canonicalFilePath();
+    if (real.isEmpty() || done.contains(real)) {
         return;
     }
-    done.insert(folder);
+    done.insert(real);
     // Forced: the folder is scanned afresh and its cache file written.
     FcCache* cache =
         FcDirCacheRead(reinterpret_cast<const FcChar8*>(folder.constData()), FcTrue, config);
@@ -86,7 +90,7 @@ void FontconfigSnapshot::refreshFolderCache(const QString& folder) const {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
         path.chop(1);
     }
-    QSet<QByteArray> done;
+    QSet<QString> done;
     rescanFolder(QFile::encodeName(path), config_, done);
 }
 

@@ -391,11 +391,30 @@ TEST(FontconfigFontServices, FontsChangedFolderIsCachedForOtherPrograms) {
     EXPECT_TRUE(QString::fromUtf8(fcList.readAllStandardOutput()).contains("Glyt Notice"));
 }
 
-TEST(FontconfigFontServices, NoticeWithoutFolderOnlySignals) {
+TEST(FontconfigFontServices, FontsChangedRescansSubfoldersOnceDespiteLinks) {
+    const QString folder = SealedEnvironment::instance().testFontsFolder();
+    FontconfigFontServices fonts;
+    ASSERT_TRUE(QDir(folder).mkpath("sub/deeper"));
+    test::writeTestFont(QDir(folder).filePath("sub/deeper/glytdeep.ttf"), {"Glyt Deep", "Bold"});
+    ASSERT_TRUE(QFile::link(folder, QDir(folder).filePath("sub/loop")));
+    const QByteArray deeper = QFile::encodeName(QDir(folder).filePath("sub/deeper"));
+    const auto cacheValid = [&] {
+        return FcDirCacheValid(reinterpret_cast<const FcChar8*>(deeper.constData())) != FcFalse;
+    };
+    EXPECT_FALSE(cacheValid());
+    fonts.notifyFontsChanged(folder + "/");
+    EXPECT_TRUE(cacheValid());
+    EXPECT_EQ(stylesOf(fonts.enumerateFamily("Glyt Deep")), QStringList{"Bold"});
+    QDir(QDir(folder).filePath("sub")).removeRecursively();
+}
+
+TEST(FontconfigFontServices, NoticeWithoutFolderOrWithAMissingOneSignals) {
     FontconfigFontServices fonts;
     QSignalSpy changed(&fonts, &FontServices::fontsChanged);
     fonts.notifyFontsChanged();
-    EXPECT_EQ(changed.count(), 1);
+    fonts.notifyFontsChanged("/nonexistent/glyphora/fonts");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(fonts.enumerateFamily("DejaVu Sans").empty());
 }
 
 TEST(FontconfigFontServices, ListedFontWhoseFileBrokeIsStillEnumerated) {

@@ -133,6 +133,24 @@ TEST_F(QFontForFaceTest, AddedFileIsDrawnByFullNameWithItsOwnStyleName) {
     EXPECT_TRUE(fonts_->removeFontFile(demi));
 }
 
+TEST_F(QFontForFaceTest, SymbolFontDrawsItsOwnGlyphsForByteCodes) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_symbol");
+    test::TestFontSpec spec{"Glyt Drawn Symbols", "Regular"};
+    spec.cmap = test::TestCmap::Symbol;
+    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), spec);
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    const QFont font =
+        fontForFace(*fonts_, "Glyt Drawn Symbols", 12, false, false, FontMerging::Disabled);
+    const QRawFont raw = QRawFont::fromFont(font);
+    EXPECT_EQ(raw.familyName(), QStringLiteral("Glyt Drawn Symbols"));
+    // The byte 0x41 passed as U+0041 reaches the glyph the symbol cmap gives U+F041.
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("A\u00ff"));
+    ASSERT_EQ(glyphs.size(), 2);
+    EXPECT_EQ(glyphs[0], 1u + 0x41 - 0x20);
+    EXPECT_EQ(glyphs[1], 1u + 0xFF - 0x20);
+    EXPECT_TRUE(fonts_->removeFontFile(path));
+}
+
 TEST_F(QFontForFaceTest, AddedFileStaysDrawableUntilItsLastRemoval) {
     const QString folder = SealedEnvironment::instance().makeFolder("qfont_count");
     const QString kept =
