@@ -13,7 +13,7 @@
 namespace glyphora {
 
 class AddedFontFiles {
-  public:
+public:
     // One more addition of the file. False, and nothing added, when the file holds no font
     // that can be used.
     bool add(const QString& path);
@@ -28,7 +28,7 @@ class AddedFontFiles {
     // The form of a path under which additions are counted.
     static QString normalPath(const QString& path);
 
-  private:
+private:
     struct File {
         std::vector<int> qtIds;  // one per addition, the last one undone first
         std::vector<FaceRecord> faces;

@@ -11,7 +11,7 @@
 namespace glyphora {
 
 class FaceIndex {
-  public:
+public:
     FaceIndex() = default;
     explicit FaceIndex(std::vector<FaceRecord> faces);
     FaceIndex(FaceIndex&&) = default;
@@ -27,7 +27,7 @@ class FaceIndex {
     // Every face, in the order they were given, or the scalable ones alone.
     std::vector<const FaceRecord*> all(bool scalableOnly = false) const;
 
-  private:
+private:
     std::vector<FaceRecord> faces_;  // never changed after construction: the maps point into it
     QHash<QString, std::vector<const FaceRecord*>> families_;
     QHash<QString, const FaceRecord*> fullNames_;

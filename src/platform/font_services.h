@@ -49,7 +49,7 @@ struct FaceLookup {
 
 class FontServices : public QObject {
     Q_OBJECT
-  public:
+public:
     using QObject::QObject;
     ~FontServices() override = default;
 
@@ -80,7 +80,7 @@ class FontServices : public QObject {
     // font cache of that folder up to date first, so that programs started afterwards see it.
     virtual void notifyFontsChanged(const QString& changedFolder = QString()) = 0;
 
-  signals:
+signals:
     void fontsChanged();
 };
 

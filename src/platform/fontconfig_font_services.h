@@ -25,7 +25,7 @@ class FontconfigSnapshot;
 
 class FontconfigFontServices : public FontServices {
     Q_OBJECT
-  public:
+public:
     explicit FontconfigFontServices(QObject* parent = nullptr);
     ~FontconfigFontServices() override;
 
@@ -38,7 +38,7 @@ class FontconfigFontServices : public FontServices {
     int addedCount(const QString& path) const override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
 
-  private:
+private:
     // Faces of the family with this key: the listed ones, then those of added files.
     std::vector<const FaceRecord*> familyFaces(const QString& key) const;
     const FaceRecord* faceWithFullName(const QString& key) const;

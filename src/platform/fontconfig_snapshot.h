@@ -13,7 +13,7 @@
 namespace glyphora {
 
 class FontconfigSnapshot {
-  public:
+public:
     // Loads the configuration and lists its fonts once.
     FontconfigSnapshot();
     ~FontconfigSnapshot();
@@ -30,7 +30,7 @@ class FontconfigSnapshot {
     // does for one folder, so that programs started afterwards find its fonts without a scan.
     void refreshFolderCache(const QString& folder) const;
 
-  private:
+private:
     FcConfig* config_ = nullptr;
     timespec takenAt_{};
     FaceIndex faces_;

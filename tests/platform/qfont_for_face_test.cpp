@@ -39,7 +39,7 @@ void drawWith(const QFont& font) {
 }
 
 class QFontForFaceTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { fonts_ = new FontconfigFontServices; }
     static void TearDownTestSuite() {
         delete fonts_;

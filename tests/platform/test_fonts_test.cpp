@@ -21,7 +21,7 @@ using test::TestCmap;
 using test::TestFontSpec;
 
 class FreeTypeFace {
-  public:
+public:
     explicit FreeTypeFace(const QByteArray& data) : data_(data) {
         FT_Init_FreeType(&library_);
         error_ = FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(data_.constData()),
@@ -36,7 +36,7 @@ class FreeTypeFace {
     FT_Error error() const { return error_; }
     FT_Face face() const { return face_; }
 
-  private:
+private:
     QByteArray data_;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
