@@ -105,13 +105,14 @@ bool QtPrinterDevice::closePage() {
 
 void QtPrinterDevice::finishJob() {
     const bool written = closePage();
-    if (target_.isPdf) {
-        if (!written) {
-            throw GlyphoraError(QStringLiteral("Unable to write to ") + outputFile_);
-        }
-        return;
+    if (!written) {
+        const QString file = std::exchange(target_.isPdf ? outputFile_ : spoolFile_, QString());
+        QFile::remove(file);
+        throw GlyphoraError(QStringLiteral("Unable to write to ") + file);
     }
-    submitSpoolFile();
+    if (!target_.isPdf) {
+        submitSpoolFile();
+    }
 }
 
 void QtPrinterDevice::submitSpoolFile() {

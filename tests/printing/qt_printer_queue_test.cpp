@@ -13,9 +13,9 @@
 #include <QProcess>
 #include <QThread>
 
-#include "platform/font_services.h"
 #include "platform/glyphora_error.h"
 #include "platform/qt_printer_device.h"
+#include "support/family_font_services.h"
 #include "support/sealed_environment.h"
 
 namespace glyphora {
@@ -144,20 +144,6 @@ class CaptureCupsd {
     QProcess cupsd_;
 };
 
-class NamedFontServices : public FontServices {
-  public:
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
-    QStringList screenFonts() const override { return {}; }
-    QStringList scalableFamilies() const override { return {}; }
-    FaceLookup lookupFace(const QString& faceName) const override {
-        return {true, faceName, QString(), false, false, false};
-    }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
-};
-
 QString textOf(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -194,7 +180,7 @@ class QtPrinterQueueTest : public testing::Test {
     }
 
     CaptureCupsd cupsd_;
-    NamedFontServices fonts_;
+    test::FamilyFontServices fonts_;
 };
 
 TEST_F(QtPrinterQueueTest, EveryPageIsOneJobAndAnAbortedPageNone) {

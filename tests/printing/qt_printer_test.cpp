@@ -10,38 +10,16 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "app/mainform_state.h"
-#include "platform/font_services.h"
 #include "platform/glyphora_error.h"
 #include "platform/qt_printer_device.h"
 #include "printing/page_parts.h"
+#include "support/family_font_services.h"
 #include "support/sealed_environment.h"
 
 namespace glyphora {
 namespace {
-
-// Font services that know every name as a family; the faces in `symbolFaces` are symbol faces.
-class FamilyFontServices : public FontServices {
-  public:
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
-    QStringList screenFonts() const override { return {}; }
-    QStringList scalableFamilies() const override { return {}; }
-    FaceLookup lookupFace(const QString& faceName) const override {
-        FaceLookup face;
-        face.found = true;
-        face.family = faceName;
-        face.symbol = symbolFaces.contains(faceName);
-        return face;
-    }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
-
-    QSet<QString> symbolFaces;
-};
 
 // The PDF printer's unprinted margin, in PDF points and in pixels at 300 per inch.
 constexpr double kMarginPoints = 18.0;
@@ -122,7 +100,7 @@ class QtPrinterTest : public testing::Test {
         return QDir(folder_).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
 
-    FamilyFontServices fonts_;
+    test::FamilyFontServices fonts_;
     QString folder_;
 };
 
@@ -174,7 +152,7 @@ TEST_F(QtPrinterTest, FontPageHeadingLandsAtItsPrinterPixels) {
     EXPECT_GT(greyAt(page, 2254, 180), 192);
 }
 
-TEST_F(QtPrinterTest, SamplePageHeadingLabelEndsAtSevenAndAHalfInches) {
+TEST_F(QtPrinterTest, SamplePageLandsAtItsPrinterPixels) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
     printer.BeginDoc();
     MainformState state;
@@ -182,17 +160,33 @@ TEST_F(QtPrinterTest, SamplePageHeadingLabelEndsAtSevenAndAHalfInches) {
     state.StyleSuffix = QStringLiteral(" - Bold");
     state.PrinterDpiX = printer.DpiX();
     state.PrinterDpiY = printer.DpiY();
-    const SamplePosition first =
+    state.SampleLines = {QStringLiteral("ABCDEF"), QStringLiteral("abcdef"),
+                         QStringLiteral("Sphinx")};
+    SamplePosition pos =
         DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("Specimens"), 11.0f);
+    EXPECT_EQ(pos, (SamplePosition{180, 240}));
+    DrawSampleBlock(state, printer, QStringLiteral("Specimens"), pos, QStringLiteral("FreeSerif"),
+                    QStringLiteral("FreeSerif"), fsBold, 11, 11.0f);
     printer.EndDoc();
-    EXPECT_EQ(first, (SamplePosition{180, 240}));
 
     const std::vector<Word> words = wordsOf(printer.outputFile());
-    const Word* title = findWord(words, QStringLiteral("Specimens"));
+    const struct {
+        const char* word;
+        int x;
+        int y;
+    } expected[] = {{"Specimens", 180, 135},
+                    {"FreeSerif", 180, 240},
+                    {"ABCDEF", 180, 291},
+                    {"abcdef", 180, 351},
+                    {"Sphinx", 180, 411}};
+    for (const auto& e : expected) {
+        const Word* word = findWord(words, QString::fromUtf8(e.word));
+        ASSERT_TRUE(word) << e.word;
+        EXPECT_NEAR(toPrinterPixels(word->xMin), e.x, 1.0) << e.word;
+        EXPECT_NEAR(toPrinterPixels(word->yMin), e.y, 1.0) << e.word;
+    }
     const Word* points = findWord(words, QStringLiteral("points"));
-    ASSERT_TRUE(title && points);
-    EXPECT_NEAR(toPrinterPixels(title->xMin), 180, 1.0);
-    EXPECT_NEAR(toPrinterPixels(title->yMin), 135, 1.0);
+    ASSERT_TRUE(points);
     EXPECT_NEAR(toPrinterPixels(points->xMax), 2250, 1.0);
     EXPECT_NEAR(toPrinterPixels(points->yMin), 135, 1.0);
 }
