@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <utility>
 
 #include "platform/glyphora_error.h"
 

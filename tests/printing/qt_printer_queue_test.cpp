@@ -44,11 +44,16 @@ class CaptureCupsd {
         cupsSetServer(nullptr);
     }
 
-    // Empty when the server answers; otherwise why it does not.
-    QString start() {
+    // Why this machine cannot run a private cupsd; empty when it can.
+    static QString unavailableReason() {
         if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/usr/sbin/cupsd"))) {
             return QStringLiteral("a private cupsd needs root and the cups package");
         }
+        return QString();
+    }
+
+    // Empty when the server answers; otherwise why it does not.
+    QString start() {
         QDir root(root_);
         for (const char* sub : {"etc", "spool", "cache", "state", "logs", "out", "bin/backend"}) {
             root.mkpath(QString::fromLatin1(sub));
@@ -163,6 +168,9 @@ class QtPrinterQueueTest : public testing::Test {
         // Spool files go into a folder of this test alone, so that none of another test is seen.
         qputenv("TMPDIR", QFile::encodeName(test::SealedEnvironment::instance().makeFolder(
                               QStringLiteral("tmp"))));
+        if (const QString why = CaptureCupsd::unavailableReason(); !why.isEmpty()) {
+            GTEST_SKIP() << why.toStdString();
+        }
         const QString why = cupsd_.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         ASSERT_TRUE(cupsd_.addQueue(QStringLiteral("capture"))) << cupsd_.log().toStdString();
