@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
     TfrmMain frmMain(services);
     TfrmAbout frmAbout;
     frmMain.setAboutBox(&frmAbout);
-    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash,
-                     [frmSplash] { frmSplash->deleteLater(); });
+    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
+        frmSplash->hide();
+        frmSplash->deleteLater();
+    });
     frmMain.show();
     return QApplication::exec();
 }

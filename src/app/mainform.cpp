@@ -60,6 +60,7 @@ void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handl
 TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
+    substituteDesignFaces();
     setWindowTitle(QStringLiteral("Glyphora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -91,7 +92,8 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: %1px; }").arg(designToScreen(128) - 8));
+        QStringLiteral("QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+            .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
     tabLargeSample = new LargeSamplePage;

@@ -35,6 +35,14 @@ void resizeTo(QWidget* control, int width, int height) {
     control->resize(designToScreen(width), designToScreen(height));
 }
 
+void substituteDesignFaces() {
+    const QStringList similar{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                              QStringLiteral("FreeSans"), QStringLiteral("DejaVu Sans")};
+    for (const char* face : {"MS Sans Serif", "System"}) {
+        QFont::insertSubstitutions(QString::fromLatin1(face), similar);
+    }
+}
+
 QFont designFont(const QString& face, int designPixelHeight, bool bold) {
     QFont font(face);
     font.setPixelSize(std::max(1, designToScreen(designPixelHeight)));

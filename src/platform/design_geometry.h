@@ -19,6 +19,10 @@ void moveTo(QWidget* control, int x, int y);
 // Sets a control's client size from its design size.
 void resizeTo(QWidget* control, int width, int height);
 
+// The design's faces ("MS Sans Serif", "System") are asked for by name; where the machine lacks
+// them they are drawn in a sans-serif face of similar width rather than the default face.
+void substituteDesignFaces();
+
 // A font of the design: face, height in design pixels, bold. The face is asked for by name;
 // where the screen lacks it, fontconfig's substitute is drawn.
 QFont designFont(const QString& face, int designPixelHeight, bool bold);
