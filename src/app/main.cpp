@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     frmSplash->repaint();
     QApplication::processEvents();
 
-    FontconfigFontServices fonts;
+    FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
     CupsPrinterServices printers(fonts);
     QtPrintSetupDialog printSetup;
     QtMessagePump pump;

@@ -112,14 +112,9 @@ std::vector<FaceRecord> listFaces(FcConfig* config) {
     if (config == nullptr) {
         return {};
     }
-    FcPattern* all = FcPatternCreate();
-    FcObjectSet* objects =
-        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_FONTFORMAT, FC_SYMBOL, FC_WEIGHT,
-                         FC_SLANT, FC_WIDTH, FC_SCALABLE, FC_FILE, FC_INDEX, nullptr);
-    const FontSetPtr set(FcFontList(config, all, objects));
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(all);
-    return facesOfSet(set.get());
+    // The configuration's own set, read in place: listing it through FcFontList would copy
+    // every pattern first. Faces it holds twice are merged by the face index.
+    return facesOfSet(FcConfigGetFonts(config, FcSetSystem));
 }
 
 std::vector<FaceRecord> queryFontFile(const QString& path) {

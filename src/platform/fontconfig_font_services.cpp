@@ -11,8 +11,11 @@ void append(std::vector<const FaceRecord*>& to, const std::vector<const FaceReco
 
 }  // namespace
 
-FontconfigFontServices::FontconfigFontServices(QObject* parent)
-    : FontServices(parent), snapshot_(std::make_unique<FontconfigSnapshot>()) {}
+FontconfigFontServices::FontconfigFontServices(QObject* parent, FirstListing first)
+    : FontServices(parent),
+      snapshot_(first == FirstListing::SharedWithQt
+                    ? std::make_unique<FontconfigSnapshot>(FontconfigSnapshot::SharedConfig{})
+                    : std::make_unique<FontconfigSnapshot>()) {}
 
 FontconfigFontServices::~FontconfigFontServices() = default;
 

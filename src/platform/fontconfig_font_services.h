@@ -26,7 +26,12 @@ class FontconfigSnapshot;
 class FontconfigFontServices : public FontServices {
     Q_OBJECT
 public:
-    explicit FontconfigFontServices(QObject* parent = nullptr);
+    // Where the first listing of fonts comes from: a configuration of its own, loaded now, or
+    // the one Qt draws with, which the program loads only once that way (its fonts are those
+    // of the program's start).
+    enum class FirstListing { OwnConfig, SharedWithQt };
+    explicit FontconfigFontServices(QObject* parent = nullptr,
+                                    FirstListing first = FirstListing::OwnConfig);
     ~FontconfigFontServices() override;
 
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;

@@ -67,6 +67,14 @@ FontconfigSnapshot::FontconfigSnapshot() {
     faces_ = FaceIndex(listFaces(config_));
 }
 
+FontconfigSnapshot::FontconfigSnapshot(SharedConfig) {
+    clock_gettime(CLOCK_REALTIME, &takenAt_);
+    takenAt_.tv_sec -= kTimestampSlackSeconds;
+    // The configuration Qt draws with: loading it once serves both.
+    config_ = FcConfigReference(nullptr);
+    faces_ = FaceIndex(listFaces(config_));
+}
+
 FontconfigSnapshot::~FontconfigSnapshot() {
     if (config_ != nullptr) {
         FcConfigDestroy(config_);

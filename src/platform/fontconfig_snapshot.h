@@ -1,7 +1,8 @@
 #pragma once
-// The fonts fontconfig offered when this snapshot was taken, read through a configuration of
-// our own (loaded from the same fonts.conf as every other program), so that reloading it never
-// disturbs the configuration Qt draws with.
+// The fonts fontconfig offered when this snapshot was taken. The first snapshot of the run reads
+// the configuration Qt draws with, so that it is loaded once; later snapshots read through a
+// configuration of our own (loaded from the same fonts.conf), so that reloading never disturbs
+// Qt's.
 
 #include <fontconfig/fontconfig.h>
 
@@ -14,8 +15,11 @@ namespace glyphora {
 
 class FontconfigSnapshot {
 public:
-    // Loads the configuration and lists its fonts once.
+    // Loads a configuration of its own and lists its fonts once.
     FontconfigSnapshot();
+    // Lists the fonts of the configuration Qt draws with.
+    struct SharedConfig {};
+    explicit FontconfigSnapshot(SharedConfig);
     ~FontconfigSnapshot();
     FontconfigSnapshot(const FontconfigSnapshot&) = delete;
     FontconfigSnapshot& operator=(const FontconfigSnapshot&) = delete;

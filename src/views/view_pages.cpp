@@ -23,6 +23,16 @@ QFrame* makeWhitePanel(QWidget* parent, const char* name, int x, int y, int widt
     return panel;
 }
 
+// A page heading in its design font, wide enough for long font names. Its size is fixed, so
+// that its font is loaded only when the page is first shown.
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    int width) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setFont(headingFont());
+    placeAt(label, x, y, width, 28);
+    return label;
+}
+
 SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxValue, int value,
                       int x, int y, const QString& accessibleName) {
     auto* box = named(new SpinEdit(minValue, maxValue, value, parent), name);
@@ -36,9 +46,7 @@ SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxVa
 LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabLargeSample"));
     setFont(controlFont(true));
-    lblLargeSample = makeLabel(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8);
-    lblLargeSample->setFont(headingFont());
-    lblLargeSample->adjustSize();
+    lblLargeSample = makeHeading(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 440);
     Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 552, 10, 100);
     spnLargeSample = makeSizeBox(this, "spnLargeSample", 4, 60, 24, 558, 8,
                                  QStringLiteral("Large sample size"));
@@ -51,16 +59,15 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     memLargeSample->setFrameShape(QFrame::NoFrame);
     memLargeSample->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memLargeSample->setFont(designFont(QStringLiteral("MS Sans Serif"), 40, false));
+    // The memo is never seen in its design font: entering the page sets the current font's face
+    // and size first. Its design font is therefore not loaded at start.
     memLargeSample->setAccessibleName(QStringLiteral("Large sample"));
 }
 
 FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabFontMap"));
     setFont(controlFont(true));
-    lblGridHeading = makeLabel(this, "lblGridHeading", QStringLiteral("Font Name"), 14, 8);
-    lblGridHeading->setFont(headingFont());
-    placeAt(lblGridHeading, 14, 8, 741, 26);
+    lblGridHeading = makeHeading(this, "lblGridHeading", QStringLiteral("Font Name"), 14, 8, 741);
     lblGridHeading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     Panel5 = makeWhitePanel(this, "Panel5", 14, 40, 741, 221);
@@ -94,9 +101,7 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
 ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabShowAll"));
     setFont(controlFont(true));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Selected Fonts"), 8, 8);
-    Label4->setFont(headingFont());
-    Label4->adjustSize();
+    Label4 = makeHeading(this, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
     Label3 = makeRightAlignedLabel(this, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
     spnSelected = makeSizeBox(this, "spnSelected", 4, 60, 12, 696, 8,
                               QStringLiteral("Sample size of the selected fonts"));

@@ -13,6 +13,7 @@
 #include "app/main_page.h"
 #include "catalogue/detail_pane.h"
 #include "catalogue/font_catalogue.h"
+#include "platform/design_geometry.h"
 #include "platform/spin_edit.h"
 #include "settings/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
@@ -46,7 +47,7 @@ TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
     EXPECT_TRUE(window->state().NoScreenFont);
     EXPECT_EQ(page().memDispFont->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
-    EXPECT_EQ(page().memDispFont->font().family(), "System");
+    EXPECT_EQ(page().memDispFont->font().family(), drawableDesignFace("System"));
     EXPECT_EQ(page().lblFontType->text(), "Font Type: Printer Resident");
     EXPECT_TRUE(page().lblStyles->text().isEmpty());
     EXPECT_EQ(page().lblSample->text(), "Sample: Printer Only");
