@@ -98,10 +98,17 @@ class CaptureCupsd {
         return QStringLiteral("cupsd did not answer: ") + log();
     }
 
+    // A server just started may refuse for a moment while it finishes starting, so the
+    // request is made again for a while.
     bool addQueue(const QString& name) {
-        return run(QStringLiteral("lpadmin"),
-                   {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("capture:") + outFolder()});
+        for (QDeadlineTimer deadline(15000); !deadline.hasExpired(); QThread::msleep(200)) {
+            if (run(QStringLiteral("lpadmin"),
+                    {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                     QStringLiteral("capture:") + outFolder()})) {
+                return true;
+            }
+        }
+        return false;
     }
     bool reject(const QString& name) {
         return run(QStringLiteral("cupsreject"),
