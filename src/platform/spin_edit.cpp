@@ -1,5 +1,6 @@
 #include "platform/spin_edit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -20,13 +21,21 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
 }
 
-int SpinEdit::Value() const { return spinEditValue(lineEdit()->text(), minValue_); }
+int SpinEdit::Value() const {
+    return spinEditValue(lineEdit()->text(), minValue_);
+}
 
-void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
+void SpinEdit::setValue(int value) {
+    lineEdit()->setText(QString::number(value));
+}
 
-QString SpinEdit::text() const { return lineEdit()->text(); }
+QString SpinEdit::text() const {
+    return lineEdit()->text();
+}
 
-void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
+void SpinEdit::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
 QSize SpinEdit::sizeHint() const {
     QSize hint = QAbstractSpinBox::sizeHint();
@@ -72,6 +81,14 @@ void SpinEdit::clampToRange() {
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     clampToRange();
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 }  // namespace glyphora

@@ -5,12 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTableWidget>
 
 #include "app/control_factory.h"
 #include "app/window_style.h"
 #include "platform/design_geometry.h"
+#include "platform/paint_box.h"
+#include "platform/scroll_box.h"
 #include "platform/spin_edit.h"
 
 namespace glyphora {
@@ -40,8 +41,8 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     lblLargeSample->setFont(headingFont());
     lblLargeSample->adjustSize();
     Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 552, 10, 100);
-    spnLargeSample = makeSizeBox(this, "spnLargeSample", 4, 60, 24, 558, 8,
-                                 QStringLiteral("Large sample size"));
+    spnLargeSample =
+        makeSizeBox(this, "spnLargeSample", 4, 60, 24, 558, 8, QStringLiteral("Large sample size"));
     Label2->setBuddy(spnLargeSample);
     chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 632, 10, 60);
     chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 698, 10, 66);
@@ -78,8 +79,7 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     grdFontMap->setFrameShape(QFrame::NoFrame);
     grdFontMap->setAccessibleName(QStringLiteral("Character map"));
 
-    lblCurrChar =
-        makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
+    lblCurrChar = makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
     pnlCurrChar = named(new QLabel(QStringLiteral("A"), this), "pnlCurrChar");
     placeAt(pnlCurrChar, 14, 306, 93, 83);
     pnlCurrChar->setAlignment(Qt::AlignCenter);
@@ -87,6 +87,8 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     setBackground(pnlCurrChar, Qt::white);
     pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
     pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
+    lblCurrChar->setBuddy(grdFontMap);
+    pnlCurrChar->setBuddy(grdFontMap);
     chkGridBold = makeCheckBox(this, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
     chkGridItalic = makeCheckBox(this, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
 }
@@ -102,17 +104,15 @@ ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
                               QStringLiteral("Sample size of the selected fonts"));
     Label3->setBuddy(spnSelected);
     Panel6 = makeWhitePanel(this, "Panel6", 2, 42, 767, 440);
-    ScrollBox1 = named(new QScrollArea(Panel6), "ScrollBox1");
+    ScrollBox1 = named(new ScrollBox(Panel6), "ScrollBox1");
     placeAt(ScrollBox1, 2, 2, 763, 436);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackground(ScrollBox1->viewport(), Qt::white);
     ScrollBox1->setAccessibleName(QStringLiteral("Selected fonts"));
-    pbxSelected = named(new QWidget, "pbxSelected");
+    pbxSelected = named(new PaintBox, "pbxSelected");
     pbxSelected->resize(designToScreen(741), designToScreen(436));
     setBackground(pbxSelected, Qt::white);
     ScrollBox1->setWidget(pbxSelected);
-    ScrollBox1->setWidgetResizable(false);
 }
 
 }  // namespace glyphora

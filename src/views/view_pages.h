@@ -8,16 +8,17 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QScrollArea;
 class QTableWidget;
 
 namespace glyphora {
 
+class PaintBox;
+class ScrollBox;
 class SpinEdit;
 
 class LargeSamplePage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LargeSamplePage(QWidget* parent = nullptr);
 
     QLabel* lblLargeSample;
@@ -31,12 +32,13 @@ public:
 
 class FontMapPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FontMapPage(QWidget* parent = nullptr);
 
     QLabel* lblGridHeading;
     QFrame* Panel5;
     QTableWidget* grdFontMap;
+    // The two captions follow the accelerator rule: "&&" shows one "&".
     QLabel* lblCurrChar;
     QLabel* pnlCurrChar;
     QCheckBox* chkGridBold;
@@ -45,15 +47,15 @@ public:
 
 class ShowAllPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ShowAllPage(QWidget* parent = nullptr);
 
     QLabel* Label4;
     QLabel* Label3;
     SpinEdit* spnSelected;
     QFrame* Panel6;
-    QScrollArea* ScrollBox1;
-    QWidget* pbxSelected;
+    ScrollBox* ScrollBox1;
+    PaintBox* pbxSelected;
 };
 
 }  // namespace glyphora
