@@ -45,10 +45,9 @@ constexpr int kNarrowScreenWidth = 800;
 
 // The large sample's fixed lines, each ended by a line break.
 QString largeSampleLines() {
-    return QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
-        "abcdefghijklmnopqrstuvwxyz\r\n"
-        "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+                          "abcdefghijklmnopqrstuvwxyz\r\n"
+                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
 }
 
 }  // namespace
@@ -78,8 +77,8 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    catalogue_ =
-        std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers, services_.printSetup);
+    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
+                                                 services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
     buildViews();
@@ -194,9 +193,7 @@ void TfrmMain::connectHandlers() {
     handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
 }
 
-QString TfrmMain::helpFile() const {
-    return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML");
-}
+QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
@@ -256,13 +253,9 @@ void TfrmMain::FormClose() {
     const WaitCursor wait;
 }
 
-void TfrmMain::Exit1Click() {
-    close();
-}
+void TfrmMain::Exit1Click() { close(); }
 
-void TfrmMain::UsingGlyphora1Click() {
-    services_.showHelp(helpFile());
-}
+void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
 
 void TfrmMain::About1Click() {
     if (about_ != nullptr) {
@@ -270,9 +263,7 @@ void TfrmMain::About1Click() {
     }
 }
 
-void TfrmMain::FormKeyDown(int key) {
-    showAllView_->FormKeyDown(key);
-}
+void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
 
 void TfrmMain::LeavePreviewInstall() {}
 

@@ -31,7 +31,7 @@ class TfrmAbout;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -77,16 +77,16 @@ class TfrmMain : public QMainWindow {
     // Nothing yet: the Preview/Install page does not add fonts or change the font list so far.
     void LeavePreviewInstall();
 
-  signals:
+signals:
     // Raised once while the window is first shown, when the splash window may go.
     void splashNoLongerNeeded();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void buildPages();
     void buildMenus();
     void buildViews();

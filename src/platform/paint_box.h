@@ -12,20 +12,20 @@ namespace glyphora {
 
 class PaintBox : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit PaintBox(QWidget* parent = nullptr);
 
     QPainter* Canvas() const { return canvas_; }
     QRect paintRect() const { return paintRect_; }
 
-  signals:
+signals:
     // Raised whenever the surface, or a part of it, is to be drawn; the surface is erased first.
     void Paint();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QPainter* canvas_ = nullptr;
     QRect paintRect_;
 };

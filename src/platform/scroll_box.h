@@ -10,7 +10,7 @@ namespace glyphora {
 
 class ScrollBox : public QAbstractScrollArea {
     Q_OBJECT
-  public:
+public:
     explicit ScrollBox(QWidget* parent = nullptr);
 
     // The contents, placed at the box's left edge.
@@ -24,11 +24,11 @@ class ScrollBox : public QAbstractScrollArea {
     // The height of the visible part.
     int visibleHeight() const;
 
-  protected:
+protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void updateBar();
 
     QWidget* contents_ = nullptr;

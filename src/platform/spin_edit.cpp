@@ -21,21 +21,13 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
 }
 
-int SpinEdit::Value() const {
-    return spinEditValue(lineEdit()->text(), minValue_);
-}
+int SpinEdit::Value() const { return spinEditValue(lineEdit()->text(), minValue_); }
 
-void SpinEdit::setValue(int value) {
-    lineEdit()->setText(QString::number(value));
-}
+void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 
-QString SpinEdit::text() const {
-    return lineEdit()->text();
-}
+QString SpinEdit::text() const { return lineEdit()->text(); }
 
-void SpinEdit::setText(const QString& text) {
-    lineEdit()->setText(text);
-}
+void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
 
 QSize SpinEdit::sizeHint() const {
     QSize hint = QAbstractSpinBox::sizeHint();

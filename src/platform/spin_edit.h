@@ -11,7 +11,7 @@ namespace glyphora {
 
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
-  public:
+public:
     SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
     int MinValue() const { return minValue_; }
@@ -24,11 +24,11 @@ class SpinEdit : public QAbstractSpinBox {
 
     QSize sizeHint() const override;
 
-  signals:
+signals:
     // Raised at every change of the text, by typing, by the arrows or by the program.
     void Change();
 
-  protected:
+protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
@@ -36,7 +36,7 @@ class SpinEdit : public QAbstractSpinBox {
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     // Brings a value outside the range to the nearest bound.
     void clampToRange();
 

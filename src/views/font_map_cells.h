@@ -12,7 +12,7 @@ inline constexpr int kCellCodeRole = Qt::UserRole;
 
 class FontMapCells : public QStyledItemDelegate {
     Q_OBJECT
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setSymbolFont(bool symbolFont) { symbolFont_ = symbolFont; }
@@ -24,7 +24,7 @@ class FontMapCells : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-  private:
+private:
     bool symbolFont_ = false;
 };
 

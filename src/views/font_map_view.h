@@ -12,7 +12,7 @@ class FontMapCells;
 class FontMapPage;
 
 class FontMapView {
-  public:
+public:
     FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts);
 
     // At creation: the grid's fixed cells, its 12-point font, the current cell at (0, 0).
@@ -25,7 +25,7 @@ class FontMapView {
     void chkGridBoldClick();
     void chkGridItalicClick();
 
-  private:
+private:
     const MainformState& state_;
     FontMapPage& page_;
     const FontServices& fonts_;

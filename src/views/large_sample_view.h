@@ -10,7 +10,7 @@ namespace glyphora {
 class LargeSamplePage;
 
 class LargeSampleView {
-  public:
+public:
     LargeSampleView(const MainformState& state, LargeSamplePage& page, const FontServices& fonts);
 
     // Entry step: the heading and the memo take the current font at the box's size; the memo's
@@ -20,7 +20,7 @@ class LargeSampleView {
     void chkLargeBoldClick();
     void chkLargeItalicClick();
 
-  private:
+private:
     const MainformState& state_;
     LargeSamplePage& page_;
     const FontServices& fonts_;

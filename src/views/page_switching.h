@@ -33,7 +33,7 @@ struct PageSteps {
 };
 
 class PageSwitching {
-  public:
+public:
     PageSwitching(const MainformState& state, PageControl& pageControl, SwitchedPages pages,
                   PageSteps steps, MessageBoxes& messages);
 
@@ -42,7 +42,7 @@ class PageSwitching {
     // After the switch, with the page entered active.
     void PageControl1Change();
 
-  private:
+private:
     const MainformState& state_;
     PageControl& pageControl_;
     SwitchedPages pages_;

@@ -13,13 +13,13 @@ class QPainter;
 namespace glyphora {
 
 class PainterTextCanvas : public TextCanvas {
-  public:
+public:
     PainterTextCanvas(QPainter& painter, const FontServices& fonts);
 
     void setFont(const QString& faceName, int pointSize, bool bold, bool italic) override;
     void textOut(int x, int y, const QString& text) override;
 
-  private:
+private:
     QPainter& painter_;
     const FontServices& fonts_;
     // Faces resolved during this drawing, by face name, size and style.

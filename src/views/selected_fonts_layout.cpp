@@ -52,14 +52,18 @@ int drawSelectedFonts(TextCanvas& canvas, const SelectedFontsPicture& picture, i
     const SelectedFontsSteps steps = selectedFontsSteps(picture.ppi, pointSize);
     const int rowHeight = steps.nameStep + steps.sampleStep;
     const int count = static_cast<int>(picture.names.size());
-    // A line's text may reach beyond its step (tall faces, negative sizes): a row is drawn when
-    // it comes within one row's height of the exposed band.
-    const int reach = std::max(1, std::abs(rowHeight));
+    // A sample in a tall face may reach below its row by up to a sample step, and a little
+    // ink may stand above a line's top: a row is drawn when it comes that near the band.
+    const int reachBelow = std::max(0, steps.sampleStep);
+    const int reachAbove = steps.nameStep;
     const int firstRow =
-        rowHeight > 0 ? std::clamp((exposed.top - reach - kTop) / rowHeight, 0, count) : 0;
+        rowHeight > 0 ? std::clamp((exposed.top - reachBelow - kTop) / rowHeight - 1, 0, count) : 0;
     for (int row = firstRow; row < count; ++row) {
         const int y = kTop + row * rowHeight;
-        if (rowHeight > 0 && y - reach >= exposed.bottom) {
+        if (y + rowHeight + reachBelow <= exposed.top) {
+            continue;
+        }
+        if (rowHeight > 0 && y - reachAbove >= exposed.bottom) {
             break;
         }
         const QString& name = picture.names[row];

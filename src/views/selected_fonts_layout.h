@@ -12,7 +12,7 @@ namespace glyphora {
 // The drawing surface of the view: a current font and text drawn with its top-left corner at
 // (x, y).
 class TextCanvas {
-  public:
+public:
     virtual ~TextCanvas() = default;
     virtual void setFont(const QString& faceName, int pointSize, bool bold, bool italic) = 0;
     virtual void textOut(int x, int y, const QString& text) = 0;

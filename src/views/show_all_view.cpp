@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
-#include <vector>
 
 #include "app/main_page.h"
 #include "platform/page_control.h"
@@ -15,21 +14,6 @@
 #include "views/view_pages.h"
 
 namespace glyphora {
-namespace {
-
-// Which rows of the list are selected, read from the selection's ranges in one pass.
-std::vector<char> selectedRows(const QListWidget& list) {
-    std::vector<char> rows(static_cast<std::size_t>(list.count()), 0);
-    for (const QItemSelectionRange& range : list.selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            rows[static_cast<std::size_t>(row)] = 1;
-        }
-    }
-    return rows;
-}
-
-}  // namespace
-
 ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
                          const QLineEdit& sampleText, ShowAllPage& page, const PageControl& pages,
                          const FontServices& fonts)
@@ -38,28 +22,12 @@ ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
       sampleText_(sampleText),
       page_(page),
       pages_(pages),
-      fonts_(fonts) {}
+      fonts_(fonts),
+      shown_(state, *main.lstFonts) {}
 
-QStringList ShowAllView::shownFontNames() const {
-    const QListWidget& list = *main_.lstFonts;
-    const std::vector<char> selected = selectedRows(list);
-    const int count = std::min(state_.FontCount, list.count());
-    QStringList names;
-    for (int row = 0; row < count; ++row) {
-        if (selected[static_cast<std::size_t>(row)] == 0) {
-            continue;
-        }
-        const QString name = list.item(row)->text();
-        if (state_.ScreenFonts.contains(name)) {
-            names << name;
-        }
-    }
-    return names;
-}
-
-SelectedFontsPicture ShowAllView::currentPicture() const {
+SelectedFontsPicture ShowAllView::currentPicture() {
     SelectedFontsPicture picture;
-    picture.names = shownFontNames();
+    picture.names = shown_.names();
     picture.headingFontName = state_.HeadingFontName;
     picture.sampleText = sampleText_.text();
     picture.sampleBold = main_.chkSampleBold->isChecked();

@@ -5,6 +5,7 @@
 #include "app/mainform_state.h"
 #include "platform/font_services.h"
 #include "views/selected_fonts_layout.h"
+#include "views/shown_fonts.h"
 
 class QLineEdit;
 
@@ -15,7 +16,7 @@ class PageControl;
 class ShowAllPage;
 
 class ShowAllView {
-  public:
+public:
     // `main` gives the font list and the sample's style boxes, `sampleText` is the Sample Text
     // field of the Edit Sample Text page.
     ShowAllView(const MainformState& state, const MainPage& main, const QLineEdit& sampleText,
@@ -32,17 +33,16 @@ class ShowAllView {
     void scrollToTop();
 
     // What a drawing reads now.
-    SelectedFontsPicture currentPicture() const;
+    SelectedFontsPicture currentPicture();
 
-  private:
-    QStringList shownFontNames() const;
-
+private:
     const MainformState& state_;
     const MainPage& main_;
     const QLineEdit& sampleText_;
     ShowAllPage& page_;
     const PageControl& pages_;
     const FontServices& fonts_;
+    ShownFonts shown_;
 };
 
 }  // namespace glyphora

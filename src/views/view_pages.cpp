@@ -40,12 +40,12 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     lblLargeSample = makeLabel(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8);
     lblLargeSample->setFont(headingFont());
     lblLargeSample->adjustSize();
-    Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 552, 10, 100);
+    Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 520, 10, 100);
     spnLargeSample =
-        makeSizeBox(this, "spnLargeSample", 4, 60, 24, 558, 8, QStringLiteral("Large sample size"));
+        makeSizeBox(this, "spnLargeSample", 4, 60, 24, 526, 8, QStringLiteral("Large sample size"));
     Label2->setBuddy(spnLargeSample);
-    chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 632, 10, 60);
-    chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 698, 10, 66);
+    chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
+    chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
     Panel4 = makeWhitePanel(this, "Panel4", 4, 42, 761, 442);
     memLargeSample = named(new QPlainTextEdit(Panel4), "memLargeSample");
     placeAt(memLargeSample, 2, 2, 757, 438);
@@ -79,7 +79,8 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     grdFontMap->setFrameShape(QFrame::NoFrame);
     grdFontMap->setAccessibleName(QStringLiteral("Character map"));
 
-    lblCurrChar = makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
+    lblCurrChar =
+        makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
     pnlCurrChar = named(new QLabel(QStringLiteral("A"), this), "pnlCurrChar");
     placeAt(pnlCurrChar, 14, 306, 93, 83);
     pnlCurrChar->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,7 @@ class SpinEdit;
 
 class LargeSamplePage : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit LargeSamplePage(QWidget* parent = nullptr);
 
     QLabel* lblLargeSample;
@@ -32,7 +32,7 @@ class LargeSamplePage : public QWidget {
 
 class FontMapPage : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit FontMapPage(QWidget* parent = nullptr);
 
     QLabel* lblGridHeading;
@@ -47,7 +47,7 @@ class FontMapPage : public QWidget {
 
 class ShowAllPage : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit ShowAllPage(QWidget* parent = nullptr);
 
     QLabel* Label4;

@@ -13,7 +13,7 @@ namespace glyphora {
 namespace {
 
 class FontMapViewTest : public test::MainWindowTest {
-  protected:
+protected:
     FontMapPage& page() { return *frm->tabFontMap; }
     QTableWidget& grid() { return *page().grdFontMap; }
     QString label() { return page().lblCurrChar->text(); }

@@ -15,7 +15,7 @@ namespace glyphora {
 namespace {
 
 class LargeSampleViewTest : public test::MainWindowTest {
-  protected:
+protected:
     LargeSamplePage& page() { return *frm->tabLargeSample; }
     QFont memoFont() { return page().memLargeSample->font(); }
 

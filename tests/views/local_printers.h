@@ -9,7 +9,7 @@
 namespace glyphora::test {
 
 class LocalPrinters : public PrinterServices {
-  public:
+public:
     QStringList printers() const override { return {QStringLiteral("Test Queue")}; }
     int printerIndex() const override { return 0; }
     void setPrinterIndex(int /*index*/) override {}
@@ -19,7 +19,7 @@ class LocalPrinters : public PrinterServices {
 };
 
 class LocalPrintSetup : public PrintSetupDialog {
-  public:
+public:
     bool execute(PrinterServices& /*printers*/) override { return true; }
 };
 

@@ -26,7 +26,7 @@ inline const QString kPrinterOnlyFont = QStringLiteral("Printer Only Font");
 inline const QString kSymbolFont = QStringLiteral("Standard Symbols PS");
 
 class MainWindowTest : public ::testing::Test {
-  protected:
+protected:
     // Builds the main window with the given extra families and shows it.
     void start(const QStringList& extraFamilies = {}) {
         for (const QString& family :

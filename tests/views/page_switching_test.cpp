@@ -14,7 +14,7 @@ namespace glyphora {
 namespace {
 
 class PageSwitchingTest : public ::testing::Test {
-  protected:
+protected:
     PageSwitchingTest() {
         for (QWidget*& page : pageList) {
             page = new QWidget;

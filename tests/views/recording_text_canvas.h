@@ -23,7 +23,7 @@ struct CanvasCall {
 };
 
 class RecordingTextCanvas : public TextCanvas {
-  public:
+public:
     void setFont(const QString& faceName, int pointSize, bool bold, bool italic) override {
         calls.push_back({"font", faceName, pointSize, bold, italic, 0, 0, {}});
     }

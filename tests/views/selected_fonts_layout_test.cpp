@@ -113,27 +113,42 @@ QStringList manyNames(int count) {
     return names;
 }
 
-// Rows are 35 pixels apart at 12 points; row i's name is at 5 + 35 i.
-TEST(DrawSelectedFontsTest, DrawsOnlyTheRowsNearTheExposedBand) {
+struct BandCase {
+    PixelBand exposed;
+    int firstRow;
+    int lastRow;
+};
+
+// Rows are 35 pixels apart at 12 points: row r's name is at 5 + 35 r, its sample at 19 + 35 r.
+// Drawn are the rows that meet the band, and those whose sample ends less than a sample step
+// (21) above it or whose name starts less than a name step (14) below it.
+class DrawnRowsTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(DrawnRowsTest, DrawsOnlyTheRowsNearTheExposedBand) {
     RecordingTextCanvas canvas;
     SelectedFontsPicture picture = threeFonts();
     picture.names = manyNames(3000);
-    EXPECT_EQ(drawSelectedFonts(canvas, picture, 12, {35000, 35349}), 5 + 3000 * 35 + 14);
+    EXPECT_EQ(drawSelectedFonts(canvas, picture, 12, GetParam().exposed), 5 + 3000 * 35 + 14);
 
     const std::vector<test::CanvasCall> drawn = canvas.texts();
-    ASSERT_FALSE(drawn.empty());
-    ASSERT_LE(drawn.size(), 2u * 14u);
-    // Every drawn row is where the full drawing puts it, and every row meeting the band is drawn.
-    for (std::size_t i = 0; i + 1 < drawn.size(); i += 2) {
-        const int row = drawn[i].text.mid(5).toInt();
-        EXPECT_EQ(drawn[i], textCall(5, 5 + 35 * row, picture.names[row]));
-        EXPECT_EQ(drawn[i + 1], textCall(5, 19 + 35 * row, picture.sampleText));
+    const int rows = GetParam().lastRow - GetParam().firstRow + 1;
+    ASSERT_EQ(drawn.size(), 2u * rows);
+    for (int i = 0; i < rows; ++i) {
+        const int row = GetParam().firstRow + i;
+        EXPECT_EQ(drawn[2 * i], textCall(5, 5 + 35 * row, picture.names[row]));
+        EXPECT_EQ(drawn[2 * i + 1], textCall(5, 19 + 35 * row, picture.sampleText));
     }
-    const int firstRowMeetingBand = (35000 - 5 - 34) / 35 + 1;
-    const int lastRowMeetingBand = (35349 - 5) / 35;
-    EXPECT_LE(drawn.front().text.mid(5).toInt(), firstRowMeetingBand - 1);
-    EXPECT_GE(drawn[drawn.size() - 2].text.mid(5).toInt(), lastRowMeetingBand + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bands, DrawnRowsTest,
+                         ::testing::Values(BandCase{{35000, 35349}, 999, 1010},
+                                           // Row 999's sample ends at 35005, within reach.
+                                           BandCase{{35025, 35349}, 999, 1010},
+                                           BandCase{{35026, 35349}, 1000, 1010},
+                                           // Row 1010's name starts at 35355.
+                                           BandCase{{35000, 35341}, 999, 1009},
+                                           BandCase{{0, 20}, 0, 0},
+                                           BandCase{{104990, 105019}, 2998, 2999}));
 
 TEST(DrawSelectedFontsTest, TheFirstRowsShowForTheTopOfTheView) {
     RecordingTextCanvas canvas;

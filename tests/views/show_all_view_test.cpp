@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "catalogue/font_catalogue.h"
 #include "platform/paint_box.h"
 #include "platform/scroll_box.h"
 #include "platform/spin_edit.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kBoxHeight = 436;
 
 class ShowAllViewTest : public test::MainWindowTest {
-  protected:
+protected:
     void beforeShow() override {
         ScrollBox& box = *frm->tabShowAll->ScrollBox1;
         box.resize(box.width(), kBoxHeight);
@@ -83,6 +84,27 @@ TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampl
     EXPECT_FALSE(picture.sampleBold);
     EXPECT_TRUE(picture.sampleItalic);
     EXPECT_EQ(picture.ppi, 96);
+}
+
+TEST_F(ShowAllViewTest, TheViewFollowsTheSelectionAndARebuiltList) {
+    start();
+    select(threeFonts);
+    enterPage();
+    expectPaintedHeight(124);
+    clickTab(frm->tabMain);
+    select({QStringLiteral("FreeMono")});
+    enterPage();
+    expectPaintedHeight(5 + 35 + 14);
+    EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"FreeMono"});
+
+    // Rebuilt from the printer, the list has its first entry selected; a name added to the
+    // screen fonts counts from then on.
+    frm->catalogue().RebuildFontList();
+    EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"DejaVu Sans"});
+    frm->tabMain->lstFonts->selectAll();
+    EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 4);
+    frm->state().ScreenFonts.add(test::kPrinterOnlyFont);
+    EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 5);
 }
 
 TEST_F(ShowAllViewTest, WithNoDrawableFontTheHeightIs19) {
@@ -164,7 +186,7 @@ TEST_F(ShowAllViewTest, EnteringThePageShowsTheTop) {
 }
 
 class ShowAllKeysTest : public ShowAllViewTest {
-  protected:
+protected:
     void SetUp() override {
         QStringList faces;
         for (int i = 1; i <= 40; ++i) {
