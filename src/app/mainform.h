@@ -2,7 +2,9 @@
 // The main window: its six pages, its menus and its life from creation to closing.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/mainform_services.h"
 #include "app/mainform_state.h"
@@ -16,11 +18,15 @@ class DetailPane;
 class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
+class FontMapView;
 class InstallPage;
 class LargeSamplePage;
+class LargeSampleView;
 class MainPage;
 class PageControl;
+class PageSwitching;
 class ShowAllPage;
+class ShowAllView;
 class TfrmAbout;
 
 class TfrmMain : public QMainWindow {
@@ -52,6 +58,9 @@ public:
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
+    LargeSampleView& largeSampleView() { return *largeSampleView_; }
+    FontMapView& fontMapView() { return *fontMapView_; }
+    ShowAllView& showAllView() { return *showAllView_; }
 
     // The help document beside the program.
     QString helpFile() const;
@@ -66,6 +75,11 @@ public:
     void UsingGlyphora1Click();
     void About1Click();
     void cmdSaveTextClick();
+    // Sees every key pressed in the window before the control with the focus does.
+    void FormKeyDown(int key);
+    // The leaving steps of the Preview/Install page, run before any other page is entered.
+    // Nothing yet: the Preview/Install page does not add fonts or change the font list so far.
+    void LeavePreviewInstall();
 
 signals:
     // Raised once while the window is first shown, when the splash window may go.
@@ -74,22 +88,32 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();
     void buildMenus();
+    void buildViews();
     void connectHandlers();
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler);
+    // The same for a signal with one argument, which the handler is given.
+    template <typename Sender, typename Arg>
+    void handle(Sender* sender, void (Sender::*signal)(Arg),
+                std::type_identity_t<std::function<void(Arg)>> handler);
 
     MainformServices services_;
     MainformState state_;
     TfrmAbout* about_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
+    std::unique_ptr<LargeSampleView> largeSampleView_;
+    std::unique_ptr<FontMapView> fontMapView_;
+    std::unique_ptr<ShowAllView> showAllView_;
+    std::unique_ptr<PageSwitching> pageSwitching_;
     bool formShowDone_ = false;
 };
 

@@ -44,3 +44,14 @@ QFont fontForFace(const FontServices& fonts, const QString& faceName, qreal poin
 }
 
 }  // namespace glyphora
+
+namespace glyphora {
+
+QFont mapFontForFace(const FontServices& fonts, const QString& faceName, qreal pointSize, bool bold,
+                     bool italic) {
+    QFont font = fontForFace(fonts, faceName, pointSize, bold, italic);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
+}  // namespace glyphora

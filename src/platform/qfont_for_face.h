@@ -21,3 +21,12 @@ QFont fontForFace(const FontServices& fonts, const QString& faceName, qreal poin
                   bool italic, FontMerging merging = FontMerging::Allowed);
 
 }  // namespace glyphora
+
+namespace glyphora {
+
+// The font for the character map and chart: every character drawn is the face's own, a
+// character the face lacks showing its empty glyph rather than one borrowed from another font.
+QFont mapFontForFace(const FontServices& fonts, const QString& faceName, qreal pointSize, bool bold,
+                     bool italic);
+
+}  // namespace glyphora

@@ -5,12 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTableWidget>
 
 #include "app/control_factory.h"
 #include "app/window_style.h"
 #include "platform/design_geometry.h"
+#include "platform/paint_box.h"
+#include "platform/scroll_box.h"
 #include "platform/spin_edit.h"
 
 namespace glyphora {
@@ -46,13 +47,13 @@ SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxVa
 LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabLargeSample"));
     setFont(controlFont(true));
-    lblLargeSample = makeHeading(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 440);
-    Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 552, 10, 100);
-    spnLargeSample = makeSizeBox(this, "spnLargeSample", 4, 60, 24, 558, 8,
-                                 QStringLiteral("Large sample size"));
+    lblLargeSample = makeHeading(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 400);
+    Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 520, 10, 100);
+    spnLargeSample =
+        makeSizeBox(this, "spnLargeSample", 4, 60, 24, 526, 8, QStringLiteral("Large sample size"));
     Label2->setBuddy(spnLargeSample);
-    chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 632, 10, 60);
-    chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 698, 10, 66);
+    chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
+    chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
     Panel4 = makeWhitePanel(this, "Panel4", 4, 42, 761, 442);
     memLargeSample = named(new QPlainTextEdit(Panel4), "memLargeSample");
     placeAt(memLargeSample, 2, 2, 757, 438);
@@ -94,6 +95,8 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     setBackground(pnlCurrChar, Qt::white);
     pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
     pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
+    lblCurrChar->setBuddy(grdFontMap);
+    pnlCurrChar->setBuddy(grdFontMap);
     chkGridBold = makeCheckBox(this, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
     chkGridItalic = makeCheckBox(this, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
 }
@@ -107,17 +110,15 @@ ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
                               QStringLiteral("Sample size of the selected fonts"));
     Label3->setBuddy(spnSelected);
     Panel6 = makeWhitePanel(this, "Panel6", 2, 42, 767, 440);
-    ScrollBox1 = named(new QScrollArea(Panel6), "ScrollBox1");
+    ScrollBox1 = named(new ScrollBox(Panel6), "ScrollBox1");
     placeAt(ScrollBox1, 2, 2, 763, 436);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackground(ScrollBox1->viewport(), Qt::white);
     ScrollBox1->setAccessibleName(QStringLiteral("Selected fonts"));
-    pbxSelected = named(new QWidget, "pbxSelected");
+    pbxSelected = named(new PaintBox, "pbxSelected");
     pbxSelected->resize(designToScreen(741), designToScreen(436));
     setBackground(pbxSelected, Qt::white);
     ScrollBox1->setWidget(pbxSelected);
-    ScrollBox1->setWidgetResizable(false);
 }
 
 }  // namespace glyphora

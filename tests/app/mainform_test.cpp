@@ -20,6 +20,7 @@
 #include "install/install_page.h"
 #include "platform/page_control.h"
 #include "platform/registry_store.h"
+#include "platform/scroll_box.h"
 #include "settings/edit_sample_text_page.h"
 #include "settings/limited_text_edit.h"
 #include "support/mainform_fixture.h"
