@@ -93,7 +93,10 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     runGuarded(services_.messages, [this] { FormCreate(); });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The controls go first, while the handlers their signals reach still exist.
+    delete takeCentralWidget();
+}
 
 void TfrmMain::buildPages() {
     auto* client = new QWidget(this);
