@@ -1,7 +1,55 @@
-// Program entry.
-#include <QApplication>
+// Program entry: the splash window, the application's title, the windows in their order and
+// the message loop.
+
+#include <QScreen>
+
+#include "app/about.h"
+#include "app/glyphora_application.h"
+#include "app/mainform.h"
+#include "platform/cups_printer_services.h"
+#include "platform/fontconfig_font_services.h"
+#include "platform/help_viewer.h"
+#include "platform/qt_print_setup_dialog.h"
+#include "platform/qt_user_interaction.h"
+#include "platform/registry_store.h"
+
+using namespace glyphora;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QtMessageBoxes messages;
+    GlyphoraApplication app(argc, argv, messages);
+
+    auto* frmSplash = new TfrmSplash;
+    frmSplash->show();
+    frmSplash->repaint();
+    QApplication::processEvents();
+
+    FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
+    CupsPrinterServices printers(fonts);
+    QtPrintSetupDialog printSetup;
+    QtMessagePump pump;
+    MainformServices services{
+        fonts,
+        printers,
+        printSetup,
+        messages,
+        pump,
+        QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+        RegistryStore::defaultPath(),
+        [&messages](const QString& helpFile) { showHelpDocument(helpFile, messages); },
+        [] {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            return screen != nullptr ? screen->geometry().width() : 0;
+        },
+    };
+
+    TfrmMain frmMain(services);
+    TfrmAbout frmAbout;
+    frmMain.setAboutBox(&frmAbout);
+    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
+        frmSplash->hide();
+        frmSplash->deleteLater();
+    });
+    frmMain.show();
+    return QApplication::exec();
 }

@@ -1,17 +1,18 @@
 #include "app/mainform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -24,7 +25,6 @@
 #include "catalogue/font_catalogue.h"
 #include "install/install_page.h"
 #include "install/install_page_handlers.h"
-#include "platform/char_codes.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
 #include "platform/file_controls.h"
@@ -32,8 +32,14 @@
 #include "platform/mounted_volumes.h"
 #include "platform/page_control.h"
 #include "platform/registry_store.h"
+#include "platform/paint_box.h"
+#include "platform/scroll_box.h"
 #include "platform/spin_edit.h"
 #include "settings/edit_sample_text_page.h"
+#include "views/font_map_view.h"
+#include "views/large_sample_view.h"
+#include "views/page_switching.h"
+#include "views/show_all_view.h"
 #include "views/view_pages.h"
 
 namespace glyphora {
@@ -47,10 +53,9 @@ constexpr int kNarrowScreenWidth = 800;
 
 // The large sample's fixed lines, each ended by a line break.
 QString largeSampleLines() {
-    return QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
-        "abcdefghijklmnopqrstuvwxyz\r\n"
-        "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+                          "abcdefghijklmnopqrstuvwxyz\r\n"
+                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
 }
 
 }  // namespace
@@ -61,9 +66,18 @@ void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handl
             [this, handler = std::move(handler)] { runGuarded(services_.messages, handler); });
 }
 
+template <typename Sender, typename Arg>
+void TfrmMain::handle(Sender* sender, void (Sender::*signal)(Arg),
+                      std::type_identity_t<std::function<void(Arg)>> handler) {
+    connect(sender, signal, this, [this, handler = std::move(handler)](Arg arg) {
+        runGuarded(services_.messages, [&] { handler(arg); });
+    });
+}
+
 TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
+    substituteDesignFaces();
     setWindowTitle(QStringLiteral("Glyphora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -72,18 +86,23 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    catalogue_ =
-        std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers, services_.printSetup);
+    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
+                                                 services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
     installHandlers_ = std::make_unique<InstallPageHandlers>(
         state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
         [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    buildViews();
     connectHandlers();
+    qApp->installEventFilter(this);
     runGuarded(services_.messages, [this] { FormCreate(); });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The controls go first, while the handlers their signals reach still exist.
+    delete takeCentralWidget();
+}
 
 void TfrmMain::buildPages() {
     auto* client = new QWidget(this);
@@ -98,7 +117,8 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: %1px; }").arg(designToScreen(128) - 8));
+        QStringLiteral("QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+            .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
     tabLargeSample = new LargeSamplePage;
@@ -115,6 +135,20 @@ void TfrmMain::buildPages() {
     for (int i = 0; i < PageControl1->count(); ++i) {
         setBackground(PageControl1->widget(i), kSilver);
     }
+}
+
+void TfrmMain::buildViews() {
+    largeSampleView_ = std::make_unique<LargeSampleView>(state_, *tabLargeSample, services_.fonts);
+    fontMapView_ = std::make_unique<FontMapView>(state_, *tabFontMap, services_.fonts);
+    showAllView_ = std::make_unique<ShowAllView>(state_, *tabMain, *tabEdit->txtSample, *tabShowAll,
+                                                 *PageControl1, services_.fonts);
+    const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
+                              tabShowAll, tabInstall,     tabMain->lstFonts};
+    PageSteps steps{[this] { largeSampleView_->showCurrentFont(); },
+                    [this] { fontMapView_->ShowFontMap(); },
+                    [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
+    pageSwitching_ = std::make_unique<PageSwitching>(state_, *PageControl1, pages, std::move(steps),
+                                                     services_.messages);
 }
 
 void TfrmMain::buildMenus() {
@@ -152,14 +186,35 @@ void TfrmMain::connectHandlers() {
             detailPane_->lstFontsClick();
         }
     });
+
+    handle(PageControl1, &PageControl::Changing,
+           [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
+    handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
+
+    LargeSamplePage& large = *tabLargeSample;
+    handle(large.spnLargeSample, &SpinEdit::Change,
+           [this] { largeSampleView_->spnLargeSampleChange(); });
+    handle(large.chkLargeBold, &QCheckBox::toggled,
+           [this] { largeSampleView_->chkLargeBoldClick(); });
+    handle(large.chkLargeItalic, &QCheckBox::toggled,
+           [this] { largeSampleView_->chkLargeItalicClick(); });
+
+    FontMapPage& map = *tabFontMap;
+    handle(map.grdFontMap, &QTableWidget::currentCellChanged,
+           [this] { fontMapView_->grdFontMapClick(); });
+    handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
+    handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
+
+    ShowAllPage& all = *tabShowAll;
+    handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
+    handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
+
     installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
         runGuarded(services_.messages, handler);
     });
 }
 
-QString TfrmMain::helpFile() const {
-    return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML");
-}
+QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
@@ -190,19 +245,7 @@ void TfrmMain::FormCreate() {
 
     state_.ProgramFolder = services_.programFolder;
 
-    QTableWidget& grid = *tabFontMap->grdFontMap;
-    QFont gridFont = grid.font();
-    gridFont.setPointSize(12);
-    gridFont.setBold(false);
-    gridFont.setItalic(false);
-    grid.setFont(gridFont);
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 32; ++column) {
-            auto* cell = new QTableWidgetItem(QString(charForCode(32 + 32 * row + column, false)));
-            cell->setTextAlignment(Qt::AlignCenter);
-            grid.setItem(row, column, cell);
-        }
-    }
+    fontMapView_->fillGrid();
 
     PageControl1->setActivePage(tabMain);
     tabInstall->Dir1->setDirectory(QStringLiteral("/"));
@@ -228,16 +271,13 @@ void TfrmMain::FormShow() {
     setTextColour(tabInstall->memDispPreview, Qt::white);
     state_.SampleLines[2] = tabEdit->txtSample->text();
     state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
-    QTableWidget& grid = *tabFontMap->grdFontMap;
-    grid.verticalHeader()->setDefaultSectionSize((grid.height() - 6) / 7);
+    fontMapView_->fitRowHeight();
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
     tabMain->lstFonts->setFocus();
 }
 
-QString TfrmMain::settingsFile() const {
-    return settingsFilePath(state_.ProgramFolder);
-}
+QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
 
 void TfrmMain::loadSampleTexts() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
@@ -267,18 +307,31 @@ void TfrmMain::FormClose() {
     installHandlers_->sample.RemovePreviewSampleFont();
 }
 
-void TfrmMain::Exit1Click() {
-    close();
-}
+void TfrmMain::Exit1Click() { close(); }
 
-void TfrmMain::UsingGlyphora1Click() {
-    services_.showHelp(helpFile());
-}
+void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
 
 void TfrmMain::About1Click() {
     if (about_ != nullptr) {
         about_->exec();
     }
+}
+
+void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
+
+void TfrmMain::LeavePreviewInstall() {}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the control with the focus (or the window when none has it), then to
+    // its parents while they ignore it; the window sees it once, before that control.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget* receiver = focusWidget() != nullptr ? focusWidget() : this;
+        if (watched == receiver) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            runGuarded(services_.messages, [this, key] { FormKeyDown(key); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -2,7 +2,9 @@
 // The main window: its six pages, its menus and its life from creation to closing.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/mainform_services.h"
 #include "app/mainform_state.h"
@@ -16,17 +18,21 @@ class DetailPane;
 class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
+class FontMapView;
 class InstallPage;
 struct InstallPageHandlers;
 class LargeSamplePage;
+class LargeSampleView;
 class MainPage;
 class PageControl;
+class PageSwitching;
 class ShowAllPage;
+class ShowAllView;
 class TfrmAbout;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -53,6 +59,9 @@ class TfrmMain : public QMainWindow {
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
+    LargeSampleView& largeSampleView() { return *largeSampleView_; }
+    FontMapView& fontMapView() { return *fontMapView_; }
+    ShowAllView& showAllView() { return *showAllView_; }
     InstallPageHandlers& installHandlers() { return *installHandlers_; }
 
     // The help document beside the program.
@@ -68,30 +77,45 @@ class TfrmMain : public QMainWindow {
     void UsingGlyphora1Click();
     void About1Click();
     void cmdSaveTextClick();
+    // Sees every key pressed in the window before the control with the focus does.
+    void FormKeyDown(int key);
+    // The leaving steps of the Preview/Install page, run before any other page is entered.
+    // Nothing yet: the Preview/Install page does not add fonts or change the font list so far.
+    void LeavePreviewInstall();
 
-  signals:
+signals:
     // Raised once while the window is first shown, when the splash window may go.
     void splashNoLongerNeeded();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();
     void buildMenus();
+    void buildViews();
     void connectHandlers();
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler);
+    // The same for a signal with one argument, which the handler is given.
+    template <typename Sender, typename Arg>
+    void handle(Sender* sender, void (Sender::*signal)(Arg),
+                std::type_identity_t<std::function<void(Arg)>> handler);
 
     MainformServices services_;
     MainformState state_;
     TfrmAbout* about_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
+    std::unique_ptr<LargeSampleView> largeSampleView_;
+    std::unique_ptr<FontMapView> fontMapView_;
+    std::unique_ptr<ShowAllView> showAllView_;
+    std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
     bool formShowDone_ = false;
 };

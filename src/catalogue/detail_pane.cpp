@@ -9,6 +9,7 @@
 #include "app/main_page.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/style_enumeration.h"
+#include "platform/design_geometry.h"
 #include "platform/qfont_for_face.h"
 #include "platform/spin_edit.h"
 
@@ -36,7 +37,7 @@ void DetailPane::lstFontsClick() {
 
     state_.NoScreenFont = !state_.ScreenFonts.contains(state_.CurrentFontName);
     if (state_.NoScreenFont) {
-        showSampleIn(QStringLiteral("System"));
+        showSampleIn(drawableDesignFace(QStringLiteral("System")));
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
         showSampleIn(state_.CurrentFontName);

@@ -1,6 +1,8 @@
 #include "platform/design_geometry.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -35,8 +37,46 @@ void resizeTo(QWidget* control, int width, int height) {
     control->resize(designToScreen(width), designToScreen(height));
 }
 
+namespace {
+
+const QStringList& similarFaces() {
+    static const QStringList similar{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                     QStringLiteral("FreeSans"), QStringLiteral("DejaVu Sans")};
+    return similar;
+}
+
+}  // namespace
+
+void substituteDesignFaces() {
+    for (const char* face : {"MS Sans Serif", "System"}) {
+        QFont::insertSubstitutions(QString::fromLatin1(face), similarFaces());
+    }
+}
+
+QString drawableDesignFace(const QString& face) {
+    // Asking Qt for a family the machine lacks makes it search fontconfig's fallbacks for
+    // every font made with it, which costs much with thousands of fonts; so the face is
+    // resolved once.
+    static QHash<QString, QString> resolved;
+    const auto it = resolved.constFind(face);
+    if (it != resolved.constEnd()) {
+        return it.value();
+    }
+    QString drawable = face;
+    if (!QFontDatabase::hasFamily(face)) {
+        for (const QString& similar : similarFaces()) {
+            if (QFontDatabase::hasFamily(similar)) {
+                drawable = similar;
+                break;
+            }
+        }
+    }
+    resolved.insert(face, drawable);
+    return drawable;
+}
+
 QFont designFont(const QString& face, int designPixelHeight, bool bold) {
-    QFont font(face);
+    QFont font(drawableDesignFace(face));
     font.setPixelSize(std::max(1, designToScreen(designPixelHeight)));
     font.setBold(bold);
     return font;

@@ -19,6 +19,13 @@ void moveTo(QWidget* control, int x, int y);
 // Sets a control's client size from its design size.
 void resizeTo(QWidget* control, int width, int height);
 
+// The design's faces ("MS Sans Serif", "System") are asked for by name; where the machine lacks
+// them they are drawn in a sans-serif face of similar width rather than the default face.
+void substituteDesignFaces();
+// The face to draw for a face of the design: the face itself when the machine has it, else the
+// similar face.
+QString drawableDesignFace(const QString& face);
+
 // A font of the design: face, height in design pixels, bold. The face is asked for by name;
 // where the screen lacks it, fontconfig's substitute is drawn.
 QFont designFont(const QString& face, int designPixelHeight, bool bold);

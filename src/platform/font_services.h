@@ -37,10 +37,14 @@ struct FaceInfo {
 struct FaceLookup {
     bool found = false;
     QString family;
-    QString styleName;  // empty when the family itself matched
+    QString styleName;  // the face's own style name (uncut); empty when the family matched
     bool bold = false;
     bool italic = false;
     bool symbol = false;  // the face maps 8-bit codes through a symbol cmap
+    // Weight class (400 regular, 700 bold) and width in percent (100 normal, 75 condensed) of
+    // a face found by full name, to find its bold or italic sibling.
+    int weight = 400;
+    int stretch = 100;
 };
 
 class FontServices : public QObject {

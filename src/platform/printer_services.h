@@ -24,7 +24,26 @@ public:
     // The face names the current printer can use, one per typeface; kept until the printer
     // index is set again.
     virtual QStringList fonts() = 0;
+
+    // Whether entry `index` of printers() is the built-in PDF printer (the last entry).
+    virtual bool isPdfPrinter(int index) const {
+        return index >= 0 && index == printers().size() - 1;
+    }
+
+    // The print queue behind entry `index`, to hand to the print system; empty for the built-in
+    // PDF printer and for an index outside printers().
+    virtual QString queueName(int index) const {
+        return isPdfPrinter(index) ? QString() : printers().value(index);
+    }
 };
+
+// Makes `index` the current printer unless it already is, so that confirming the printer that
+// was current keeps the stored font list.
+inline void choosePrinter(PrinterServices& printers, int index) {
+    if (index != printers.printerIndex()) {
+        printers.setPrinterIndex(index);
+    }
+}
 
 // The Print Setup dialog: lets the user choose the current printer and its settings.
 class PrintSetupDialog {

@@ -1,5 +1,6 @@
 #include "platform/spin_edit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -72,6 +73,14 @@ void SpinEdit::clampToRange() {
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     clampToRange();
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 }  // namespace glyphora

@@ -2,7 +2,8 @@
 // A size box: a number field with up and down arrows whose value is its text read as a whole
 // number, or the minimum when the text is no whole number. A typed value outside the range
 // stays in the box, and raises Change, until the box loses the focus; it is then brought to the
-// nearest bound, which changes the text and raises Change again.
+// nearest bound, which changes the text and raises Change again. The up and down arrows step
+// the value; the page keys do not, and go on to the box's parents.
 
 #include <QAbstractSpinBox>
 
@@ -33,6 +34,7 @@ protected:
     void stepBy(int steps) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Brings a value outside the range to the nearest bound.

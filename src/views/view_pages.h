@@ -8,11 +8,12 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QScrollArea;
 class QTableWidget;
 
 namespace glyphora {
 
+class PaintBox;
+class ScrollBox;
 class SpinEdit;
 
 class LargeSamplePage : public QWidget {
@@ -37,6 +38,7 @@ public:
     QLabel* lblGridHeading;
     QFrame* Panel5;
     QTableWidget* grdFontMap;
+    // The two captions follow the accelerator rule: "&&" shows one "&".
     QLabel* lblCurrChar;
     QLabel* pnlCurrChar;
     QCheckBox* chkGridBold;
@@ -52,8 +54,8 @@ public:
     QLabel* Label3;
     SpinEdit* spnSelected;
     QFrame* Panel6;
-    QScrollArea* ScrollBox1;
-    QWidget* pbxSelected;
+    ScrollBox* ScrollBox1;
+    PaintBox* pbxSelected;
 };
 
 }  // namespace glyphora

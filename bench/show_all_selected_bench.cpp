@@ -1,0 +1,174 @@
+// How the Show All Selected view scales with the number of selected fonts: painting the visible
+// area with 3,000 selected fonts against 10 (the same size, offscreen), and paging down through
+// the whole view. Prints the figures and the ratio to the 10-font reference (goal: at most 1.5).
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/main_page.h"
+#include "app/mainform_state.h"
+#include "platform/page_control.h"
+#include "platform/paint_box.h"
+#include "platform/scroll_box.h"
+#include "platform/spin_edit.h"
+#include "views/show_all_view.h"
+#include "views/view_pages.h"
+
+namespace glyphora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Font names that stand for the installed families, one name per selected font, looked up
+// through a table as the real services look them up through fontconfig.
+class BenchFonts : public FontServices {
+public:
+    explicit BenchFonts(const QStringList& families) : families_(families) {}
+
+    QString nameFor(int i) const {
+        return families_[i % families_.size()] + QStringLiteral(" %1").arg(i, 4, 10, QChar('0'));
+    }
+    void add(const QString& name, const QString& family) { table_.insert(name.toLower(), family); }
+
+    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
+    QStringList screenFonts() const override { return {}; }
+    QStringList scalableFamilies() const override { return {}; }
+    FaceLookup lookupFace(const QString& faceName) const override {
+        const auto it = table_.constFind(faceName.toLower());
+        if (it == table_.constEnd()) {
+            return FaceLookup{};
+        }
+        return FaceLookup{true, *it, QString(), false, false, false};
+    }
+    bool addFontFile(const QString&) override { return false; }
+    bool removeFontFile(const QString&) override { return false; }
+    int addedCount(const QString&) const override { return 0; }
+    void notifyFontsChanged(const QString&) override {}
+
+private:
+    QStringList families_;
+    QHash<QString, QString> table_;
+};
+
+struct Figures {
+    double paintMs = 0;
+    double pageDownMs = 0;
+    int pageDownSteps = 0;
+    int height = 0;
+};
+
+Figures measure(int selectedCount, const QStringList& families) {
+    BenchFonts fonts(families);
+    MainformState state;
+    MainPage main;
+    QLineEdit sampleText(QStringLiteral("The quick brown fox jumps over the lazy dog 1234567890"));
+    state.HeadingFontName = QStringLiteral("Arial");
+
+    // The list holds 3,000 fonts either way; the first `selectedCount` of them are selected.
+    constexpr int kListed = 3000;
+    QStringList names;
+    for (int i = 0; i < kListed; ++i) {
+        names << fonts.nameFor(i);
+        fonts.add(names.back(), families[i % families.size()]);
+    }
+    main.lstFonts->addItems(names);
+    state.FontCount = kListed;
+    state.ScreenFonts.addAll(names);
+    main.lstFonts->selectionModel()->select(
+        QItemSelection(main.lstFonts->model()->index(0, 0),
+                       main.lstFonts->model()->index(selectedCount - 1, 0)),
+        QItemSelectionModel::Select);
+
+    PageControl pages;
+    auto* page = new ShowAllPage;
+    pages.addTab(page, QStringLiteral("Show &All Selected"));
+    pages.resize(800, 520);
+    ShowAllView view(state, main, sampleText, *page, pages, fonts);
+    int paints = 0;
+    QObject::connect(page->pbxSelected, &PaintBox::Paint, [&] {
+        ++paints;
+        view.pbxSelectedPaint();
+    });
+    pages.show();
+    while (pages.windowHandle() == nullptr || !pages.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    state.PageScrollStep = page->ScrollBox1->height() * 95 / 100;
+
+    Figures figures;
+    // The part of the paint box in sight.
+    PaintBox& box = *page->pbxSelected;
+    ScrollBox& scrollBox = *page->ScrollBox1;
+    const auto repaintVisible = [&] {
+        box.repaint(0, scrollBox.VertPosition(), box.width(), scrollBox.visibleHeight());
+    };
+    for (int warm = 0; warm < 20; ++warm) {
+        repaintVisible();
+    }
+    figures.height = page->pbxSelected->height();
+
+    constexpr int kPaints = 300;
+    paints = 0;
+    const Clock::time_point paintStart = Clock::now();
+    for (int i = 0; i < kPaints; ++i) {
+        repaintVisible();
+    }
+    figures.paintMs = millisecondsSince(paintStart) / kPaints;
+    if (paints < kPaints) {
+        std::fprintf(stderr, "only %d of %d paints reached the view\n", paints, kPaints);
+    }
+
+    const Clock::time_point pageStart = Clock::now();
+    int last = -1;
+    while (scrollBox.VertPosition() != last) {
+        last = scrollBox.VertPosition();
+        view.FormKeyDown(Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+        ++figures.pageDownSteps;
+    }
+    figures.pageDownMs = millisecondsSince(pageStart);
+    return figures;
+}
+
+}  // namespace
+}  // namespace glyphora
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString& family) { return QFontDatabase::isPrivateFamily(family); });
+    if (families.isEmpty()) {
+        families << QStringLiteral("Sans");
+    }
+
+    const glyphora::Figures few = glyphora::measure(10, families);
+    const glyphora::Figures many = glyphora::measure(3000, families);
+    std::printf("Show All Selected, 12 points, %d families cycled, offscreen\n",
+                static_cast<int>(families.size()));
+    std::printf("  paint of the visible area,    10 selected: %8.3f ms (height %d)\n", few.paintMs,
+                few.height);
+    std::printf("  paint of the visible area, 3,000 selected: %8.3f ms (height %d)\n", many.paintMs,
+                many.height);
+    std::printf("  ratio 3,000 : 10 = %.2f (goal at most 1.5)\n", many.paintMs / few.paintMs);
+    std::printf(
+        "  Page Down through the whole view, 3,000 selected: %d steps in %.1f ms "
+        "(%.3f ms a step)\n",
+        many.pageDownSteps, many.pageDownMs, many.pageDownMs / many.pageDownSteps);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "platform/added_font_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include "platform/font_file_check.h"
+#include "platform/fontconfig_faces.h"
+
+namespace glyphora {
+
+QString AddedFontFiles::normalPath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool AddedFontFiles::add(const QString& path) {
+    const QString key = normalPath(path);
+    auto known = files_.find(key);
+    std::vector<FaceRecord> faces;
+    if (known == files_.end()) {
+        if (!fontFileComplete(key)) {
+            return false;
+        }
+        faces = queryFontFile(key);
+        if (faces.empty()) {
+            return false;
+        }
+    }
+    const int id = QFontDatabase::addApplicationFont(key);
+    if (id < 0) {
+        return false;
+    }
+    if (known == files_.end()) {
+        files_[key] = File{{id}, std::move(faces)};
+        rebuildFaces();
+    } else {
+        known->second.qtIds.push_back(id);
+    }
+    return true;
+}
+
+bool AddedFontFiles::remove(const QString& path) {
+    const auto known = files_.find(normalPath(path));
+    if (known == files_.end()) {
+        return false;
+    }
+    File& file = known->second;
+    QFontDatabase::removeApplicationFont(file.qtIds.back());
+    file.qtIds.pop_back();
+    if (file.qtIds.empty()) {
+        files_.erase(known);
+        rebuildFaces();
+    }
+    return true;
+}
+
+int AddedFontFiles::count(const QString& path) const {
+    const auto known = files_.find(normalPath(path));
+    return known == files_.end() ? 0 : static_cast<int>(known->second.qtIds.size());
+}
+
+void AddedFontFiles::rebuildFaces() {
+    std::vector<FaceRecord> all;
+    for (const auto& [path, file] : files_) {
+        all.insert(all.end(), file.faces.begin(), file.faces.end());
+    }
+    faces_ = FaceIndex(std::move(all));
+}
+
+}  // namespace glyphora

@@ -1,0 +1,112 @@
+#include "platform/cups_printer_services.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "platform/glyphora_error.h"
+#include "platform/ppd_fonts.h"
+
+namespace glyphora {
+namespace {
+
+struct CupsQueues {
+    QStringList names;
+    int defaultIndex = -1;
+};
+
+// Every queue of the server, once each (user-defined instances of a queue are left out), and
+// which of them is the default.
+CupsQueues readCupsQueues() {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    CupsQueues queues;
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance != nullptr) {
+            continue;
+        }
+        if (dests[i].is_default) {
+            queues.defaultIndex = static_cast<int>(queues.names.size());
+        }
+        queues.names << QString::fromUtf8(dests[i].name);
+    }
+    cupsFreeDests(count, dests);
+    return queues;
+}
+
+// The fonts resident in a queue's printer, as its PPD file lists them; none for a queue
+// without a PPD file or a server that does not answer.
+QStringList readResidentFonts(const QString& queue) {
+    // The PPD file is the only place where CUPS tells which fonts a printer holds; the
+    // attributes that replace PPD files do not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const char* ppdPath = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData());
+#pragma GCC diagnostic pop
+    if (ppdPath == nullptr) {
+        return {};
+    }
+    const QByteArray path(ppdPath);  // libcups reuses the buffer it returned
+    const QStringList fonts = residentFontsFromPpdFile(QFile::decodeName(path));
+    ::unlink(path.constData());
+    return fonts;
+}
+
+// `first`, then every name of `more` that `first` lacks, compared without regard to case.
+QStringList mergeTypefaces(const QStringList& first, const QStringList& more) {
+    QStringList merged = first;
+    for (const QString& name : more) {
+        if (!merged.contains(name, Qt::CaseInsensitive)) {
+            merged << name;
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
+CupsPrinterServices::CupsPrinterServices(const FontServices& fonts) : fontServices_(fonts) {
+    const CupsQueues queues = readCupsQueues();
+    queues_ = queues.names;
+    // Without a default queue the first queue is current; without any queue the PDF printer.
+    index_ = queues.defaultIndex >= 0 ? queues.defaultIndex : 0;
+}
+
+QString CupsPrinterServices::pdfPrinterName() {
+    return QStringLiteral("Glyphora PDF");
+}
+
+QStringList CupsPrinterServices::printers() const {
+    return queues_ + QStringList{pdfPrinterName()};
+}
+
+int CupsPrinterServices::printerIndex() const {
+    return index_;
+}
+
+void CupsPrinterServices::setPrinterIndex(int index) {
+    if (index < 0 || index > queues_.size()) {
+        throw GlyphoraError(QStringLiteral("Printer index out of range"));
+    }
+    index_ = index;
+    fonts_.reset();
+}
+
+QStringList CupsPrinterServices::fonts() {
+    if (!fonts_) {
+        fonts_ = readFonts();
+    }
+    return *fonts_;
+}
+
+QStringList CupsPrinterServices::readFonts() const {
+    const QStringList scalable = fontServices_.scalableFamilies();
+    if (isPdfPrinter(index_)) {
+        return scalable;
+    }
+    return mergeTypefaces(scalable, readResidentFonts(queues_.at(index_)));
+}
+
+}  // namespace glyphora

@@ -1,0 +1,36 @@
+#include "platform/face_index.h"
+
+namespace glyphora {
+
+FaceIndex::FaceIndex(std::vector<FaceRecord> faces) : faces_(std::move(faces)) {
+    for (const FaceRecord& face : faces_) {
+        families_[faceKey(face.info.family)].push_back(&face);
+        for (const QString& name : face.fullNames) {
+            const FaceRecord*& known = fullNames_[faceKey(name)];
+            if (known == nullptr || face.formatRank < known->formatRank) {
+                known = &face;
+            }
+        }
+    }
+}
+
+std::vector<const FaceRecord*> FaceIndex::family(const QString& key) const {
+    return families_.value(key);
+}
+
+const FaceRecord* FaceIndex::fullName(const QString& key) const {
+    return fullNames_.value(key, nullptr);
+}
+
+std::vector<const FaceRecord*> FaceIndex::all(bool scalableOnly) const {
+    std::vector<const FaceRecord*> result;
+    result.reserve(faces_.size());
+    for (const FaceRecord& face : faces_) {
+        if (face.scalable || !scalableOnly) {
+            result.push_back(&face);
+        }
+    }
+    return result;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,25 @@
+#pragma once
+// Faces as fontconfig describes them: the fonts a configuration lists, and the faces of one
+// font file read with fontconfig's FreeType query.
+
+#include <fontconfig/fontconfig.h>
+
+#include <QString>
+#include <vector>
+
+#include "platform/face_record.h"
+
+namespace glyphora {
+
+// The face a pattern describes. Family, style and full name are the first ones fontconfig
+// gives; the style name in `info` is cut to 31 characters.
+FaceRecord faceFromPattern(FcPattern* pattern);
+
+// Every font the configuration offers, from one listing.
+std::vector<FaceRecord> listFaces(FcConfig* config);
+
+// The faces in a font file (every face of a collection); empty when FreeType cannot read it
+// or it names no family.
+std::vector<FaceRecord> queryFontFile(const QString& path);
+
+}  // namespace glyphora

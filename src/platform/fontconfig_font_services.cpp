@@ -1,0 +1,102 @@
+#include "platform/fontconfig_font_services.h"
+
+#include "platform/fontconfig_snapshot.h"
+
+namespace glyphora {
+namespace {
+
+void append(std::vector<const FaceRecord*>& to, const std::vector<const FaceRecord*>& faces) {
+    to.insert(to.end(), faces.begin(), faces.end());
+}
+
+}  // namespace
+
+FontconfigFontServices::FontconfigFontServices(QObject* parent, FirstListing first)
+    : FontServices(parent),
+      snapshot_(first == FirstListing::SharedWithQt
+                    ? std::make_unique<FontconfigSnapshot>(FontconfigSnapshot::SharedConfig{})
+                    : std::make_unique<FontconfigSnapshot>()) {}
+
+FontconfigFontServices::~FontconfigFontServices() = default;
+
+std::vector<const FaceRecord*> FontconfigFontServices::familyFaces(const QString& key) const {
+    std::vector<const FaceRecord*> faces = snapshot_->faces().family(key);
+    append(faces, added_.faces().family(key));
+    return faces;
+}
+
+const FaceRecord* FontconfigFontServices::faceWithFullName(const QString& key) const {
+    // A file added during the run is what a caller naming its full name is after.
+    if (const FaceRecord* face = added_.faces().fullName(key)) {
+        return face;
+    }
+    return snapshot_->faces().fullName(key);
+}
+
+void FontconfigFontServices::reloadIfStale() const {
+    if (snapshot_->isStale()) {
+        snapshot_ = std::make_unique<FontconfigSnapshot>();
+    }
+}
+
+std::vector<FaceInfo> FontconfigFontServices::enumerateFamily(const QString& faceName) const {
+    return distinctFaces(familyFaces(faceKey(faceName)));
+}
+
+QStringList FontconfigFontServices::screenFonts() const {
+    if (!screenFonts_) {
+        QStringList names = distinctFamilies(snapshot_->faces().all());
+        names << QStringLiteral("Default");
+        screenFonts_ = names;
+    }
+    return *screenFonts_;
+}
+
+QStringList FontconfigFontServices::scalableFamilies() const {
+    reloadIfStale();
+    std::vector<const FaceRecord*> faces = snapshot_->faces().all(true);
+    append(faces, added_.faces().all(true));
+    return distinctFamilies(faces);
+}
+
+FaceLookup FontconfigFontServices::lookupFace(const QString& faceName) const {
+    const QString key = faceKey(faceName);
+    FaceLookup lookup;
+    if (const FaceRecord* regular = regularFace(familyFaces(key))) {
+        lookup.found = true;
+        lookup.family = regular->info.family;
+        lookup.symbol = regular->info.charSet == SYMBOL_CHARSET;
+    } else if (const FaceRecord* face = faceWithFullName(key)) {
+        lookup.found = true;
+        lookup.family = face->info.family;
+        lookup.styleName = face->style;
+        lookup.bold = face->info.bold;
+        lookup.italic = face->info.italic;
+        lookup.symbol = face->info.charSet == SYMBOL_CHARSET;
+        lookup.weight = face->weightClass;
+        lookup.stretch = face->width;
+    }
+    return lookup;
+}
+
+bool FontconfigFontServices::addFontFile(const QString& path) {
+    return added_.add(path);
+}
+
+bool FontconfigFontServices::removeFontFile(const QString& path) {
+    return added_.remove(path);
+}
+
+int FontconfigFontServices::addedCount(const QString& path) const {
+    return added_.count(path);
+}
+
+void FontconfigFontServices::notifyFontsChanged(const QString& changedFolder) {
+    if (!changedFolder.isEmpty()) {
+        snapshot_->refreshFolderCache(changedFolder);
+        snapshot_ = std::make_unique<FontconfigSnapshot>();
+    }
+    emit fontsChanged();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,105 @@
+#include "platform/fontconfig_snapshot.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "platform/fontconfig_faces.h"
+
+namespace glyphora {
+namespace {
+
+// File times come from a coarse clock that may lag the real time a little: anything changed
+// this close before the snapshot counts as possibly unseen.
+constexpr time_t kTimestampSlackSeconds = 1;
+
+bool isAfter(const timespec& a, const timespec& b) {
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
+
+// Whether any path of the list (consumed) was modified after `moment`.
+bool anyModifiedAfter(FcStrList* paths, const timespec& moment) {
+    if (paths == nullptr) {
+        return false;
+    }
+    bool modified = false;
+    while (FcChar8* path = FcStrListNext(paths)) {
+        struct stat info {};
+        if (::stat(reinterpret_cast<const char*>(path), &info) == 0 &&
+            isAfter(info.st_mtim, moment)) {
+            modified = true;
+            break;
+        }
+    }
+    FcStrListDone(paths);
+    return modified;
+}
+
+// `done` holds the real paths of the folders rescanned, so that a link back up the tree ends
+// the walk.
+void rescanFolder(const QByteArray& folder, FcConfig* config, QSet<QString>& done) {
+    const QString real = QFileInfo(QFile::decodeName(folder)).canonicalFilePath();
+    if (real.isEmpty() || done.contains(real)) {
+        return;
+    }
+    done.insert(real);
+    // Forced: the folder is scanned afresh and its cache file written.
+    FcCache* cache =
+        FcDirCacheRead(reinterpret_cast<const FcChar8*>(folder.constData()), FcTrue, config);
+    if (cache == nullptr) {
+        return;
+    }
+    for (int i = 0; i < FcCacheNumSubdir(cache); ++i) {
+        rescanFolder(QByteArray(reinterpret_cast<const char*>(FcCacheSubdir(cache, i))), config,
+                     done);
+    }
+    FcDirCacheUnload(cache);
+}
+
+}  // namespace
+
+FontconfigSnapshot::FontconfigSnapshot() {
+    clock_gettime(CLOCK_REALTIME, &takenAt_);
+    takenAt_.tv_sec -= kTimestampSlackSeconds;
+    config_ = FcInitLoadConfigAndFonts();
+    faces_ = FaceIndex(listFaces(config_));
+}
+
+FontconfigSnapshot::FontconfigSnapshot(SharedConfig) {
+    clock_gettime(CLOCK_REALTIME, &takenAt_);
+    takenAt_.tv_sec -= kTimestampSlackSeconds;
+    // The configuration Qt draws with: loading it once serves both.
+    config_ = FcConfigReference(nullptr);
+    faces_ = FaceIndex(listFaces(config_));
+}
+
+FontconfigSnapshot::~FontconfigSnapshot() {
+    if (config_ != nullptr) {
+        FcConfigDestroy(config_);
+    }
+}
+
+bool FontconfigSnapshot::isStale() const {
+    if (config_ == nullptr) {
+        return false;
+    }
+    return anyModifiedAfter(FcConfigGetFontDirs(config_), takenAt_) ||
+           anyModifiedAfter(FcConfigGetConfigFiles(config_), takenAt_) ||
+           anyModifiedAfter(FcConfigGetConfigDirs(config_), takenAt_);
+}
+
+void FontconfigSnapshot::refreshFolderCache(const QString& folder) const {
+    if (config_ == nullptr || folder.isEmpty()) {
+        return;
+    }
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
+        path.chop(1);
+    }
+    QSet<QString> done;
+    rescanFolder(QFile::encodeName(path), config_, done);
+}
+
+}  // namespace glyphora

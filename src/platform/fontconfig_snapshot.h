@@ -1,0 +1,43 @@
+#pragma once
+// The fonts fontconfig offered when this snapshot was taken. The first snapshot of the run reads
+// the configuration Qt draws with, so that it is loaded once; later snapshots read through a
+// configuration of our own (loaded from the same fonts.conf), so that reloading never disturbs
+// Qt's.
+
+#include <fontconfig/fontconfig.h>
+
+#include <QString>
+#include <ctime>
+
+#include "platform/face_index.h"
+
+namespace glyphora {
+
+class FontconfigSnapshot {
+public:
+    // Loads a configuration of its own and lists its fonts once.
+    FontconfigSnapshot();
+    // Lists the fonts of the configuration Qt draws with.
+    struct SharedConfig {};
+    explicit FontconfigSnapshot(SharedConfig);
+    ~FontconfigSnapshot();
+    FontconfigSnapshot(const FontconfigSnapshot&) = delete;
+    FontconfigSnapshot& operator=(const FontconfigSnapshot&) = delete;
+
+    const FaceIndex& faces() const { return faces_; }
+
+    // Whether a font folder or configuration file changed since the snapshot was taken (the
+    // test fontconfig makes itself, for our configuration).
+    bool isStale() const;
+
+    // Brings fontconfig's cache of the folder and its subfolders up to date, as `fc-cache`
+    // does for one folder, so that programs started afterwards find its fonts without a scan.
+    void refreshFolderCache(const QString& folder) const;
+
+private:
+    FcConfig* config_ = nullptr;
+    timespec takenAt_{};
+    FaceIndex faces_;
+};
+
+}  // namespace glyphora

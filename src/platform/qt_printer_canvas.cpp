@@ -1,0 +1,147 @@
+#include "platform/qt_printer_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "printing/text_wrap.h"
+
+namespace glyphora {
+namespace {
+
+// The font of a looked-up face in the canvas's style. A full name that matched keeps its own
+// style name unless the canvas asks for more weight or slant than the face has. Glyphs come from
+// that face alone, one per character, without kerning or ligatures.
+QFont fontForLookup(const FaceLookup& face, const QString& faceName, FontStyles style) {
+    QFont font(face.found ? face.family : faceName);
+    const bool bold = face.bold || style.testFlag(fsBold);
+    const bool italic = face.italic || style.testFlag(fsItalic);
+    if (face.found && !face.styleName.isEmpty() && bold == face.bold && italic == face.italic) {
+        font.setStyleName(face.styleName);
+    } else {
+        font.setWeight(bold ? QFont::Bold : QFont::Normal);
+        font.setItalic(italic);
+    }
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    font.setKerning(false);
+    return font;
+}
+
+}  // namespace
+
+QtPrinterCanvas::QtPrinterCanvas(const FontServices& fonts) : fonts_(fonts) {}
+
+void QtPrinterCanvas::attach(QPainter* painter, int pixelsPerInch) {
+    painter_ = painter;
+    pixelsPerInch_ = pixelsPerInch;
+    forgetFont();
+}
+
+void QtPrinterCanvas::detach() {
+    painter_ = nullptr;
+    forgetFont();
+}
+
+void QtPrinterCanvas::SetFontName(const QString& name) {
+    const QString face = faceNameAfter(face_, name);
+    if (face != face_) {
+        face_ = face;
+        lookup_.reset();
+        forgetFont();
+    }
+}
+
+void QtPrinterCanvas::SetFontSize(double points) {
+    size_ = points;
+    forgetFont();
+}
+
+void QtPrinterCanvas::SetFontStyle(FontStyles style) {
+    style_ = style;
+    forgetFont();
+}
+
+const FaceLookup& QtPrinterCanvas::lookup() const {
+    if (!lookup_) {
+        lookup_ = fonts_.lookupFace(face_);
+    }
+    return *lookup_;
+}
+
+bool QtPrinterCanvas::CurrentFontIsSymbol() const {
+    return lookup().found && lookup().symbol;
+}
+
+QFont QtPrinterCanvas::currentFont() const {
+    if (!font_) {
+        QFont font = fontForLookup(lookup(), face_, style_);
+        if (painter_ != nullptr) {
+            font = QFont(font, painter_->device());
+        }
+        const long emPixels = std::lround(size_ * pixelsPerInch_ / 72.0);
+        font.setPixelSize(static_cast<int>(std::max(1L, emPixels)));
+        font_ = font;
+    }
+    return *font_;
+}
+
+QFontMetrics QtPrinterCanvas::metrics() const {
+    if (painter_ != nullptr) {
+        return QFontMetrics(currentFont(), painter_->device());
+    }
+    return QFontMetrics(currentFont());
+}
+
+void QtPrinterCanvas::drawCells(const QFont& font, const QFontMetrics& metrics, int x, int y,
+                                const QString& text) {
+    const QRect cells(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+    painter_->fillRect(cells, Qt::white);
+    painter_->setFont(font);
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void QtPrinterCanvas::TextOut(int x, int y, const QString& text) {
+    if (painter_ == nullptr || text.isEmpty()) {
+        return;
+    }
+    drawCells(currentFont(), metrics(), x, y, text);
+}
+
+int QtPrinterCanvas::TextWidth(const QString& text) {
+    return metrics().horizontalAdvance(text);
+}
+
+void QtPrinterCanvas::LineTo(int x, int y) {
+    const QPoint end(x, y);
+    if (painter_ != nullptr) {
+        // Width 0 is Qt's cosmetic pen, the thinnest line the device draws.
+        QPen pen(Qt::black, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter_->setPen(pen);
+        painter_->drawLine(position_, end);
+    }
+    position_ = end;
+}
+
+int QtPrinterCanvas::DrawText(const QString& text, const QRect& rect, int flags) {
+    const QFont font = currentFont();
+    const QFontMetrics fm = metrics();
+    const QStringList lines =
+        wrapTextLines(text, rect.width(), (flags & DT_WORDBREAK) != 0,
+                      [&fm](const QString& line) { return fm.horizontalAdvance(line); });
+    const int lineHeight = fm.ascent() + fm.descent();
+    if (painter_ != nullptr) {
+        painter_->save();
+        painter_->setClipRect(rect);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            drawCells(font, fm, rect.left(), rect.top() + static_cast<int>(i) * lineHeight,
+                      lines[i]);
+        }
+        painter_->restore();
+    }
+    return static_cast<int>(lines.size()) * lineHeight;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,73 @@
+#pragma once
+// The printer object on Qt: the built-in PDF printer, which writes every print job as one PDF
+// file into the prints folder, or a CUPS queue, which gets every job as one print job.
+//
+// A queue's page is laid out by Qt's own engine for that queue (its page size, printable area
+// and resolution) into a spool file, which is handed to CUPS when the document ends, so that a
+// refused job is reported and an aborted one never reaches the queue.
+
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "platform/print_file_namer.h"
+#include "platform/qt_printer_canvas.h"
+#include "printing/printer_device.h"
+
+class QPrinter;
+
+namespace glyphora {
+
+class FontServices;
+
+// Which printer a device prints on.
+struct PrinterTarget {
+    // The built-in PDF printer writing into `printsFolder`.
+    static PrinterTarget pdf(const QString& printsFolder) {
+        return {true, QString(), printsFolder};
+    }
+    // The CUPS queue of that name.
+    static PrinterTarget queue(const QString& name) { return {false, name, QString()}; }
+
+    bool isPdf = true;
+    QString queueName;
+    QString printsFolder;
+};
+
+class QtPrinterDevice : public PrinterDevice {
+  public:
+    // The PDF printer's resolution along both axes.
+    static constexpr int kPdfResolution = 300;
+
+    QtPrinterDevice(const FontServices& fonts, PrinterTarget target);
+    ~QtPrinterDevice() override;
+
+    QtPrinterCanvas& Canvas() override { return canvas_; }
+    const PrinterTarget& target() const { return target_; }
+    // The PDF file of the job in progress or of the last one that printed (the PDF printer
+    // only); empty after an abort.
+    const QString& outputFile() const { return outputFile_; }
+
+  protected:
+    Resolution startJob() override;
+    void finishJob() override;
+    void discardJob() override;
+
+  private:
+    QPrinter& pdfPrinter();
+    QPrinter& queuePrinter();
+    QString makeSpoolFile() const;
+    // Ends the page; false when the printer engine failed it.
+    bool closePage();
+    void submitSpoolFile();
+
+    PrinterTarget target_;
+    PrintFileNamer namer_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QtPrinterCanvas canvas_;
+    QString outputFile_;
+    QString spoolFile_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,210 @@
+// fontForFace draws the face a name means: checked on the face Qt really chose (QRawFont), not
+// on what the QFont asks for.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+
+#include "platform/fontconfig_font_services.h"
+#include "platform/qfont_for_face.h"
+#include "support/qstring_printer.h"
+#include "support/sealed_environment.h"
+#include "support/test_fonts.h"
+
+namespace glyphora {
+namespace {
+
+using test::SealedEnvironment;
+
+struct ChosenFace {
+    QString family;
+    QString style;
+};
+
+ChosenFace chosenFace(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    return {raw.familyName(), raw.styleName()};
+}
+
+// Draws some text, as a view would, to make Qt load the face's file.
+void drawWith(const QFont& font) {
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(5, 40, QStringLiteral("ABC abc \u00e9"));
+}
+
+class QFontForFaceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts_ = new FontconfigFontServices; }
+    static void TearDownTestSuite() {
+        delete fonts_;
+        fonts_ = nullptr;
+    }
+    static FontconfigFontServices* fonts_;
+};
+FontconfigFontServices* QFontForFaceTest::fonts_ = nullptr;
+
+struct FaceCase {
+    const char* name;
+    bool bold;
+    bool italic;
+    const char* family;
+    const char* style;
+};
+
+class QFontForFaceCase : public QFontForFaceTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(QFontForFaceCase, DrawsTheRealFace) {
+    const FaceCase& c = GetParam();
+    const QFont font = fontForFace(*fonts_, QString::fromUtf8(c.name), 12, c.bold, c.italic);
+    const ChosenFace chosen = chosenFace(font);
+    EXPECT_EQ(chosen.family, QString::fromUtf8(c.family));
+    EXPECT_EQ(chosen.style, QString::fromUtf8(c.style));
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, QFontForFaceCase,
+    ::testing::Values(
+        FaceCase{"DejaVu Sans", false, false, "DejaVu Sans", "Book"},
+        FaceCase{"DejaVu Sans", true, false, "DejaVu Sans", "Bold"},
+        FaceCase{"DejaVu Sans", true, true, "DejaVu Sans", "Bold Oblique"},
+        FaceCase{"DejaVu Sans Bold", false, false, "DejaVu Sans", "Bold"},
+        FaceCase{"dejavu sans bold", false, false, "DejaVu Sans", "Bold"},
+        FaceCase{"DejaVu Sans Bold", false, true, "DejaVu Sans", "Bold Oblique"},
+        FaceCase{"DejaVu Sans Condensed", false, false, "DejaVu Sans", "Condensed"},
+        FaceCase{"DejaVu Sans Condensed", true, false, "DejaVu Sans", "Condensed Bold"},
+        FaceCase{"DejaVu Sans Condensed Oblique", true, false, "DejaVu Sans",
+                 "Condensed Bold Oblique"},
+        FaceCase{"DejaVu Sans Bold Oblique", true, true, "DejaVu Sans", "Bold Oblique"},
+        FaceCase{"DejaVu Sans ExtraLight", false, false, "DejaVu Sans", "ExtraLight"},
+        FaceCase{"Liberation Serif Bold Italic", false, false, "Liberation Serif", "Bold Italic"},
+        FaceCase{"Liberation Serif", false, true, "Liberation Serif", "Italic"},
+        FaceCase{"Nimbus Roman Bold", false, false, "Nimbus Roman", "Bold"}));
+
+TEST_F(QFontForFaceTest, PlainQFontOfAFullNameWouldDrawTheRegularFace) {
+    // Why the look-up is needed: Qt takes the full name for a family it lacks.
+    EXPECT_NE(chosenFace(QFont("DejaVu Sans Bold")).style, QStringLiteral("Bold"));
+}
+
+TEST_F(QFontForFaceTest, UnknownNameIsAskedForAsItIsAndSubstituted) {
+    const QFont font = fontForFace(*fonts_, "No Such Face Anywhere", 10, true, false);
+    EXPECT_EQ(font.family(), QStringLiteral("No Such Face Anywhere"));
+    EXPECT_TRUE(font.bold());
+    const QRawFont raw = QRawFont::fromFont(font);
+    EXPECT_TRUE(raw.isValid());
+    EXPECT_FALSE(raw.familyName().isEmpty());
+    drawWith(font);
+}
+
+TEST_F(QFontForFaceTest, NameIsCutTo31Characters) {
+    const QString name = QStringLiteral("Unknown Face With A Very Long Name Indeed");
+    EXPECT_EQ(fontForFace(*fonts_, name, 10, false, false).family(), name.left(31));
+}
+
+TEST_F(QFontForFaceTest, MergingCanBeSwitchedOff) {
+    const QFont merged = fontForFace(*fonts_, "DejaVu Sans", 10, false, false);
+    const QFont own = fontForFace(*fonts_, "DejaVu Sans", 10, false, false, FontMerging::Disabled);
+    EXPECT_FALSE(merged.styleStrategy() & QFont::NoFontMerging);
+    EXPECT_TRUE(own.styleStrategy() & QFont::NoFontMerging);
+    EXPECT_EQ(chosenFace(own).family, QStringLiteral("DejaVu Sans"));
+}
+
+TEST_F(QFontForFaceTest, AddedFileIsDrawnByFullNameWithItsOwnStyleName) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_added");
+    const QString regular =
+        test::writeTestFont(QDir(folder).filePath("regular.ttf"), {"Glyt Drawn", "Regular"});
+    const QString demi = test::writeTestFont(
+        QDir(folder).filePath("demi.ttf"),
+        {"Glyt Drawn", "Demi-Bold", "Glyt Drawn Demi", test::TestCmap::Unicode, 600, 0, 500});
+    ASSERT_TRUE(fonts_->addFontFile(regular));
+    ASSERT_TRUE(fonts_->addFontFile(demi));
+    const ChosenFace byFull = chosenFace(fontForFace(*fonts_, "Glyt Drawn Demi", 12, false, false));
+    EXPECT_EQ(byFull.family, QStringLiteral("Glyt Drawn"));
+    EXPECT_EQ(byFull.style, QStringLiteral("Demi-Bold"));
+    EXPECT_EQ(chosenFace(fontForFace(*fonts_, "Glyt Drawn", 12, false, false)).style,
+              QStringLiteral("Regular"));
+    EXPECT_TRUE(fonts_->removeFontFile(regular));
+    EXPECT_TRUE(fonts_->removeFontFile(demi));
+}
+
+TEST_F(QFontForFaceTest, SymbolFontDrawsItsOwnGlyphsForByteCodes) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_symbol");
+    test::TestFontSpec spec{"Glyt Drawn Symbols", "Regular"};
+    spec.cmap = test::TestCmap::Symbol;
+    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), spec);
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    const QFont font =
+        fontForFace(*fonts_, "Glyt Drawn Symbols", 12, false, false, FontMerging::Disabled);
+    const QRawFont raw = QRawFont::fromFont(font);
+    EXPECT_EQ(raw.familyName(), QStringLiteral("Glyt Drawn Symbols"));
+    // The byte 0x41 passed as U+0041 reaches the glyph the symbol cmap gives U+F041.
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("A\u00ff"));
+    ASSERT_EQ(glyphs.size(), 2);
+    EXPECT_EQ(glyphs[0], 1u + 0x41 - 0x20);
+    EXPECT_EQ(glyphs[1], 1u + 0xFF - 0x20);
+    EXPECT_TRUE(fonts_->removeFontFile(path));
+}
+
+TEST_F(QFontForFaceTest, AddedFileStaysDrawableUntilItsLastRemoval) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_count");
+    const QString kept =
+        test::writeTestFont(QDir(folder).filePath("kept.ttf"), {"Glyt Kept", "Regular"});
+    const QString other =
+        test::writeTestFont(QDir(folder).filePath("other.ttf"), {"Glyt Other", "Regular"});
+    const auto drawnFamily = [&](const char* name) {
+        return chosenFace(fontForFace(*fonts_, name, 12, false, false)).family;
+    };
+    ASSERT_TRUE(fonts_->addFontFile(kept));
+    ASSERT_TRUE(fonts_->addFontFile(kept));
+    ASSERT_TRUE(fonts_->addFontFile(other));
+    EXPECT_EQ(drawnFamily("Glyt Kept"), QStringLiteral("Glyt Kept"));
+
+    // Removing another file, and one of two additions, leaves the face drawable.
+    EXPECT_TRUE(fonts_->removeFontFile(other));
+    EXPECT_NE(drawnFamily("Glyt Other"), QStringLiteral("Glyt Other"));
+    EXPECT_EQ(drawnFamily("Glyt Kept"), QStringLiteral("Glyt Kept"));
+    EXPECT_TRUE(fonts_->removeFontFile(kept));
+    EXPECT_EQ(drawnFamily("Glyt Kept"), QStringLiteral("Glyt Kept"));
+
+    EXPECT_TRUE(fonts_->removeFontFile(kept));
+    EXPECT_NE(drawnFamily("Glyt Kept"), QStringLiteral("Glyt Kept"));
+}
+
+TEST_F(QFontForFaceTest, AddedFileThatBrokeAfterwardsDrawsWithoutCrashing) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_broken");
+    const QString path =
+        test::writeTestFont(QDir(folder).filePath("broken.ttf"), {"Glyt Breaks", "Regular"});
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write("no longer a font");
+    }
+    const QFont font = fontForFace(*fonts_, "Glyt Breaks", 12, false, false);
+    drawWith(font);
+    QRawFont::fromFont(font);
+    QFile::remove(path);
+    drawWith(fontForFace(*fonts_, "Glyt Breaks", 14, true, false));
+    EXPECT_TRUE(fonts_->removeFontFile(path));
+}
+
+TEST_F(QFontForFaceTest, ListedFontWhoseFileIsGoneDrawsWithoutCrashing) {
+    const QString folder = SealedEnvironment::instance().testFontsFolder();
+    const QString path =
+        test::writeTestFont(QDir(folder).filePath("gone_later.ttf"), {"Glyt Gone", "Regular"});
+    const FontconfigFontServices fonts;
+    ASSERT_TRUE(fonts.lookupFace("Glyt Gone").found);
+    QFile::remove(path);
+    const QFont font = fontForFace(fonts, "Glyt Gone", 12, false, false);
+    drawWith(font);
+    EXPECT_TRUE(QRawFont::fromFont(font).isValid());
+}
+
+}  // namespace
+}  // namespace glyphora

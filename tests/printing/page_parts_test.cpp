@@ -1,0 +1,474 @@
+#include "printing/page_parts.h"
+
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include <QStringList>
+#include <deque>
+
+#include "platform/glyphora_error.h"
+#include "platform/user_interaction.h"
+#include "support/fake_printer_device.h"
+
+namespace glyphora {
+namespace {
+
+using test::FakePrinterDevice;
+using test::TextOutCall;
+
+QStringList lines(std::initializer_list<const char*> items) {
+    QStringList result;
+    for (const char* item : items) {
+        result << QString::fromUtf8(item);
+    }
+    return result;
+}
+
+// The shared state as a print run leaves it, for a printer of the given resolution, with a
+// document begun on `printer`.
+MainformState runState(FakePrinterDevice& printer) {
+    printer.BeginDoc();
+    MainformState state;
+    state.HeadingFontName = QStringLiteral("Arial");
+    state.PrinterDpiX = printer.DpiX();
+    state.PrinterDpiY = printer.DpiY();
+    state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"),
+                         QStringLiteral("Sample")};
+    printer.Canvas().clearCalls();
+    return state;
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        long double value;
+        int expected;
+    } cases[] = {
+        {37.5L, 38}, {22.5L, 22}, {849.5L, 850}, {848.5L, 848}, {0.5L, 0},    {1.5L, 2},
+        {2.5L, 2},   {-0.5L, 0},  {-1.5L, -2},   {2.4999L, 2},  {2.5001L, 3}, {-2.6L, -3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << static_cast<double>(c.value);
+    }
+}
+
+TEST(RoundHalfEven, ProductsOfTheLayoutFactors) {
+    EXPECT_EQ(roundHalfEven(150.0L * 0.25L), 38);
+    EXPECT_EQ(roundHalfEven(150.0L * 0.15L), 22);
+    EXPECT_EQ(roundHalfEven(300.0L * 0.17L), 51);
+}
+
+TEST(PrintPointSize, ScalesByPrinterOverCanvasResolution) {
+    const struct {
+        int dpiY;
+        int canvasPpi;
+        int n;
+        int expected;
+    } cases[] = {
+        {300, 300, 12, 12}, {180, 180, 7, 7},  {300, 600, 7, 4},
+        {300, 600, 5, 2},   {300, 96, 10, 31}, {600, 300, 16, 32},
+    };
+    for (const auto& c : cases) {
+        MainformState state;
+        state.PrinterDpiY = c.dpiY;
+        test::RecordingCanvas canvas;
+        canvas.setPixelsPerInch(c.canvasPpi);
+        EXPECT_EQ(PrintPointSize(state, canvas, c.n), c.expected)
+            << c.dpiY << "/" << c.canvasPpi << " × " << c.n;
+    }
+}
+
+TEST(DrawFontPageHeading, CallsAt300) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    printer.Canvas().setTextWidth(QStringLiteral("Courier New - Bold"), 701);
+
+    DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("Courier New - Bold"));
+
+    EXPECT_EQ(printer.Canvas().log(), lines({
+                                          "Font.Style := []",
+                                          "Font.Name := \"Arial\"",
+                                          "Font.Size := 12",
+                                          "TextWidth(\"Courier New - Bold\") = 701",
+                                          "TextOut(850, 90, \"Courier New - Bold\")",
+                                          "Pen.Width := 3",
+                                          "MoveTo(180, 180)",
+                                          "LineTo(2250, 180)",
+                                      }));
+}
+
+TEST(DrawFontPageHeading, CentresOnFourInchesWithHalvesToEven) {
+    const struct {
+        int dpiX;
+        int dpiY;
+        int width;
+        int x;
+        int y;
+        int pen;
+        QStringList rule;
+    } cases[] = {
+        {300, 300, 701, 850, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
+        {300, 300, 703, 848, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
+        {300, 300, 700, 850, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
+        {360, 180, 701, 1090, 54, 1, lines({"MoveTo(216, 108)", "LineTo(2700, 108)"})},
+        {360, 180, 699, 1090, 54, 1, lines({"MoveTo(216, 108)", "LineTo(2700, 108)"})},
+        {96, 96, 75, 346, 29, 0, lines({"MoveTo(58, 58)", "LineTo(720, 58)"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " width " << c.width);
+        FakePrinterDevice printer(c.dpiX, c.dpiY);
+        MainformState state = runState(printer);
+        printer.Canvas().setTextWidth(QStringLiteral("Face"), c.width);
+
+        DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("Face"));
+
+        const QStringList log = printer.Canvas().log();
+        ASSERT_EQ(log.size(), 8);
+        EXPECT_EQ(log[4], QStringLiteral("TextOut(%1, %2, \"Face\")").arg(c.x).arg(c.y));
+        EXPECT_EQ(log[5], QStringLiteral("Pen.Width := %1").arg(c.pen));
+        EXPECT_EQ(log.mid(6), c.rule);
+    }
+}
+
+TEST(DrawFontPageHeading, EmptyHeadingFaceKeepsTheCanvasFace) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    printer.Canvas().SetFontName(QStringLiteral("DejaVu Serif"));
+    state.HeadingFontName.clear();
+
+    DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("X"));
+
+    const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].face, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(texts[0].size, 12.0);
+    EXPECT_EQ(texts[0].style, FontStyles());
+}
+
+TEST(DrawSamplePageHeading, CallsAt300) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    printer.Canvas().setTextWidth(QStringLiteral("   Size: 11 points"), 400);
+
+    const SamplePosition first =
+        DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("My Title"), 11.0f);
+
+    EXPECT_EQ(printer.Canvas().log(), lines({
+                                          "Font.Name := \"Arial\"",
+                                          "Font.Size := 10",
+                                          "Font.Style := []",
+                                          "TextOut(180, 135, \"My Title\")",
+                                          "TextWidth(\"   Size: 11 points\") = 400",
+                                          "TextOut(1850, 135, \"   Size: 11 points\")",
+                                          "Pen.Width := 3",
+                                          "MoveTo(180, 210)",
+                                          "LineTo(2250, 210)",
+                                      }));
+    EXPECT_EQ(first, (SamplePosition{180, 240}));
+}
+
+TEST(DrawSamplePageHeading, LabelTakesTheStyleWordsAndEndsAtSevenAndAHalfInches) {
+    const struct {
+        int dpiX;
+        int dpiY;
+        const char* suffix;
+        float p;
+        const char* label;
+        int labelEnd;
+        int y;
+        int ruleY;
+        SamplePosition first;
+    } cases[] = {
+        {300, 300, "", 11.0f, "   Size: 11 points", 2250, 135, 210, {180, 240}},
+        {300, 300, " - Bold", 4.0f, "Bold   Size: 4 points", 2250, 135, 210, {180, 240}},
+        {300, 300, " - Italic", 60.0f, "Italic   Size: 60 points", 2250, 135, 210, {180, 240}},
+        {300,
+         300,
+         " - Bold Italic",
+         20.0f,
+         "Bold Italic   Size: 20 points",
+         2250,
+         135,
+         210,
+         {180, 240}},
+        {360, 180, "", 11.0f, "   Size: 11 points", 2700, 81, 126, {216, 144}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " \"" << c.suffix << '"');
+        FakePrinterDevice printer(c.dpiX, c.dpiY);
+        MainformState state = runState(printer);
+        state.StyleSuffix = QString::fromUtf8(c.suffix);
+        const QString label = QString::fromUtf8(c.label);
+
+        const SamplePosition first = DrawSamplePageHeading(state, printer.Canvas(), QString(), c.p);
+
+        const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], (TextOutCall{first.x, c.y, QString(), "Arial", 10.0, {}}));
+        const int width = printer.Canvas().widthOf(label);
+        EXPECT_EQ(texts[1], (TextOutCall{c.labelEnd - width, c.y, label, "Arial", 10.0, {}}));
+        EXPECT_EQ(printer.Canvas().log().mid(7),
+                  QStringList({QStringLiteral("MoveTo(%1, %2)").arg(first.x).arg(c.ruleY),
+                               QStringLiteral("LineTo(%1, %2)").arg(c.labelEnd).arg(c.ruleY)}));
+        EXPECT_EQ(first, c.first);
+    }
+}
+
+// Line step, bottom limit and blocks per page from the first block at 0.8 inch.
+struct BlockTableRow {
+    float p;
+    int step300;
+    int limit300;
+    int blocksPerPage;
+};
+constexpr BlockTableRow kBlockTable[] = {
+    {4, 31, 3005, 16},  {8, 48, 2955, 13},  {10, 56, 2930, 11}, {11, 60, 2918, 11},
+    {12, 65, 2905, 10}, {14, 73, 2880, 9},  {18, 90, 2830, 8},  {24, 115, 2755, 6},
+    {36, 165, 2605, 5}, {48, 215, 2455, 4}, {60, 265, 2305, 3},
+};
+
+TEST(SampleLayout, LineStepAndBottomLimitAt300) {
+    MainformState state;
+    state.PrinterDpiX = 300;
+    state.PrinterDpiY = 300;
+    for (const BlockTableRow& row : kBlockTable) {
+        EXPECT_EQ(SampleLineAdvance(state, row.p), row.step300) << row.p;
+        EXPECT_EQ(SampleBottomLimit(state, row.p), row.limit300) << row.p;
+    }
+}
+
+int blocksOnFirstPage(int dpi, float p) {
+    FakePrinterDevice printer(dpi, dpi);
+    MainformState state = runState(printer);
+    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), p);
+    int blocks = 0;
+    while (printer.endCount() == 0) {
+        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("Name"),
+                        QStringLiteral("Face"), {}, static_cast<int>(p), p);
+        ++blocks;
+    }
+    return blocks;
+}
+
+TEST(SampleLayout, BlocksPerPageAt300And600) {
+    for (const BlockTableRow& row : kBlockTable) {
+        EXPECT_EQ(blocksOnFirstPage(300, row.p), row.blocksPerPage) << "300, P " << row.p;
+        EXPECT_EQ(blocksOnFirstPage(600, row.p), row.blocksPerPage) << "600, P " << row.p;
+    }
+}
+
+TEST(DrawSampleBlock, CallsOfOneBlockAt300) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    SamplePosition pos{180, 240};
+
+    DrawSampleBlock(state, printer, QStringLiteral("Title"), pos, QStringLiteral("Name Line"),
+                    QStringLiteral("Liberation Serif"), fsBold | fsItalic, 11, 11.0f);
+
+    EXPECT_EQ(printer.Canvas().log(), lines({
+                                          "Font.Name := \"Arial\"",
+                                          "Font.Size := 10",
+                                          "Font.Style := []",
+                                          "TextOut(180, 240, \"Name Line\")",
+                                          "Font.Name := \"Liberation Serif\"",
+                                          "Font.Size := 11",
+                                          "Font.Style := [fsBold, fsItalic]",
+                                          "TextOut(180, 291, \"ABC\")",
+                                          "TextOut(180, 351, \"abc 123\")",
+                                          "TextOut(180, 411, \"Sample\")",
+                                      }));
+    EXPECT_EQ(pos, (SamplePosition{180, 501}));
+    EXPECT_TRUE(printer.Printing());
+    EXPECT_EQ(printer.endCount(), 0);
+}
+
+TEST(DrawSampleBlock, TwoFontsAsTheSampleTextPrintoutDrawsThem) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+
+    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), 11.0f);
+    for (const char* face : {"First", "Second"}) {
+        DrawSampleBlock(state, printer, QString(), pos, QString::fromUtf8(face),
+                        QString::fromUtf8(face), {}, 11, 11.0f);
+    }
+    printer.EndDoc();
+
+    ASSERT_EQ(printer.printedPages().size(), 1u);
+    const std::vector<TextOutCall> texts = printer.printedTextOuts(0);
+    const std::vector<TextOutCall> blocks(texts.begin() + 2, texts.end());
+    const std::vector<TextOutCall> expected = {
+        {180, 240, "First", "Arial", 10, {}},    {180, 291, "ABC", "First", 11, {}},
+        {180, 351, "abc 123", "First", 11, {}},  {180, 411, "Sample", "First", 11, {}},
+        {180, 501, "Second", "Arial", 10, {}},   {180, 552, "ABC", "Second", 11, {}},
+        {180, 612, "abc 123", "Second", 11, {}}, {180, 672, "Sample", "Second", 11, {}},
+    };
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(pos, (SamplePosition{180, 762}));
+}
+
+TEST(DrawSampleBlock, EleventhBlockAt300BreaksThePage) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("T"), 11);
+    std::vector<int> starts;
+    for (int block = 0; block < 11; ++block) {
+        starts.push_back(pos.y);
+        DrawSampleBlock(state, printer, QStringLiteral("T"), pos, QStringLiteral("N"),
+                        QStringLiteral("F"), {}, 11, 11.0f);
+    }
+
+    EXPECT_EQ(starts,
+              (std::vector<int>{240, 501, 762, 1023, 1284, 1545, 1806, 2067, 2328, 2589, 2850}));
+    EXPECT_EQ(printer.endCount(), 1);
+    EXPECT_EQ(printer.beginCount(), 2);
+    EXPECT_TRUE(printer.Printing());
+    EXPECT_EQ(pos, (SamplePosition{180, 240}));
+    // The new page carries its heading alone, drawn after the document was begun.
+    const QStringList log = printer.Canvas().log();
+    const qsizetype end = log.indexOf(QStringLiteral("EndDoc"));
+    ASSERT_GE(end, 0);
+    EXPECT_EQ(log.mid(end, 4),
+              lines({"EndDoc", "BeginDoc", "Font.Name := \"Arial\"", "Font.Size := 10"}));
+    EXPECT_EQ(log.mid(end + 5, 1), lines({"TextOut(180, 135, \"T\")"}));
+    EXPECT_EQ(log.last(), QStringLiteral("LineTo(2250, 210)"));
+}
+
+TEST(DrawSampleBlock, BlockEndingAtTheLimitStaysOnThePage) {
+    // At 300 × 300 with P 11 a block is 261 pixels and the limit is 2918.
+    const struct {
+        int startY;
+        bool breaks;
+    } cases[] = {{2657, false}, {2658, true}};
+    for (const auto& c : cases) {
+        FakePrinterDevice printer(300, 300);
+        MainformState state = runState(printer);
+        SamplePosition pos{180, c.startY};
+        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"),
+                        {}, 11, 11.0f);
+        EXPECT_EQ(printer.endCount(), c.breaks ? 1 : 0) << c.startY;
+        EXPECT_EQ(pos.y, c.breaks ? 240 : 2918) << c.startY;
+    }
+}
+
+TEST(DrawSampleBlock, At360By180EachAxisHasItsOwnResolution) {
+    FakePrinterDevice printer(360, 180);
+    MainformState state = runState(printer);
+    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), 11.0f);
+    EXPECT_EQ(pos, (SamplePosition{216, 144}));
+
+    DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"), {},
+                    11, 11.0f);
+
+    // Name step Round(180 × 0.17) = 31, line step Round(14.5 / 72 × 180) = 36, gap 18.
+    const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[2].y, 144);
+    EXPECT_EQ(texts[3].y, 175);
+    EXPECT_EQ(texts[4].y, 211);
+    EXPECT_EQ(texts[5].y, 247);
+    EXPECT_EQ(pos, (SamplePosition{216, 301}));
+    EXPECT_EQ(SampleBottomLimit(state, 11.0f), 1751);
+}
+
+TEST(DrawSampleBlock, PageBreakFailureReachesTheCaller) {
+    FakePrinterDevice printer(300, 300);
+    MainformState state = runState(printer);
+    printer.failBeginAt(2, QStringLiteral("The printer is offline."));
+    SamplePosition pos{180, 2850};
+
+    try {
+        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"),
+                        {}, 11, 11.0f);
+        FAIL() << "no error";
+    } catch (const GlyphoraError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("The printer is offline."));
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.printedPages().size(), 1u);
+}
+
+// Message boxes that give the answers of a script and keep every text they showed.
+class ScriptedBoxes : public MessageBoxes {
+  public:
+    void information(const QString& text) override { shown << text; }
+    void warning(const QString& text) override { shown << text; }
+    void error(const QString& text) override { shown << text; }
+    bool confirm(const QString& text) override {
+        shown << text;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<bool> answers;
+    QStringList shown;
+};
+
+struct KeyWrite {
+    QString section;
+    QString key;
+    QString value;
+    bool operator==(const KeyWrite&) const = default;
+};
+
+class HeadingFontClick : public testing::Test {
+  protected:
+    HeadingFontClick() {
+        state.HeadingFontName = QStringLiteral("Arial");
+        state.ProgramFolder = QStringLiteral("/opt/glyphora/");
+    }
+    void click(bool answer) {
+        boxes.answers.push_back(answer);
+        cmdHeadingFontClick(
+            state, boxes, [this] { return currentItem; },
+            [this](const QString& section, const QString& key, const QString& value) {
+                writes.push_back({section, key, value});
+                return writable;
+            });
+    }
+    MainformState state;
+    ScriptedBoxes boxes;
+    QString currentItem = QStringLiteral("Liberation Mono");
+    bool writable = true;
+    std::vector<KeyWrite> writes;
+};
+
+TEST_F(HeadingFontClick, YesTakesTheCurrentItemAndWritesItsKey) {
+    click(true);
+
+    EXPECT_EQ(boxes.shown,
+              QStringList(QStringLiteral(
+                  "The current heading font is Arial.\rChange it to Liberation Mono?")));
+    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(writes, (std::vector<KeyWrite>{{"Glyphora", "HeadingFont", "Liberation Mono"}}));
+}
+
+TEST_F(HeadingFontClick, NoChangesNothing) {
+    click(false);
+
+    EXPECT_EQ(boxes.shown,
+              QStringList(QStringLiteral(
+                  "The current heading font is Arial.\rChange it to Liberation Mono?")));
+    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Arial"));
+    EXPECT_TRUE(writes.empty());
+}
+
+TEST_F(HeadingFontClick, FailedWriteRaisesAndKeepsTheNewFace) {
+    writable = false;
+    try {
+        click(true);
+        FAIL() << "no error";
+    } catch (const GlyphoraError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("Unable to write to /opt/glyphora/GLYPHORA.INI"));
+    }
+    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Liberation Mono"));
+}
+
+TEST_F(HeadingFontClick, EmptyHeadingFontShowsInTheQuestion) {
+    state.HeadingFontName.clear();
+    click(false);
+    EXPECT_EQ(boxes.shown, QStringList(QStringLiteral(
+                               "The current heading font is .\rChange it to Liberation Mono?")));
+}
+
+}  // namespace
+}  // namespace glyphora

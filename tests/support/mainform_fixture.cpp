@@ -1,0 +1,48 @@
+#include "support/mainform_fixture.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include "support/sealed_environment.h"
+
+namespace glyphora::test {
+
+MainformFixture::MainformFixture() {
+    fonts.addTrueTypeFamily(QStringLiteral("Alpha Sans"),
+                            {QStringLiteral("Regular"), QStringLiteral("Bold"),
+                             QStringLiteral("Italic"), QStringLiteral("Bold Italic")});
+    fonts.addTrueTypeFamily(QStringLiteral("beta serif"), {QStringLiteral("Regular")});
+    fonts.addTrueTypeFamily(QStringLiteral("Gamma Mono"), {QStringLiteral("Demi-Bold")});
+    QStringList queueFonts = fonts.scalableFamilies();
+    queueFonts << QStringLiteral("Printer Only");
+    printers = std::make_unique<FakePrinterServices>(
+        std::vector<FakePrinter>{{QStringLiteral("Office"), queueFonts},
+                                 {QStringLiteral("Glyphora PDF"), fonts.scalableFamilies()}});
+    const QString unique = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    programFolder = SealedEnvironment::instance().makeFolder(QStringLiteral("program-") + unique) +
+                    QLatin1Char('/');
+    registryStorePath =
+        SealedEnvironment::instance().makeFolder(QStringLiteral("registry-") + unique) +
+        QStringLiteral("/registry.json");
+}
+
+MainformFixture::~MainformFixture() = default;
+
+TfrmMain& MainformFixture::start() {
+    MainformServices services{
+        fonts,
+        *printers,
+        printSetup,
+        messages,
+        pump,
+        programFolder,
+        registryStorePath,
+        [this](const QString& file) { helpShown << file; },
+        [this] { return screenWidth; },
+    };
+    window = std::make_unique<TfrmMain>(services);
+    window->show();
+    return *window;
+}
+
+}  // namespace glyphora::test

@@ -1,0 +1,37 @@
+#pragma once
+// A main window on fakes: a font table, printers, Print Setup answers and message boxes of the
+// test's own, in a program folder and a registry store of its own.
+
+#include <QString>
+#include <memory>
+
+#include "app/mainform.h"
+#include "support/fake_font_services.h"
+#include "support/fake_printer_services.h"
+#include "support/scripted_messages.h"
+#include "support/scripted_print_setup_dialog.h"
+
+namespace glyphora::test {
+
+struct MainformFixture {
+    // Two printers: a queue with the families of the font table plus "Printer Only", and the
+    // built-in PDF printer with the families alone.
+    MainformFixture();
+    ~MainformFixture();
+
+    // Makes the window (running its creation) and shows it (running its first showing).
+    TfrmMain& start();
+
+    FakeFontServices fonts;
+    std::unique_ptr<FakePrinterServices> printers;
+    ScriptedPrintSetupDialog printSetup;
+    ScriptedMessageBoxes messages;
+    ScriptedPump pump;
+    QString programFolder;  // ends with a separator
+    QString registryStorePath;
+    int screenWidth = 1280;
+    QStringList helpShown;
+    std::unique_ptr<TfrmMain> window;
+};
+
+}  // namespace glyphora::test

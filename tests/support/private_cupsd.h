@@ -1,0 +1,129 @@
+#pragma once
+// A CUPS server of a test's own: cupsd in the foreground on its own configuration, spool and log
+// folders and a Unix socket, found through CUPS_SERVER, so that libcups and Qt's printing see
+// its queues and nothing of the machine's. Queues:
+//  - addPdfQueue: a cups-pdf queue; each job becomes a PDF file in outputFolder(). The output
+//    passed through PostScript and carries no text layer: compare it as pixels (pdf_raster.h).
+//  - addPpdQueue: a queue with a PPD file of the test (writeFontPpd makes one listing resident
+//    fonts) whose jobs are thrown away.
+// Needs root: cupsd runs the filters as the user lp and the cups-pdf backend as root, and the
+// cups-pdf backend reads its settings only from /etc/cups (see private_cupsd.cpp).
+//
+//   TEST_F(PrivateCupsdTest, ...) { ASSERT_TRUE(cupsd.addPdfQueue("pdf")); ... }
+// or, in a test body or a fixture's SetUp:
+//   PrivateCupsd cupsd;
+//   GLYPHORA_START_PRIVATE_CUPSD(cupsd);
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace glyphora::test {
+
+// Points libcups, and Qt's printing through it, at `server` (a socket path or host) while the
+// object lives: sets CUPS_SERVER, clears LPDEST and PRINTER (they would choose another default
+// printer) and puts all three back afterwards.
+class CupsServerOverride {
+public:
+    explicit CupsServerOverride(const QString& server);
+    ~CupsServerOverride();
+    CupsServerOverride(const CupsServerOverride&) = delete;
+    CupsServerOverride& operator=(const CupsServerOverride&) = delete;
+
+private:
+    std::array<std::optional<QByteArray>, 3> saved_;
+};
+
+// No CUPS server at all: libcups is pointed at a socket that nobody listens on.
+class NoCupsServer {
+public:
+    NoCupsServer();
+
+private:
+    QTemporaryDir dir_;
+    CupsServerOverride override_;
+};
+
+class PrivateCupsd {
+public:
+    PrivateCupsd();
+    ~PrivateCupsd();  // stop()
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    // Why no private server can run on this machine (not root, a CUPS part not installed);
+    // empty when it can.
+    static QString unavailableReason();
+
+    // Starts cupsd, waits until it answers and points CUPS_SERVER at it. On failure returns
+    // false and error() says why.
+    bool start();
+    // Stops cupsd and its jobs, removes its files and restores CUPS_SERVER. Also when not
+    // started.
+    void stop();
+    bool running() const;
+
+    // Adds an enabled cups-pdf queue that writes every job into outputFolder().
+    bool addPdfQueue(const QString& name);
+    // Adds an enabled queue with the PPD file `ppdPath` that throws its jobs away.
+    bool addPpdQueue(const QString& name, const QString& ppdPath);
+    // Gives an existing queue another PPD file.
+    bool replacePpd(const QString& name, const QString& ppdPath);
+    bool setDefaultQueue(const QString& name);
+
+    // Waits until the server has no job left to do; false after `timeoutMs`.
+    bool waitUntilIdle(int timeoutMs = 60000) const;
+    // The PDF files the cups-pdf queues wrote, by name.
+    QStringList outputFiles() const;
+
+    QString socketPath() const;
+    QString outputFolder() const;
+    // What went wrong, with the end of the server's logs.
+    QString error() const { return error_; }
+    QString logTail() const;
+
+    // Writes a small valid PPD file of a PostScript printer that holds the fonts
+    // `postScriptNames` (one `*Font` line each).
+    static bool writeFontPpd(const QString& path, const QStringList& postScriptNames);
+
+private:
+    bool fail(const QString& what);
+    bool writeConfiguration();
+    bool waitUntilAnswering();
+    bool lpadmin(const QStringList& arguments);
+    QString path(const QString& relative) const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QProcess cupsd_;
+    QString pdfInstance_;      // names the cups-pdf settings file of this server
+    QString pdfSettingsFile_;  // /etc/cups/cups-pdf-<instance>.conf
+    std::unique_ptr<CupsServerOverride> override_;
+    QString error_;
+};
+
+// Starts `cupsd` (a PrivateCupsd) in a test, or skips the test when the machine cannot run one.
+#define GLYPHORA_START_PRIVATE_CUPSD(cupsd)                                          \
+    do {                                                                             \
+        if (const QString why = ::glyphora::test::PrivateCupsd::unavailableReason(); \
+            !why.isEmpty()) {                                                        \
+            GTEST_SKIP() << why.toStdString();                                       \
+        }                                                                            \
+        ASSERT_TRUE((cupsd).start()) << (cupsd).error().toStdString();               \
+    } while (false)
+
+// A fixture with a started private server; a derived SetUp calls this one first and returns
+// when IsSkipped() or HasFatalFailure().
+class PrivateCupsdTest : public ::testing::Test {
+protected:
+    void SetUp() override { GLYPHORA_START_PRIVATE_CUPSD(cupsd); }
+    PrivateCupsd cupsd;
+};
+
+}  // namespace glyphora::test

@@ -1,0 +1,35 @@
+#pragma once
+// A writer of tiny valid TrueType fonts for tests: the ten tables a TrueType font needs (head,
+// hhea, maxp, OS/2, name, cmap, post, loca, glyf, hmtx), names of our choosing and a handful of
+// box-shaped glyphs. FreeType, fontconfig and Qt accept what it writes.
+
+#include <QByteArray>
+#include <QString>
+
+namespace glyphora::test {
+
+// Which characters the font maps.
+enum class TestCmap {
+    Unicode,  // a (3,1) cmap over U+0020-U+007E and U+00A0-U+00FF
+    Symbol,   // a (3,0) symbol cmap over U+F020-U+F0FF, as symbol fonts have
+};
+
+struct TestFontSpec {
+    QString family{};     // name ID 1
+    QString subfamily{};  // name ID 2, the style name
+    QString fullName{};   // name ID 4; empty: family and style joined by a blank
+    TestCmap cmap = TestCmap::Unicode;
+    // OS/2 weight class; 0: 700 when the style name holds "Bold", else 400.
+    int weightClass = 0;
+    // Italic bits of OS/2 and head; unset (-1): when the style name holds "Italic" or "Oblique".
+    int italic = -1;
+    int advance = 600;  // advance width of every glyph but .notdef, in units of a 1000 em
+};
+
+// The bytes of the font.
+QByteArray makeTestFont(const TestFontSpec& spec);
+
+// Writes the font to `path` and returns the path; throws std::runtime_error when it cannot.
+QString writeTestFont(const QString& path, const TestFontSpec& spec);
+
+}  // namespace glyphora::test
