@@ -32,7 +32,7 @@ namespace glyphora::test {
 
 // A font table that also keeps, in order, every addition and removal of a file.
 class LoggingFontServices : public FakeFontServices {
-public:
+  public:
     bool addFontFile(const QString& path) override {
         log << QStringLiteral("add ") + path;
         return FakeFontServices::addFontFile(path);
@@ -45,7 +45,7 @@ public:
 };
 
 class InstallPageFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = freshTestFolder();
         makeHandlers({MountedVolume{"/", "/dev/root", "ext4"}});
@@ -57,12 +57,15 @@ protected:
     void makeHandlers(const std::vector<MountedVolume>& volumes) {
         context = std::make_unique<QObject>();
         handlers = std::make_unique<InstallPageHandlers>(
-            state, page, fonts, messages, pump, volumes,
+            state, page, pageFonts(), messages, pump, volumes,
             [this](bool allowed) { leavingAllowed << allowed; });
         handlers->connectEvents(context.get(), [this](const std::function<void()>& handler) {
             runGuarded(messages, handler);
         });
     }
+
+    // The font services the page works with: the logging table, unless a test brings others.
+    virtual FontServices& pageFonts() { return fonts; }
 
     // Writes a font file with these names into `folder`.
     void writeFont(const QString& fileName, const QString& fullName,
@@ -100,9 +103,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    QColor paneTextColour() const {
-        return page.memDispPreview->palette().color(QPalette::Text);
-    }
+    QColor paneTextColour() const { return page.memDispPreview->palette().color(QPalette::Text); }
 
     MainformState state;
     InstallPage page;

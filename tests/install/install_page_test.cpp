@@ -36,26 +36,22 @@ TEST_P(PagePlaces, ControlIsAtItsDesignPlaceWithItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, PagePlaces,
-    ::testing::Values(PlaceCase{"Label21", "Preview and Install Fonts", 12, 4},
-                      PlaceCase{"Label24", "Directory/Drive", 12, 38},
-                      PlaceCase{"Dir1", "", 8, 58}, PlaceCase{"Drive1", "", 8, 167},
-                      PlaceCase{"File1", "", 212, 58},
-                      PlaceCase{"lblFontFiles", "Font Files: 0", 212, 38},
-                      PlaceCase{"cmdPreview", "&Preview Fonts", 404, 157},
-                      PlaceCase{"lblPAvailable", "Available Fonts: 0", 12, 204},
-                      PlaceCase{"lblPSelected", "Selected Fonts: 0", 428, 204},
-                      PlaceCase{"lstPreview2", "", 724, 12}, PlaceCase{"Panel7", "", 8, 225},
-                      PlaceCase{"Panel8", "", 424, 225}, PlaceCase{"cmdAdd", ">", 368, 223},
-                      PlaceCase{"cmdAddAll", ">>", 368, 250},
-                      PlaceCase{"cmdRemove", "<", 368, 277},
-                      PlaceCase{"cmdRemoveAll", "<<", 368, 304},
-                      PlaceCase{"lblPreviewSample", "Sample", 12, 335},
-                      PlaceCase{"Panel9", "", 8, 355}, PlaceCase{"Label22", "Sample Si&ze", 503, 387},
-                      PlaceCase{"spnPreviewSize", "", 503, 425},
-                      PlaceCase{"cmdInstall", "&Install", 667, 336},
-                      PlaceCase{"lblLoading", "Loading fonts", 8, 8},
-                      PlaceCase{"gaugeLoading", "", 148, 3},
-                      PlaceCase{"cmdPreviewCancel", "&Cancel", 668, 3}),
+    ::testing::Values(
+        PlaceCase{"Label21", "Preview and Install Fonts", 12, 4},
+        PlaceCase{"Label24", "Directory/Drive", 12, 38}, PlaceCase{"Dir1", "", 8, 58},
+        PlaceCase{"Drive1", "", 8, 167}, PlaceCase{"File1", "", 212, 58},
+        PlaceCase{"lblFontFiles", "Font Files: 0", 212, 38},
+        PlaceCase{"cmdPreview", "&Preview Fonts", 404, 157},
+        PlaceCase{"lblPAvailable", "Available Fonts: 0", 12, 204},
+        PlaceCase{"lblPSelected", "Selected Fonts: 0", 428, 204},
+        PlaceCase{"lstPreview2", "", 724, 12}, PlaceCase{"Panel7", "", 8, 225},
+        PlaceCase{"Panel8", "", 424, 225}, PlaceCase{"cmdAdd", ">", 368, 223},
+        PlaceCase{"cmdAddAll", ">>", 368, 250}, PlaceCase{"cmdRemove", "<", 368, 277},
+        PlaceCase{"cmdRemoveAll", "<<", 368, 304}, PlaceCase{"lblPreviewSample", "Sample", 12, 335},
+        PlaceCase{"Panel9", "", 8, 355}, PlaceCase{"Label22", "Sample Si&ze", 503, 387},
+        PlaceCase{"spnPreviewSize", "", 503, 425}, PlaceCase{"cmdInstall", "&Install", 667, 336},
+        PlaceCase{"lblLoading", "Loading fonts", 8, 8}, PlaceCase{"gaugeLoading", "", 148, 3},
+        PlaceCase{"cmdPreviewCancel", "&Cancel", 668, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallPageFixture, StartsWithNothingToPreviewAndTheLoadingBarHidden) {
@@ -77,8 +73,8 @@ TEST_F(InstallPageFixture, StartsWithNothingToPreviewAndTheLoadingBarHidden) {
 TEST_F(InstallPageFixture, ControlsWithoutACaptionHaveAnAccessibleName) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              page.Dir1, page.Drive1, page.File1, page.lstPreview, page.lstSelected,
-             page.memDispPreview, page.spnPreviewSize, page.spnPreviewPrintSize,
-             page.gaugeLoading, page.cmdAdd, page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll}) {
+             page.memDispPreview, page.spnPreviewSize, page.spnPreviewPrintSize, page.gaugeLoading,
+             page.cmdAdd, page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll}) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     }
 }
@@ -89,8 +85,7 @@ struct FolderCase {
     bool previewEnabled;
 };
 
-class FolderFiles : public InstallPageFixture, public ::testing::WithParamInterface<FolderCase> {
-};
+class FolderFiles : public InstallPageFixture, public ::testing::WithParamInterface<FolderCase> {};
 
 TEST_P(FolderFiles, AreCountedAndEnablePreviewFonts) {
     for (const QString& name : GetParam().files) {
@@ -153,9 +148,9 @@ TEST_F(InstallPageFixture, ChangingTheFolderEmptiesTheListsButKeepsTheSampleFont
     EXPECT_EQ(page.lstPreview->entries().count(), 0);
     EXPECT_EQ(page.lstPreview2->entries().count(), 0);
     EXPECT_EQ(page.lstSelected->entries().count(), 0);
-    for (QWidget* button : std::initializer_list<QWidget*>{
-             page.cmdAdd, page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll, page.cmdInstall,
-             page.cmdPreviewPrint}) {
+    for (QWidget* button : std::initializer_list<QWidget*>{page.cmdAdd, page.cmdAddAll,
+                                                           page.cmdRemove, page.cmdRemoveAll,
+                                                           page.cmdInstall, page.cmdPreviewPrint}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
     EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 0");
@@ -166,7 +161,7 @@ TEST_F(InstallPageFixture, ChangingTheFolderEmptiesTheListsButKeepsTheSampleFont
 }
 
 class Drives : public InstallPageFixture {
-protected:
+  protected:
     void SetUp() override {
         InstallPageFixture::SetUp();
         QDir(folder).mkdir("volume");

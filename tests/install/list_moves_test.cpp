@@ -9,7 +9,7 @@ namespace {
 using test::textsOf;
 
 class ListMovesTest : public test::InstallPageFixture {
-protected:
+  protected:
     void SetUp() override {
         InstallPageFixture::SetUp();
         page.activateWindow();
@@ -29,7 +29,9 @@ protected:
         return {page.cmdRemove->isEnabled(), page.cmdRemoveAll->isEnabled(),
                 page.cmdInstall->isEnabled(), page.cmdPreviewPrint->isEnabled()};
     }
-    QList<bool> addButtons() const { return {page.cmdAdd->isEnabled(), page.cmdAddAll->isEnabled()}; }
+    QList<bool> addButtons() const {
+        return {page.cmdAdd->isEnabled(), page.cmdAddAll->isEnabled()};
+    }
 };
 
 TEST_F(ListMovesTest, AddMovesTheSelectedEntryAndShowsTheOneThatTookItsPlace) {

@@ -10,7 +10,7 @@ using test::InstallPageFixture;
 using test::textsOf;
 
 class PreviewLoading : public InstallPageFixture {
-protected:
+  protected:
     // What the page showed at one turn of the loop.
     struct Turn {
         bool barVisible;
@@ -34,7 +34,7 @@ protected:
     }
 
     std::vector<QWidget*> heldControls() const {
-        return {page.Drive1, page.Dir1, page.cmdPreview, page.cmdAdd,
+        return {page.Drive1,    page.Dir1,      page.cmdPreview,  page.cmdAdd,
                 page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll};
     }
 
@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(PreviewLoading, ListsTheFontsByFullNameSortedAndShowsTheFirst) {
-    const QStringList names{"Juniper", "Alder", "Hazel", "Elm", "Cedar",
-                            "Birch", "Fir", "Ginkgo", "Dogwood", "Ilex"};
+    const QStringList names{"Juniper", "Alder", "Hazel",  "Elm",     "Cedar",
+                            "Birch",   "Fir",   "Ginkgo", "Dogwood", "Ilex"};
     for (int i = 0; i < names.size(); ++i) {
         if (i == 2 || i == 7) {
             writeText(QStringLiteral("file%1.ttf").arg(i));

@@ -16,9 +16,9 @@ TEST_F(PreviewSampleTest, EachSampleAddsItsFileOnceAndTheNextRemovesIt) {
     click(page.lstPreview, 1);
     handlers->sample.RemovePreviewSampleFont();
     handlers->sample.RemovePreviewSampleFont();
-    EXPECT_EQ(fonts.log, QStringList({added("Ash.ttf"), removed("Ash.ttf"), added("Beech.ttf"),
-                                      removed("Beech.ttf"), added("Beech.ttf"),
-                                      removed("Beech.ttf")}));
+    EXPECT_EQ(fonts.log,
+              QStringList({added("Ash.ttf"), removed("Ash.ttf"), added("Beech.ttf"),
+                           removed("Beech.ttf"), added("Beech.ttf"), removed("Beech.ttf")}));
     EXPECT_EQ(fonts.notices(), fonts.log.size());
     EXPECT_EQ(fonts.addedCount(pathOf("Ash.ttf")), 0);
     EXPECT_EQ(fonts.addedCount(pathOf("Beech.ttf")), 0);
@@ -76,9 +76,8 @@ TEST_P(SampleSize, AppliesValuesInsideTheBoxRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SampleSize,
-                         ::testing::Values(SizeCase{"20", 20}, SizeCase{"21", 12},
-                                           SizeCase{"", 4}, SizeCase{"4", 4},
-                                           SizeCase{"3", 12}));
+                         ::testing::Values(SizeCase{"20", 20}, SizeCase{"21", 12}, SizeCase{"", 4},
+                                           SizeCase{"4", 4}, SizeCase{"3", 12}));
 
 TEST_F(PreviewSampleTest, ThePrintSizeBoxReappliesTheSampleSize) {
     loadFonts({"Ash"});
