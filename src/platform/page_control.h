@@ -9,7 +9,7 @@ namespace glyphora {
 
 class PageControl : public QTabWidget {
     Q_OBJECT
-  public:
+public:
     explicit PageControl(QWidget* parent = nullptr);
 
     QWidget* ActivePage() const { return currentWidget(); }
@@ -19,11 +19,11 @@ class PageControl : public QTabWidget {
     // is disabled, for the mouse, the keyboard and the access keys alike.
     void setLeavingAllowed(bool allowed);
 
-  signals:
+signals:
     void Changing(QWidget* pageLeft);
     void Change();
 
-  private:
+private:
     void onCurrentChanged(int index);
 
     int previousIndex_ = -1;
