@@ -116,6 +116,9 @@ void DirectoryListBox::fill() {
     scrollToItem(current, QAbstractItemView::PositionAtTop);
 }
 
+void DirectoryListBox::drawBranches(QPainter* /*painter*/, const QRect& /*rect*/,
+                                    const QModelIndex& /*index*/) const {}
+
 void DirectoryListBox::openItem(QTreeWidgetItem* item) {
     if (item != nullptr) {
         setDirectory(item->data(0, Qt::UserRole).toString());

@@ -59,6 +59,11 @@ class DirectoryListBox : public QTreeWidget {
   signals:
     void Change();
 
+  protected:
+    // The chain and the subfolders are shown by their indent alone, without expand marks.
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
+
   private:
     void fill();
     void openItem(QTreeWidgetItem* item);
