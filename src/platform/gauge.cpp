@@ -8,6 +8,8 @@ Gauge::Gauge(QWidget* parent) : QProgressBar(parent) {
     setRange(0, 100);
     setValue(0);
     setTextVisible(true);
+    // The gauge paints every pixel itself: nothing under it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Gauge::setProgress(int percent) {
