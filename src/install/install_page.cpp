@@ -20,6 +20,8 @@ namespace {
 constexpr int kPageWidth = 769;
 constexpr int kLoadingBarHeight = 33;
 constexpr int kFileItemHeight = 16;
+// The entry lists' rows: the height of a line of the page's 13-pixel font.
+constexpr int kEntryItemHeight = 16;
 
 QFrame* makeRule(QWidget* parent, const char* name, int y) {
     auto* rule = named(new QFrame(parent), name);
@@ -52,6 +54,7 @@ PreviewListBox* makeEntryList(QFrame* panel, const char* name, const QString& ac
     auto* list = named(new PreviewListBox(PreviewList::Order::ByText, panel), name);
     placeAt(list, 2, 2, 333, 100);
     list->setFrameShape(QFrame::NoFrame);
+    setIntegralHeight(list, kEntryItemHeight);
     setBackground(list->viewport(), Qt::white);
     list->setAccessibleName(accessibleName);
     return list;
@@ -86,7 +89,7 @@ void InstallPage::buildFolderArea() {
     Label24 = makeLabel(this, "Label24", QStringLiteral("Directory/Drive"), 12, 38);
     Dir1 = named(new DirectoryListBox(this), "Dir1");
     placeAt(Dir1, 8, 58, 193, 100);
-    setItemHeight(Dir1, kFileItemHeight);
+    setIntegralHeight(Dir1, kFileItemHeight);
     Dir1->setAccessibleName(QStringLiteral("Folders"));
     Drive1 = named(new DriveComboBox(this), "Drive1");
     placeAt(Drive1, 8, 167, 193, 22);
@@ -95,7 +98,7 @@ void InstallPage::buildFolderArea() {
     lblFontFiles = makeLabel(this, "lblFontFiles", QStringLiteral("Font Files: 0"), 212, 38);
     File1 = named(new FileListBox(this), "File1");
     placeAt(File1, 212, 58, 181, 132);
-    setItemHeight(File1, kFileItemHeight);
+    setIntegralHeight(File1, kFileItemHeight);
     File1->setAccessibleName(QStringLiteral("Font files"));
 
     cmdPreview =
@@ -114,9 +117,11 @@ void InstallPage::buildLists() {
 
     Panel7 = makeLoweredPanel(this, "Panel7");
     placeAt(Panel7, 8, 225, 337, 104);
+    setBackground(Panel7, Qt::white);
     lstPreview = makeEntryList(Panel7, "lstPreview", QStringLiteral("Available fonts"));
     Panel8 = makeLoweredPanel(this, "Panel8");
     placeAt(Panel8, 424, 225, 337, 104);
+    setBackground(Panel8, Qt::white);
     lstSelected = makeEntryList(Panel8, "lstSelected", QStringLiteral("Selected fonts"));
 
     cmdAdd = makeMoveButton(this, "cmdAdd", QStringLiteral(">"), 223, QStringLiteral("Add"));

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/design_geometry.h"
 #include "platform/font_folder.h"
@@ -31,7 +32,20 @@ QString lastPart(const QString& path) {
 }  // namespace
 
 void setItemHeight(QAbstractItemView* view, int designHeight) {
-    view->setItemDelegate(new FixedHeightDelegate(designToScreen(designHeight), view));
+    const int height = designToScreen(designHeight);
+    view->setItemDelegate(new FixedHeightDelegate(height, view));
+    // Icons fit inside their rows.
+    const int icon = std::min(view->iconSize().height(), height - 2);
+    view->setIconSize(QSize(icon, icon));
+}
+
+void setIntegralHeight(QAbstractItemView* view, int designRowHeight) {
+    setItemHeight(view, designRowHeight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int row = designToScreen(designRowHeight);
+    const int frame = 2 * view->frameWidth();
+    const int rows = std::max(1, (view->height() - frame) / row);
+    view->resize(view->width(), rows * row + frame);
 }
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {

@@ -16,8 +16,12 @@ class QAbstractItemView;
 
 namespace glyphora {
 
-// Gives every row of `view` the same height, in design pixels.
+// Gives every row of `view` the same height, in design pixels, with icons that fit in it.
 void setItemHeight(QAbstractItemView* view, int designHeight);
+// As setItemHeight, then shortens the view, placed at its design size, to whole rows, so that
+// no row shows cut off at the bottom. Rows too wide for it are cut at the right, without a
+// horizontal scroll bar.
+void setIntegralHeight(QAbstractItemView* view, int designRowHeight);
 
 // The volumes of the machine, one of them chosen.
 class DriveComboBox : public QComboBox {

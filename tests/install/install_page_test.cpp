@@ -197,6 +197,17 @@ TEST_F(Drives, ChoosingADriveMovesTheFolderListToItsCurrentFolder) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(Drives, ADriveWhoseCurrentFolderIsGoneStartsAtItsRoot) {
+    openFolder();
+    choose(volume);
+    page.Dir1->setDirectory(volume + "/sub");
+    choose("/");
+    ASSERT_TRUE(QDir(volume).rmdir("sub"));
+    choose(volume);
+    EXPECT_EQ(page.Dir1->Directory(), volume);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(Drives, ADriveThatCannotBeReadIsReportedAndNothingElseChanges) {
     loadFonts({"Alpha"});
     choose(folder + "/no-medium");
