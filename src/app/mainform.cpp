@@ -111,7 +111,8 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+        QStringLiteral("QTabWidget::pane { border: 0; } "
+                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
             .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
