@@ -6,6 +6,7 @@
 
 #include "app/mainform_services.h"
 #include "app/mainform_state.h"
+#include "printing/print_run.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +23,7 @@ class MainPage;
 class PageControl;
 class ShowAllPage;
 class TfrmAbout;
+class TfrmPrinting;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
 
     // The About box that Help, About shows.
     void setAboutBox(TfrmAbout* about) { about_ = about; }
+    // The progress dialog that print runs show.
+    void setPrintingDialog(TfrmPrinting* printing) { printing_ = printing; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -66,6 +70,12 @@ public:
     void UsingGlyphora1Click();
     void About1Click();
     void cmdSaveTextClick();
+    void cmdPrintClick();
+    void cmdHeadingFontClick();
+
+    // The printouts that give each selected font a page, as the print run calls them
+    // (mainform_printouts.cpp).
+    FontPagePrintouts fontPagePrintouts();
 
 signals:
     // Raised once while the window is first shown, when the splash window may go.
@@ -88,6 +98,7 @@ private:
     MainformServices services_;
     MainformState state_;
     TfrmAbout* about_ = nullptr;
+    TfrmPrinting* printing_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     bool formShowDone_ = false;
