@@ -1,5 +1,6 @@
 #include "printing/print_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,7 +58,7 @@ bool ListWidgetFontEntries::entrySelected(int index) const {
 }
 
 PrintRunLock::PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPage)
-    : pages_(&pages), lockedPage_(&lockedPage) {
+    : pages_(&pages), lockedPage_(&lockedPage), focus_(QApplication::focusWidget()) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              page.cmdPrint, page.lstFonts, page.cmdSelectAll, page.cmdPrintSetup}) {
         controls_.push_back({control, control->isEnabled()});
@@ -66,6 +67,7 @@ PrintRunLock::PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPag
     const int tab = pages.indexOf(&lockedPage);
     tabWasEnabled_ = pages.isTabEnabled(tab);
     pages.setTabEnabled(tab, false);
+    focusMoved_ = QApplication::focusWidget();
 }
 
 PrintRunLock::~PrintRunLock() {
@@ -76,6 +78,10 @@ PrintRunLock::~PrintRunLock() {
     }
     if (pages_ && lockedPage_) {
         pages_->setTabEnabled(pages_->indexOf(lockedPage_), tabWasEnabled_);
+    }
+    if (focus_ && focus_ != focusMoved_ && QApplication::focusWidget() == focusMoved_ &&
+        focus_->isEnabled()) {
+        focus_->setFocus();
     }
 }
 

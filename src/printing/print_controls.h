@@ -49,7 +49,9 @@ class ListWidgetFontEntries : public FontListEntries {
 // While it lives: Print, the font list, Select All and Print Setup of the Main page are
 // disabled, and so is the tab of `lockedPage` (the Preview/Install page, whose leaving rebuilds
 // the font list and whose own Print uses the printer). The rest of the window stays usable, the
-// progress dialog's Cancel among it. Each control gets back the state it had.
+// progress dialog's Cancel among it. Each control gets back the state it had, and the focus goes
+// back to the control that had it (Print, when it was clicked) unless the user has put it
+// elsewhere meanwhile.
 class PrintRunLock {
   public:
     PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPage);
@@ -65,6 +67,8 @@ class PrintRunLock {
     std::vector<Disabled> controls_;
     QPointer<QTabWidget> pages_;
     QPointer<QWidget> lockedPage_;
+    QPointer<QWidget> focus_;       // the focus before the lock
+    QPointer<QWidget> focusMoved_;  // where disabling put it
     bool tabWasEnabled_ = true;
 };
 

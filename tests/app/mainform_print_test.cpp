@@ -4,12 +4,14 @@
 
 #include "support/qt_print.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/main_page.h"
 #include "install/install_page.h"
@@ -114,6 +116,9 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
         seen = observe();
         w->tabMain->cmdPrint->click();  // disabled: no second run
     });
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabMain->cmdPrint->setFocus();
 
     w->tabMain->cmdPrint->click();
 
@@ -134,6 +139,7 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
     EXPECT_FALSE(f.printing->isVisible());
     EXPECT_EQ(f.printing->lblPrinted->text(), QStringLiteral("Samples Printed: 2"));
     expectUnlocked();
+    EXPECT_EQ(QApplication::focusWidget(), w->tabMain->cmdPrint);
 }
 
 TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
