@@ -7,24 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qfont_for_face.h"
 #include "printing/text_wrap.h"
 
 namespace glyphora {
 namespace {
 
-// The font of a looked-up face in the canvas's style. A full name that matched keeps its own
-// style name unless the canvas asks for more weight or slant than the face has. Glyphs come from
-// that face alone, one per character, without kerning or ligatures.
-QFont fontForLookup(const FaceLookup& face, const QString& faceName, FontStyles style) {
-    QFont font(face.found ? face.family : faceName);
-    const bool bold = face.bold || style.testFlag(fsBold);
-    const bool italic = face.italic || style.testFlag(fsItalic);
-    if (face.found && !face.styleName.isEmpty() && bold == face.bold && italic == face.italic) {
-        font.setStyleName(face.styleName);
-    } else {
-        font.setWeight(bold ? QFont::Bold : QFont::Normal);
-        font.setItalic(italic);
-    }
+// The font of a face name in the canvas's style, found as the rest of the program finds it.
+// Glyphs come from that face alone, one per character, without kerning or ligatures.
+QFont printerFont(const FontServices& fonts, const QString& faceName, FontStyles style) {
+    QFont font = fontForFace(fonts, faceName, kCanvasStartSize, style.testFlag(fsBold),
+                             style.testFlag(fsItalic), FontMerging::Disabled);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     font.setKerning(false);
     return font;
@@ -90,7 +83,7 @@ bool QtPrinterCanvas::CurrentFontIsSymbol() const {
 
 QFont QtPrinterCanvas::currentFont() const {
     if (!font_) {
-        QFont font = fontForLookup(lookup(), face_, style_);
+        QFont font = printerFont(fonts_, face_, style_);
         if (painter_ != nullptr) {
             font = QFont(font, painter_->device());
         }

@@ -1,5 +1,9 @@
 #include "support/pdf_words.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -72,6 +76,25 @@ const PdfWord* wordAt(const std::vector<PdfWord>& words, const PrintableArea& ar
         }
     }
     return nullptr;
+}
+
+const PdfWord* findPdfWord(const std::vector<PdfWord>& words, const QString& text) {
+    for (const PdfWord& word : words) {
+        if (word.text == text) {
+            return &word;
+        }
+    }
+    ADD_FAILURE() << "no word " << text.toStdString();
+    return nullptr;
+}
+
+std::vector<PdfWord> pdfWordsNamed(const std::vector<PdfWord>& words, const QString& text) {
+    std::vector<PdfWord> named;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(named),
+                 [&text](const PdfWord& word) { return word.text == text; });
+    std::stable_sort(named.begin(), named.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.yMin < b.yMin; });
+    return named;
 }
 
 }  // namespace glyphora::test

@@ -31,6 +31,20 @@ struct PrintableArea {
     double pixels(double pdfPoints) const { return (pdfPoints - marginPoints) * dpi / 72.0; }
 };
 
+// The first word with that text, or null (reported as a test failure).
+const PdfWord* findPdfWord(const std::vector<PdfWord>& words, const QString& text);
+// Every word with that text, top to bottom.
+std::vector<PdfWord> pdfWordsNamed(const std::vector<PdfWord>& words, const QString& text);
+
+// The built-in PDF printer's unprinted margin, in PDF points and in pixels at 300 per inch.
+inline constexpr double kPdfMarginPoints = 18.0;
+inline constexpr int kPdfMarginPixels = 75;
+// A distance from the page's edge in PDF points as printer pixels at 300 per inch, from the
+// edge of the printable area.
+inline double toPrinterPixels(double pdfPoints) {
+    return (pdfPoints - kPdfMarginPoints) * 300.0 / 72.0;
+}
+
 // The first word whose top-left corner lies within `tolerance` pixels of (x, y), or null.
 const PdfWord* wordAt(const std::vector<PdfWord>& words, const PrintableArea& area, int x, int y,
                       double tolerance = 1.0);
