@@ -18,6 +18,8 @@
 #include "platform/page_control.h"
 #include "platform/spin_edit.h"
 #include "settings/edit_sample_text_page.h"
+#include "printing/text_paragraphs.h"
+#include "settings/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 
 namespace glyphora::test {
@@ -224,17 +226,38 @@ TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
 
 // Until the character chart, full page and paragraphs printouts are built, ticking one of them
 // says so and prints nothing of it.
-TEST_F(MainformPrintTest, PrintoutNotInThisVersionIsReported) {
-    select({0});
-    w->tabMain->chkSample->setChecked(true);
-    w->tabMain->chkCharChart->setChecked(true);
+TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
+    select({0, 2});
+    for (QCheckBox* box : {w->tabMain->chkPara, w->tabMain->chkFullPage, w->tabMain->chkCharChart,
+                           w->tabMain->chkSample, w->tabMain->chkBold}) {
+        box->setChecked(true);
+    }
+    w->tabEdit->txtPara->setPlainText(QStringLiteral("Paragraph words"));
 
     w->tabMain->cmdPrint->click();
 
-    EXPECT_EQ(f.messages.texts(),
-              QStringList(QStringLiteral("The Character Chart printout is not available in this "
-                                         "version.")));
-    EXPECT_EQ(f.printer->printedPages().size(), 1u);  // the sample page
+    EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join("|").toStdString();
+    ASSERT_EQ(f.printer->printedPages().size(), 7u);
+    EXPECT_EQ(namesOn(0), QStringList({"Alpha Sans", "Gamma Mono"}));
+    // What each page shows, by a text only that kind of page draws.
+    const auto pageHas = [this](size_t page, const QString& text) {
+        for (const CanvasCall& call : f.printer->printedPages()[page]) {
+            if ((call.op == CanvasCall::Op::TextOut || call.op == CanvasCall::Op::DrawText) &&
+                call.text == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const QStringList fonts{"Alpha Sans - Bold", "Gamma Mono - Bold"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(pageHas(1 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(1 + i, "65 A")) << "chart " << i;
+        EXPECT_TRUE(pageHas(3 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(3 + i, "Extended Characters")) << "full page " << i;
+        EXPECT_TRUE(pageHas(5 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(5 + i, paragraphSizeLabel(9.0f))) << "paragraphs " << i;
+    }
     EXPECT_FALSE(f.printer->Printing());
     EXPECT_FALSE(f.printing->isVisible());
 }
