@@ -24,6 +24,7 @@
 
 #include "app/mainform.h"
 #include "platform/cups_printer_services.h"
+#include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/qt_user_interaction.h"
 
@@ -53,9 +54,19 @@ int runGlyphora(int argc, char** argv, const QString& programFolder) {
     NoSetup setup;
     SilentBoxes messages;
     QtMessagePump pump;
-    MainformServices services{fonts,           printers, setup, messages, pump, programFolder,
+    CurrentPrinterDevice currentPrinter(fonts, printers);
+    MainformServices services{fonts,
+                              printers,
+                              setup,
+                              messages,
+                              pump,
+                              programFolder,
                               programFolder + "registry.json",
-                              [](const QString&) {}, [] { return 1280; }};
+                              [](const QString&) {},
+                              [] { return 1280; },
+                              [&currentPrinter]() -> PrinterDevice& {
+                                  return currentPrinter.device();
+                              }};
     TfrmMain window(services);
     window.show();
     std::printf("fonts %d\n", window.state().FontCount);

@@ -7,11 +7,13 @@
 #include "app/glyphora_application.h"
 #include "app/mainform.h"
 #include "platform/cups_printer_services.h"
+#include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
 #include "platform/qt_print_setup_dialog.h"
 #include "platform/qt_user_interaction.h"
 #include "platform/registry_store.h"
+#include "printing/printing_dialog.h"
 
 using namespace glyphora;
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     CupsPrinterServices printers(fonts);
     QtPrintSetupDialog printSetup;
     QtMessagePump pump;
+    CurrentPrinterDevice currentPrinter(fonts, printers);
     MainformServices services{
         fonts,
         printers,
@@ -41,9 +44,12 @@ int main(int argc, char** argv) {
             const QScreen* screen = QGuiApplication::primaryScreen();
             return screen != nullptr ? screen->geometry().width() : 0;
         },
+        [&currentPrinter]() -> PrinterDevice& { return currentPrinter.device(); },
     };
 
     TfrmMain frmMain(services);
+    TfrmPrinting frmPrinting(frmMain.state(), &frmMain);
+    frmMain.setPrintingDialog(&frmPrinting);
     TfrmAbout frmAbout;
     frmMain.setAboutBox(&frmAbout);
     QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {

@@ -29,12 +29,16 @@
 #include "platform/error_report.h"
 #include "platform/file_controls.h"
 #include "platform/glyphora_error.h"
+#include "platform/ini_file.h"
 #include "platform/mounted_volumes.h"
 #include "platform/page_control.h"
 #include "platform/registry_store.h"
 #include "platform/paint_box.h"
 #include "platform/scroll_box.h"
 #include "platform/spin_edit.h"
+#include "printing/page_parts.h"
+#include "printing/print_controls.h"
+#include "printing/printing_dialog.h"
 #include "settings/edit_sample_text_page.h"
 #include "views/font_map_view.h"
 #include "views/large_sample_view.h"
@@ -117,7 +121,8 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+        QStringLiteral("QTabWidget::pane { border: 0; } "
+                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
             .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
@@ -181,6 +186,8 @@ void TfrmMain::connectHandlers() {
     handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
     handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
     handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
+    handle(main.cmdPrint, &QPushButton::clicked, [this] { cmdPrintClick(); });
+    handle(main.cmdHeadingFont, &QPushButton::clicked, [this] { cmdHeadingFontClick(); });
     handle(main.cmdPrintSetup, &QPushButton::clicked, [this] {
         if (catalogue_->cmdPrintSetupClick()) {
             detailPane_->lstFontsClick();
@@ -300,6 +307,35 @@ void TfrmMain::loadSampleTexts() {
 void TfrmMain::cmdSaveTextClick() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
     SaveAndLoadSettings(settingsFile(), fields);
+}
+
+void TfrmMain::cmdPrintClick() {
+    if (printing_ == nullptr) {
+        throw GlyphoraError(QStringLiteral("The print progress dialog is missing."));
+    }
+    const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
+    const MainPagePrintOptions options(*tabMain, *tabEdit);
+    const ListWidgetFontEntries entries(*tabMain->lstFonts);
+    PrintRun run{state_, services_.currentPrinter(), *printing_, entries, services_.pump};
+    glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
+}
+
+void TfrmMain::cmdHeadingFontClick() {
+    const QListWidget& list = *tabMain->lstFonts;
+    const auto currentItemText = [&list] {
+        const QListWidgetItem* item = list.currentItem();
+        if (item == nullptr) {
+            throw GlyphoraError(QStringLiteral("List index out of bounds (%1)")
+                                    .arg(list.currentRow()));
+        }
+        return item->text();
+    };
+    IniFile settings(settingsFile());
+    glyphora::cmdHeadingFontClick(
+        state_, services_.messages, currentItemText,
+        [&settings](const QString& section, const QString& key, const QString& value) {
+            return settings.writeString(section, key, value);
+        });
 }
 
 void TfrmMain::FormClose() {

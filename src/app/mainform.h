@@ -8,6 +8,7 @@
 
 #include "app/mainform_services.h"
 #include "app/mainform_state.h"
+#include "printing/print_run.h"
 
 class QAction;
 class QMenu;
@@ -29,6 +30,7 @@ class PageSwitching;
 class ShowAllPage;
 class ShowAllView;
 class TfrmAbout;
+class TfrmPrinting;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
 
     // The About box that Help, About shows.
     void setAboutBox(TfrmAbout* about) { about_ = about; }
+    // The progress dialog that print runs show.
+    void setPrintingDialog(TfrmPrinting* printing) { printing_ = printing; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -82,6 +86,12 @@ public:
     // The leaving steps of the Preview/Install page, run before any other page is entered.
     // Nothing yet: the Preview/Install page does not add fonts or change the font list so far.
     void LeavePreviewInstall();
+    void cmdPrintClick();
+    void cmdHeadingFontClick();
+
+    // The printouts that give each selected font a page, as the print run calls them
+    // (mainform_printouts.cpp).
+    FontPagePrintouts fontPagePrintouts();
 
 signals:
     // Raised once while the window is first shown, when the splash window may go.
@@ -110,6 +120,7 @@ private:
     MainformServices services_;
     MainformState state_;
     TfrmAbout* about_ = nullptr;
+    TfrmPrinting* printing_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSampleView> largeSampleView_;

@@ -7,6 +7,7 @@
 #include "platform/font_services.h"
 #include "platform/printer_services.h"
 #include "platform/user_interaction.h"
+#include "printing/printer_device.h"
 
 namespace glyphora {
 
@@ -24,6 +25,9 @@ struct MainformServices {
     std::function<void(const QString& helpFile)> showHelp;
     // Width of the screen the window opens on, in pixels.
     std::function<int()> screenWidth;
+    // The printer object of the current printer (the one chosen in Print Setup), asked for at
+    // the start of every print run.
+    std::function<PrinterDevice&()> currentPrinter;
 };
 
 }  // namespace glyphora

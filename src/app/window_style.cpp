@@ -1,7 +1,9 @@
 #include "app/window_style.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/design_geometry.h"
@@ -33,6 +35,14 @@ QFrame* makeLoweredPanel(QWidget* parent, const char* objectName) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     return panel;
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 }  // namespace glyphora

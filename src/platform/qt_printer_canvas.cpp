@@ -1,32 +1,39 @@
 #include "platform/qt_printer_canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qfont_for_face.h"
 #include "printing/text_wrap.h"
 
 namespace glyphora {
 namespace {
 
-// The font of a looked-up face in the canvas's style. A full name that matched keeps its own
-// style name unless the canvas asks for more weight or slant than the face has. Glyphs come from
-// that face alone, one per character, without kerning or ligatures.
-QFont fontForLookup(const FaceLookup& face, const QString& faceName, FontStyles style) {
-    QFont font(face.found ? face.family : faceName);
-    const bool bold = face.bold || style.testFlag(fsBold);
-    const bool italic = face.italic || style.testFlag(fsItalic);
-    if (face.found && !face.styleName.isEmpty() && bold == face.bold && italic == face.italic) {
-        font.setStyleName(face.styleName);
-    } else {
-        font.setWeight(bold ? QFont::Bold : QFont::Normal);
-        font.setItalic(italic);
-    }
+// The font of a face name in the canvas's style, found as the rest of the program finds it.
+// Glyphs come from that face alone, one per character, without kerning or ligatures.
+QFont printerFont(const FontServices& fonts, const QString& faceName, FontStyles style) {
+    QFont font = fontForFace(fonts, faceName, kCanvasStartSize, style.testFlag(fsBold),
+                             style.testFlag(fsItalic), FontMerging::Disabled);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     font.setKerning(false);
     return font;
+}
+
+// The characters under which a symbol face's own map holds the codes of a text: U+F000 + c for
+// the codes 0 to 255, so that no code reaches the face as a control or a blank, which would
+// keep its glyph from showing.
+QString symbolMapCodes(const QString& text) {
+    QString codes = text;
+    for (QChar& c : codes) {
+        if (c.unicode() <= 0xFF) {
+            c = QChar(static_cast<char16_t>(0xF000 | c.unicode()));
+        }
+    }
+    return codes;
 }
 
 }  // namespace
@@ -76,7 +83,7 @@ bool QtPrinterCanvas::CurrentFontIsSymbol() const {
 
 QFont QtPrinterCanvas::currentFont() const {
     if (!font_) {
-        QFont font = fontForLookup(lookup(), face_, style_);
+        QFont font = printerFont(fonts_, face_, style_);
         if (painter_ != nullptr) {
             font = QFont(font, painter_->device());
         }
@@ -94,24 +101,50 @@ QFontMetrics QtPrinterCanvas::metrics() const {
     return QFontMetrics(currentFont());
 }
 
-void QtPrinterCanvas::drawCells(const QFont& font, const QFontMetrics& metrics, int x, int y,
-                                const QString& text) {
-    const QRect cells(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+const QRawFont& QtPrinterCanvas::rawFont() const {
+    if (!rawFont_) {
+        rawFont_ = QRawFont::fromFont(currentFont());
+    }
+    return *rawFont_;
+}
+
+QtPrinterCanvas::Glyphs QtPrinterCanvas::glyphsOf(const QString& text) const {
+    Glyphs glyphs;
+    const QRawFont& raw = rawFont();
+    const QList<quint32> indexes =
+        raw.glyphIndexesForString(CurrentFontIsSymbol() ? symbolMapCodes(text) : text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    glyphs.run.setRawFont(raw);
+    glyphs.run.setGlyphIndexes(indexes);
+    glyphs.run.setPositions(positions);
+    glyphs.width = qRound(pen.x());
+    return glyphs;
+}
+
+void QtPrinterCanvas::drawCells(const QFontMetrics& metrics, int x, int y, const QString& text) {
+    const Glyphs glyphs = glyphsOf(text);
+    const QRect cells(x, y, glyphs.width, metrics.ascent() + metrics.descent());
     painter_->fillRect(cells, Qt::white);
-    painter_->setFont(font);
     painter_->setPen(Qt::black);
-    painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_->drawGlyphRun(QPointF(x, y + metrics.ascent()), glyphs.run);
 }
 
 void QtPrinterCanvas::TextOut(int x, int y, const QString& text) {
     if (painter_ == nullptr || text.isEmpty()) {
         return;
     }
-    drawCells(currentFont(), metrics(), x, y, text);
+    drawCells(metrics(), x, y, text);
 }
 
 int QtPrinterCanvas::TextWidth(const QString& text) {
-    return metrics().horizontalAdvance(text);
+    return glyphsOf(text).width;
 }
 
 void QtPrinterCanvas::LineTo(int x, int y) {
@@ -126,18 +159,16 @@ void QtPrinterCanvas::LineTo(int x, int y) {
 }
 
 int QtPrinterCanvas::DrawText(const QString& text, const QRect& rect, int flags) {
-    const QFont font = currentFont();
     const QFontMetrics fm = metrics();
     const QStringList lines =
         wrapTextLines(text, rect.width(), (flags & DT_WORDBREAK) != 0,
-                      [&fm](const QString& line) { return fm.horizontalAdvance(line); });
+                      [this](const QString& line) { return glyphsOf(line).width; });
     const int lineHeight = fm.ascent() + fm.descent();
     if (painter_ != nullptr) {
         painter_->save();
         painter_->setClipRect(rect);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            drawCells(font, fm, rect.left(), rect.top() + static_cast<int>(i) * lineHeight,
-                      lines[i]);
+            drawCells(fm, rect.left(), rect.top() + static_cast<int>(i) * lineHeight, lines[i]);
         }
         painter_->restore();
     }

@@ -4,7 +4,9 @@
 // printer before they measure or draw, so sizes are printer pixels.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPoint>
+#include <QRawFont>
 #include <optional>
 
 #include "platform/font_services.h"
@@ -45,12 +47,24 @@ class QtPrinterCanvas : public PrinterCanvas {
     QFont currentFont() const;
 
   private:
+    // The glyphs of a text in the current font: one for each character, the face's own glyph
+    // for its code (its missing-glyph box when it has none), each after the advance of the one
+    // before. Unlike text layout, this leaves out no character (controls, soft hyphens).
+    struct Glyphs {
+        QGlyphRun run;
+        int width = 0;
+    };
+
     const FaceLookup& lookup() const;
     QFontMetrics metrics() const;
+    const QRawFont& rawFont() const;
+    Glyphs glyphsOf(const QString& text) const;
     // One line with its character cells filled white, the cells' top-left corner at (x, y).
-    void drawCells(const QFont& font, const QFontMetrics& metrics, int x, int y,
-                   const QString& text);
-    void forgetFont() { font_.reset(); }
+    void drawCells(const QFontMetrics& metrics, int x, int y, const QString& text);
+    void forgetFont() {
+        font_.reset();
+        rawFont_.reset();
+    }
 
     const FontServices& fonts_;
     QPainter* painter_ = nullptr;
@@ -62,6 +76,7 @@ class QtPrinterCanvas : public PrinterCanvas {
     QPoint position_;
     mutable std::optional<FaceLookup> lookup_;
     mutable std::optional<QFont> font_;
+    mutable std::optional<QRawFont> rawFont_;
 };
 
 }  // namespace glyphora

@@ -7,9 +7,14 @@ class QWidget;
 
 namespace glyphora {
 
-// Modal message boxes with an OK button, or Yes and No, titled with the application's title.
+// A message's text as a box shows it: each carriage return, alone or before a line feed, breaks
+// the line.
+QString messageBoxText(const QString& text);
+
+// Plain-text modal message boxes with an OK button, or Yes and No, titled with the application's
+// title.
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     void information(const QString& text) override;
     void warning(const QString& text) override;
     void error(const QString& text) override;
@@ -17,7 +22,7 @@ public:
 };
 
 class QtMessagePump : public MessagePump {
-public:
+  public:
     void pump() override;
 };
 

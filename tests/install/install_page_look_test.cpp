@@ -42,7 +42,8 @@ class InstallPageLook : public ::testing::Test {
         test::writeBytes(folder + "/readme.ttf", "not a font");
         window = std::make_unique<TfrmMain>(
             MainformServices{fonts, *f.printers, f.printSetup, f.messages, f.pump, f.programFolder,
-                             f.registryStorePath, [](const QString&) {}, [] { return 1280; }});
+                             f.registryStorePath, [](const QString&) {}, [] { return 1280; },
+                             [this]() -> PrinterDevice& { return *f.printer; }});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         page = window->tabInstall;

@@ -16,26 +16,16 @@
 #include "platform/qt_printer_device.h"
 #include "printing/page_parts.h"
 #include "support/family_font_services.h"
+#include "support/pdf_words.h"
 #include "support/sealed_environment.h"
 
 namespace glyphora {
 namespace {
 
-// The PDF printer's unprinted margin, in PDF points and in pixels at 300 per inch.
-constexpr double kMarginPoints = 18.0;
-constexpr int kMarginPixels = 75;
-
-double toPrinterPixels(double pdfPoints) {
-    return (pdfPoints - kMarginPoints) * 300.0 / 72.0;
-}
-
-struct Word {
-    QString text;
-    double xMin = 0;
-    double yMin = 0;
-    double xMax = 0;
-    double yMax = 0;
-};
+using test::findPdfWord;
+using test::kPdfMarginPixels;
+using test::PdfWord;
+using test::toPrinterPixels;
 
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -46,33 +36,6 @@ QString runTool(const QString& program, const QStringList& arguments) {
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words of page 1 with their boxes in PDF points from the top-left corner of the page.
-std::vector<Word> wordsOf(const QString& pdf) {
-    const QString bboxFile = pdf + QStringLiteral(".html");
-    runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, bboxFile});
-    QFile file(bboxFile);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    static const QRegularExpression kWord(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    for (const QRegularExpressionMatch& m : kWord.globalMatch(html)) {
-        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-const Word* findWord(const std::vector<Word>& words, const QString& text) {
-    for (const Word& word : words) {
-        if (word.text == text) {
-            return &word;
-        }
-    }
-    ADD_FAILURE() << "no word " << text.toStdString();
-    return nullptr;
 }
 
 // Page 1 rendered in grey at 300 pixels per inch.
@@ -88,7 +51,7 @@ QImage renderPage(const QString& pdf) {
 
 // Grey level at a position of the printable area, in printer pixels.
 int greyAt(const QImage& page, int x, int y) {
-    return qGray(page.pixel(x + kMarginPixels, y + kMarginPixels));
+    return qGray(page.pixel(x + kPdfMarginPixels, y + kPdfMarginPixels));
 }
 
 class QtPrinterTest : public testing::Test {
@@ -131,9 +94,9 @@ TEST_F(QtPrinterTest, FontPageHeadingLandsAtItsPrinterPixels) {
     EXPECT_EQ(canvas.currentFont().pixelSize(), 50);  // 12 points at 300 per inch
     printer.EndDoc();
 
-    const std::vector<Word> words = wordsOf(printer.outputFile());
-    const Word* first = findWord(words, QStringLiteral("Liberation"));
-    const Word* last = findWord(words, QStringLiteral("Bold"));
+    const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
+    const PdfWord* first = findPdfWord(words, QStringLiteral("Liberation"));
+    const PdfWord* last = findPdfWord(words, QStringLiteral("Bold"));
     ASSERT_TRUE(first && last);
     EXPECT_NEAR(toPrinterPixels(first->xMin), x, 1.0);
     EXPECT_NEAR(toPrinterPixels(first->yMin), 90, 1.0);
@@ -169,7 +132,7 @@ TEST_F(QtPrinterTest, SamplePageLandsAtItsPrinterPixels) {
                     QStringLiteral("FreeSerif"), fsBold, 11, 11.0f);
     printer.EndDoc();
 
-    const std::vector<Word> words = wordsOf(printer.outputFile());
+    const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
     const struct {
         const char* word;
         int x;
@@ -180,12 +143,12 @@ TEST_F(QtPrinterTest, SamplePageLandsAtItsPrinterPixels) {
                     {"abcdef", 180, 351},
                     {"Sphinx", 180, 411}};
     for (const auto& e : expected) {
-        const Word* word = findWord(words, QString::fromUtf8(e.word));
+        const PdfWord* word = findPdfWord(words, QString::fromUtf8(e.word));
         ASSERT_TRUE(word) << e.word;
         EXPECT_NEAR(toPrinterPixels(word->xMin), e.x, 1.0) << e.word;
         EXPECT_NEAR(toPrinterPixels(word->yMin), e.y, 1.0) << e.word;
     }
-    const Word* points = findWord(words, QStringLiteral("points"));
+    const PdfWord* points = findPdfWord(words, QStringLiteral("points"));
     ASSERT_TRUE(points);
     EXPECT_NEAR(toPrinterPixels(points->xMax), 2250, 1.0);
     EXPECT_NEAR(toPrinterPixels(points->yMin), 135, 1.0);
@@ -280,8 +243,8 @@ TEST_F(QtPrinterTest, DrawTextHeightIsLinesTimesAscentPlusDescent) {
     EXPECT_EQ(canvas.DrawText(text, QRect(180, 1240, wrapAt, 2910), 0), 2 * lineHeight);
     printer.EndDoc();
 
-    const std::vector<Word> words = wordsOf(printer.outputFile());
-    const Word* fill = findWord(words, QStringLiteral("fill"));
+    const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
+    const PdfWord* fill = findPdfWord(words, QStringLiteral("fill"));
     ASSERT_TRUE(fill);
     EXPECT_NEAR(toPrinterPixels(fill->xMin), 180, 1.0);
     EXPECT_NEAR(toPrinterPixels(fill->yMin), 240 + lineHeight, 1.0);
@@ -312,7 +275,7 @@ TEST_F(QtPrinterTest, EveryJobIsOneFileAndAbortLeavesNone) {
     QStringList texts;
     for (const QString& name : files) {
         EXPECT_TRUE(kName.match(name).hasMatch()) << name.toStdString();
-        texts << wordsOf(QDir(folder_).filePath(name)).at(0).text;
+        texts << test::pdfWords(QDir(folder_).filePath(name)).at(0).text;
     }
     EXPECT_EQ(texts, QStringList({"first", "second", "third", "fourth"}));
 }

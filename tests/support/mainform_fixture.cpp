@@ -39,9 +39,12 @@ TfrmMain& MainformFixture::start() {
         registryStorePath,
         [this](const QString& file) { helpShown << file; },
         [this] { return screenWidth; },
+        [this]() -> PrinterDevice& { return *printer; },
     };
     window = std::make_unique<TfrmMain>(services);
     window->show();
+    printing = std::make_unique<TfrmPrinting>(window->state(), window.get());
+    window->setPrintingDialog(printing.get());
     return *window;
 }
 

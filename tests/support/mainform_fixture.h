@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/mainform.h"
+#include "printing/printing_dialog.h"
 #include "support/fake_font_services.h"
+#include "support/fake_printer_device.h"
 #include "support/fake_printer_services.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
@@ -19,7 +21,8 @@ struct MainformFixture {
     MainformFixture();
     ~MainformFixture();
 
-    // Makes the window (running its creation) and shows it (running its first showing).
+    // Makes the window (running its creation) and shows it (running its first showing), then
+    // the print progress dialog, hidden.
     TfrmMain& start();
 
     FakeFontServices fonts;
@@ -27,11 +30,14 @@ struct MainformFixture {
     ScriptedPrintSetupDialog printSetup;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
+    // The current printer of every print run; a test may put another in before start().
+    std::unique_ptr<FakePrinterDevice> printer = std::make_unique<FakePrinterDevice>(300, 300);
     QString programFolder;  // ends with a separator
     QString registryStorePath;
     int screenWidth = 1280;
     QStringList helpShown;
     std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<TfrmPrinting> printing;  // destroyed before the window that owns it
 };
 
 }  // namespace glyphora::test

@@ -18,6 +18,7 @@
 #include "app/mainform.h"
 #include "platform/page_control.h"
 #include "support/fake_font_services.h"
+#include "support/fake_printer_device.h"
 #include "support/scripted_messages.h"
 #include "support/sealed_environment.h"
 #include "views/local_printers.h"
@@ -51,7 +52,8 @@ protected:
             QStringLiteral("views-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         frm = std::make_unique<TfrmMain>(MainformServices{
             fonts, printers, printSetup, messages, pump, folder + QLatin1Char('/'),
-            folder + QStringLiteral("/registry.json"), [](const QString&) {}, [] { return 1280; }});
+            folder + QStringLiteral("/registry.json"), [](const QString&) {}, [] { return 1280; },
+            [this]() -> PrinterDevice& { return printer; }});
         beforeShow();
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
@@ -97,6 +99,7 @@ protected:
     LocalPrintSetup printSetup;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
+    FakePrinterDevice printer{300, 300};
     std::unique_ptr<TfrmMain> frm;
 };
 

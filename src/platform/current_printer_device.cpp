@@ -1,0 +1,36 @@
+#include "platform/current_printer_device.h"
+
+#include "platform/printer_services.h"
+
+namespace glyphora {
+namespace {
+
+bool sameTarget(const PrinterTarget& a, const PrinterTarget& b) {
+    return a.isPdf == b.isPdf && a.queueName == b.queueName && a.printsFolder == b.printsFolder;
+}
+
+}  // namespace
+
+CurrentPrinterDevice::CurrentPrinterDevice(const FontServices& fonts,
+                                           const PrinterServices& printers, QString printsFolder)
+    : fonts_(fonts), printers_(printers), printsFolder_(std::move(printsFolder)) {}
+
+CurrentPrinterDevice::~CurrentPrinterDevice() = default;
+
+PrinterTarget CurrentPrinterDevice::targetOf(int index) const {
+    if (printers_.isPdfPrinter(index)) {
+        return PrinterTarget::pdf(printsFolder_);
+    }
+    return PrinterTarget::queue(printers_.queueName(index));
+}
+
+QtPrinterDevice& CurrentPrinterDevice::device() {
+    const PrinterTarget target = targetOf(printers_.printerIndex());
+    const bool keep = device_ && (device_->Printing() || sameTarget(device_->target(), target));
+    if (!keep) {
+        device_ = std::make_unique<QtPrinterDevice>(fonts_, target);
+    }
+    return *device_;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,36 @@
+#pragma once
+// The printer object of the current printer: the built-in PDF printer writing one file per job
+// into the prints folder, or the current CUPS queue. The same object serves every run while the
+// current printer stays the same; when the user has chosen another, the next request gets a new
+// one, unless a job is still open on the old one, which then stays in service.
+
+#include <QString>
+#include <memory>
+
+#include "platform/print_file_namer.h"
+#include "platform/qt_printer_device.h"
+
+namespace glyphora {
+
+class FontServices;
+class PrinterServices;
+
+class CurrentPrinterDevice {
+  public:
+    CurrentPrinterDevice(const FontServices& fonts, const PrinterServices& printers,
+                         QString printsFolder = defaultPrintsFolder());
+    ~CurrentPrinterDevice();
+
+    // Where entry `index` of the printers prints.
+    PrinterTarget targetOf(int index) const;
+    // The printer object of the current printer.
+    QtPrinterDevice& device();
+
+  private:
+    const FontServices& fonts_;
+    const PrinterServices& printers_;
+    QString printsFolder_;
+    std::unique_ptr<QtPrinterDevice> device_;
+};
+
+}  // namespace glyphora

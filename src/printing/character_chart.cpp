@@ -1,0 +1,61 @@
+#include "printing/character_chart.h"
+
+#include "printing/page_parts.h"
+#include "printing/print_distances.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kLabelPoints = 7;
+constexpr int kGlyphPoints = 16;
+constexpr int kLastCharacterLabel = 126;
+
+QByteArray glyphCodes(int code) {
+    return QByteArray(1, static_cast<char>(code));
+}
+
+// One line of a row: column k (from 1) at `start` + k column steps, for the codes of the row up
+// to the chart's last code.
+void drawRowLine(const MainformState& state, PrinterCanvas& canvas, long double startInches, int y,
+                 int firstCode, QByteArray (*codesOf)(int)) {
+    const int step = pixelsAcross(state, 0.5L);
+    int x = pixelsAcross(state, startInches);
+    for (int code = firstCode; code < firstCode + kChartColumns; ++code) {
+        x += step;
+        if (code <= kChartLastCode) {
+            TextOutCodes(canvas, x, y, codesOf(code));
+        }
+    }
+}
+
+}  // namespace
+
+QByteArray chartLabelCodes(int code) {
+    QByteArray label = QByteArray::number(code);
+    if (code <= kLastCharacterLabel) {
+        label.append(' ').append(static_cast<char>(code));
+    }
+    return label;
+}
+
+void DrawCharacterChartPage(const MainformState& state, PrinterCanvas& canvas,
+                            const QString& fontName, FontStyles glyphStyle) {
+    DrawFontPageHeading(state, canvas, fontName + state.StyleSuffix);
+    int rowY = pixelsDown(state, 0.6L);
+    for (int row = 0; row < kChartRows; ++row) {
+        const int firstCode = kChartFirstCode + kChartColumns * row;
+        rowY += pixelsDown(state, 0.4L);
+        canvas.SetFontName(state.HeadingFontName);
+        canvas.SetFontStyle({});
+        canvas.SetFontSize(PrintPointSize(state, canvas, kLabelPoints));
+        drawRowLine(state, canvas, 0.25L, rowY, firstCode, chartLabelCodes);
+
+        canvas.SetFontName(fontName);
+        canvas.SetFontSize(PrintPointSize(state, canvas, kGlyphPoints));
+        canvas.SetFontStyle(glyphStyle);
+        rowY += pixelsDown(state, 0.15L);
+        drawRowLine(state, canvas, 0.28L, rowY, firstCode, glyphCodes);
+    }
+}
+
+}  // namespace glyphora

@@ -1,0 +1,75 @@
+#pragma once
+// The windows' side of a print run: the Main page's print options and the Edit Sample Text
+// page's texts read from their controls, the entries of lstFonts, and the lock that keeps
+// another run from starting, and the font list from changing, while a run lasts.
+
+#include <QPointer>
+#include <vector>
+
+#include "printing/print_options.h"
+#include "printing/printout_loop.h"
+
+class QListWidget;
+class QTabWidget;
+class QWidget;
+
+namespace glyphora {
+
+class EditSampleTextPage;
+class MainPage;
+
+class MainPagePrintOptions : public PrintOptionControls {
+  public:
+    MainPagePrintOptions(const MainPage& page, const EditSampleTextPage& texts)
+        : page_(page), texts_(texts) {}
+
+    bool isChecked(PrintOption option) const override;
+    int sampleSize() const override;
+    bool paraSizeChecked(int entry) const override;
+    QString sampleText() const override;
+    QString sampleTitle() const override;
+
+  private:
+    const MainPage& page_;
+    const EditSampleTextPage& texts_;
+};
+
+class ListWidgetFontEntries : public FontListEntries {
+  public:
+    explicit ListWidgetFontEntries(const QListWidget& list) : list_(list) {}
+
+    // An index outside the list reads as an unselected, empty entry.
+    QString entryText(int index) const override;
+    bool entrySelected(int index) const override;
+
+  private:
+    const QListWidget& list_;
+};
+
+// While it lives: Print, the font list, Select All and Print Setup of the Main page are
+// disabled, and so is the tab of `lockedPage` (the Preview/Install page, whose leaving rebuilds
+// the font list and whose own Print uses the printer). The rest of the window stays usable, the
+// progress dialog's Cancel among it. Each control gets back the state it had, and the focus goes
+// back to the control that had it (Print, when it was clicked) unless the user has put it
+// elsewhere meanwhile.
+class PrintRunLock {
+  public:
+    PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPage);
+    ~PrintRunLock();
+    PrintRunLock(const PrintRunLock&) = delete;
+    PrintRunLock& operator=(const PrintRunLock&) = delete;
+
+  private:
+    struct Disabled {
+        QPointer<QWidget> control;
+        bool wasEnabled;
+    };
+    std::vector<Disabled> controls_;
+    QPointer<QTabWidget> pages_;
+    QPointer<QWidget> lockedPage_;
+    QPointer<QWidget> focus_;       // the focus before the lock
+    QPointer<QWidget> focusMoved_;  // where disabling put it
+    bool tabWasEnabled_ = true;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,57 @@
+#include "printing/printing_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/control_factory.h"
+#include "app/window_style.h"
+#include "platform/design_geometry.h"
+
+namespace glyphora {
+namespace {
+
+QLabel* makeCountLabel(QWidget* parent, const char* name, const QString& caption, int y) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeAt(label, 8, y, 261, 20);
+    return label;
+}
+
+}  // namespace
+
+TfrmPrinting::TfrmPrinting(MainformState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmPrinting"));
+    setWindowTitle(QStringLiteral("Printing"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setFont(controlFont(true));
+    setBackground(this, kSilver);
+    resizeTo(this, 284, 136);
+    setFixedSize(size());
+    lblSelected = makeCountLabel(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
+    lblPrinted = makeCountLabel(this, "lblPrinted", QStringLiteral("Printed:"), 44);
+    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+    placeAt(cmdCancel, 100, 88, 89, 33);
+    connect(cmdCancel, &QPushButton::clicked, this, &TfrmPrinting::cmdCancelClick);
+}
+
+void TfrmPrinting::cmdCancelClick() {
+    state_.PrintCancelRequested = true;
+}
+
+void TfrmPrinting::setSelectedCaption(const QString& text) {
+    lblSelected->setText(text);
+}
+
+void TfrmPrinting::setPrintedCaption(const QString& text) {
+    lblPrinted->setText(text);
+}
+
+void TfrmPrinting::showProgress() {
+    centreOnScreen(this);
+    show();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,37 @@
+#include "printing/sample_text_printout.h"
+
+#include "printing/page_parts.h"
+#include "printing/printer_device.h"
+
+namespace glyphora {
+namespace {
+
+// Round(P × (PrinterDpiY / PixelsPerInch)): P itself on the printer canvas.
+int sampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p) {
+    const long double quotient = static_cast<long double>(state.PrinterDpiY) /
+                                 static_cast<long double>(canvas.PixelsPerInch());
+    return roundHalfEven(static_cast<long double>(p) * quotient);
+}
+
+}  // namespace
+
+void PrintSampleText(PrintRun& run, const PrintOptionControls& options) {
+    MainformState& state = run.state;
+    PrinterDevice& printer = run.printer;
+    run.progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
+    const float p = static_cast<float>(options.sampleSize());
+    const int sampleSize = sampleSizeOnCanvas(state, printer.Canvas(), p);
+    state.SampleLines[2] = options.sampleText();
+
+    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), options.sampleTitle(), p);
+    const LoopEnd end = PrintoutFontLoop(
+        run, kSamplesPrinted, FontDocuments::Shared, [&](const QString& entryText) {
+            DrawSampleBlock(state, printer, options.sampleTitle(), pos, entryText, entryText,
+                            chosenStyle(options), sampleSize, p);
+        });
+    if (end == LoopEnd::Finished && printer.Printing()) {
+        printer.EndDoc();
+    }
+}
+
+}  // namespace glyphora

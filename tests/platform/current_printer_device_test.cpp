@@ -1,0 +1,76 @@
+// The printer object of the current printer: where it prints, and when it is made anew.
+#include "platform/current_printer_device.h"
+
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include "support/fake_printer_services.h"
+#include "support/family_font_services.h"
+#include "support/sealed_environment.h"
+
+namespace glyphora {
+namespace {
+
+class CurrentPrinterDeviceTest : public testing::Test {
+  protected:
+    CurrentPrinterDeviceTest()
+        : folder_(test::SealedEnvironment::instance().makeFolder(
+              QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          printers_({{QStringLiteral("Office"), {}},
+                     {QStringLiteral("Laser"), {}},
+                     {QStringLiteral("Glyphora PDF"), {}}}),
+          current_(fonts_, printers_, folder_) {}
+
+    test::FamilyFontServices fonts_;
+    QString folder_;
+    test::FakePrinterServices printers_;
+    CurrentPrinterDevice current_;
+};
+
+TEST_F(CurrentPrinterDeviceTest, QueuesPrintOnTheirQueueAndThePdfPrinterIntoThePrintsFolder) {
+    const struct {
+        int index;
+        bool isPdf;
+        const char* queue;
+    } cases[] = {{0, false, "Office"}, {1, false, "Laser"}, {2, true, ""}};
+    for (const auto& c : cases) {
+        printers_.setPrinterIndex(c.index);
+        const PrinterTarget& target = current_.device().target();
+        EXPECT_EQ(target.isPdf, c.isPdf) << c.index;
+        EXPECT_EQ(target.queueName, QString::fromUtf8(c.queue)) << c.index;
+        EXPECT_EQ(target.printsFolder, c.isPdf ? folder_ : QString()) << c.index;
+    }
+}
+
+TEST_F(CurrentPrinterDeviceTest, ThePrintsFolderIsTheUsersOneUnlessGiven) {
+    CurrentPrinterDevice current(fonts_, printers_);
+    EXPECT_EQ(current.targetOf(2).printsFolder, defaultPrintsFolder());
+    EXPECT_TRUE(defaultPrintsFolder().startsWith(test::SealedEnvironment::instance().dataHome()));
+}
+
+TEST_F(CurrentPrinterDeviceTest, SamePrinterKeepsItsObjectAnotherGetsANewOne) {
+    printers_.setPrinterIndex(2);
+    QtPrinterDevice* first = &current_.device();
+    EXPECT_EQ(&current_.device(), first);
+    printers_.setPrinterIndex(2);  // chosen again in Print Setup
+    EXPECT_EQ(&current_.device(), first);
+
+    printers_.setPrinterIndex(0);
+    EXPECT_EQ(current_.device().target().queueName, QStringLiteral("Office"));
+}
+
+TEST_F(CurrentPrinterDeviceTest, ObjectWithAJobOpenStaysInService) {
+    printers_.setPrinterIndex(2);
+    QtPrinterDevice& pdf = current_.device();
+    pdf.BeginDoc();
+
+    printers_.setPrinterIndex(0);
+    EXPECT_EQ(&current_.device(), &pdf);
+
+    pdf.Abort();
+    EXPECT_EQ(current_.device().target().queueName, QStringLiteral("Office"));
+}
+
+}  // namespace
+}  // namespace glyphora

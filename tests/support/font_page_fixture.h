@@ -1,0 +1,35 @@
+#pragma once
+// A font page drawn on a recording canvas: the shared state as a print run leaves it for a
+// printer of a given resolution, and a canvas whose font resolution is the printer's.
+
+#include <QStringList>
+
+#include "app/mainform_state.h"
+#include "printing/page_parts.h"
+#include "support/recording_canvas.h"
+
+namespace glyphora::test {
+
+struct FontPageFixture {
+    FontPageFixture(int dpiX, int dpiY) {
+        state.HeadingFontName = QStringLiteral("Arial");
+        state.PrinterDpiX = dpiX;
+        state.PrinterDpiY = dpiY;
+        state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"),
+                             QStringLiteral("Sample")};
+        canvas.setPixelsPerInch(dpiY);
+    }
+
+    // The calls of the font page heading with `text` on a canvas like this one.
+    QStringList headingLog(const QString& text) const {
+        RecordingCanvas twin;
+        twin.setPixelsPerInch(canvas.PixelsPerInch());
+        DrawFontPageHeading(state, twin, text);
+        return twin.log();
+    }
+
+    MainformState state;
+    RecordingCanvas canvas;
+};
+
+}  // namespace glyphora::test
