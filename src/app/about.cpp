@@ -1,11 +1,9 @@
 #include "app/about.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/control_factory.h"
 #include "app/window_style.h"
@@ -13,14 +11,6 @@
 
 namespace glyphora {
 namespace {
-
-void centreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
 
 // A label centred across the box, its top at design y.
 QLabel* centredLine(QWidget* parent, const QString& text, int y, const QFont& font) {

@@ -6,6 +6,7 @@
 #include "app/about.h"
 #include "app/glyphora_application.h"
 #include "app/mainform.h"
+#include "install/installing_dialog.h"
 #include "platform/cups_printer_services.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     TfrmMain frmMain(services);
     TfrmAbout frmAbout;
     frmMain.setAboutBox(&frmAbout);
+    TfrmInstalling frmInstalling(frmMain.state(), &frmMain);
+    frmMain.setInstallingDialog(&frmInstalling);
     QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
         frmSplash->hide();
         frmSplash->deleteLater();

@@ -28,6 +28,7 @@ class PageSwitching;
 class ShowAllPage;
 class ShowAllView;
 class TfrmAbout;
+class TfrmInstalling;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
 
     // The About box that Help, About shows.
     void setAboutBox(TfrmAbout* about) { about_ = about; }
+    // The progress dialog that Install on the Preview/Install page shows.
+    void setInstallingDialog(TfrmInstalling* installing) { installing_ = installing; }
+    TfrmInstalling* installingDialog() const { return installing_; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -108,6 +112,7 @@ private:
     MainformServices services_;
     MainformState state_;
     TfrmAbout* about_ = nullptr;
+    TfrmInstalling* installing_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSampleView> largeSampleView_;

@@ -23,6 +23,8 @@ QFont headingFont();
 void setBackground(QWidget* widget, const QColor& colour);
 // Sets the colour of a control's text.
 void setTextColour(QWidget* widget, const QColor& colour);
+// Moves a window so that it stands in the middle of the primary screen.
+void centreOnScreen(QWidget* window);
 // A panel with a lowered inner bevel.
 QFrame* makeLoweredPanel(QWidget* parent, const char* objectName);
 
