@@ -30,9 +30,9 @@ bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
 
 QString installationFontsFolder(const QString& fontsFolder) {
     const QString cleaned = QDir::cleanPath(fontsFolder);
-    const QString folder =
-        cleaned.isEmpty() || cleaned == QStringLiteral("/") ? RegistryStore::userFontsFolder()
-                                                            : cleaned;
+    const QString folder = cleaned.isEmpty() || cleaned == QStringLiteral("/")
+                               ? RegistryStore::userFontsFolder()
+                               : cleaned;
     QDir().mkpath(folder);
     return folder + u'/';
 }

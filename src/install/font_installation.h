@@ -40,11 +40,11 @@ bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
 QString installationFontsFolder(const QString& fontsFolder);
 
 // The texts of the dialog and of the messages.
-QString fontsSelectedCaption(int count);      // "Fonts Selected: 3"
-QString installedCaption(int count);          // "Installed: 2"
+QString fontsSelectedCaption(int count);  // "Fonts Selected: 3"
+QString installedCaption(int count);      // "Installed: 2"
 QString alreadyInstalledMessage(const QString& fullName);
 QString unableToInstallMessage(const QString& fullName);
-QString installedFontsMessage(int count);     // "Installed 1 font", "Installed 3 fonts"
+QString installedFontsMessage(int count);  // "Installed 1 font", "Installed 3 fonts"
 
 // The progress dialog while fonts are installed.
 class InstallProgress {

@@ -39,7 +39,9 @@ TfrmInstalling::TfrmInstalling(MainformState& state, QWidget* parent)
     centreOnScreen(this);
 }
 
-void TfrmInstalling::cmdCancelClick() { state_.InstallCancelRequested = true; }
+void TfrmInstalling::cmdCancelClick() {
+    state_.InstallCancelRequested = true;
+}
 
 void TfrmInstalling::begin(int selectedCount) {
     lblSelected->setText(fontsSelectedCaption(selectedCount));
@@ -52,6 +54,8 @@ void TfrmInstalling::showInstalled(int installedCount) {
     lblInstalled->setText(installedCaption(installedCount));
 }
 
-void TfrmInstalling::end() { hide(); }
+void TfrmInstalling::end() {
+    hide();
+}
 
 }  // namespace glyphora

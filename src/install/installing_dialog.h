@@ -15,7 +15,7 @@ namespace glyphora {
 
 class TfrmInstalling : public QDialog, public InstallProgress {
     Q_OBJECT
-public:
+  public:
     explicit TfrmInstalling(MainformState& state, QWidget* parent = nullptr);
 
     QLabel* lblSelected;
@@ -29,7 +29,7 @@ public:
     void showInstalled(int installedCount) override;
     void end() override;
 
-private:
+  private:
     MainformState& state_;
 };
 

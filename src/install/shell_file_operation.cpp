@@ -17,8 +17,8 @@ QByteArray shellPathList(const QStringList& paths) {
 }
 
 std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
-                                                     const QStringList& destinations,
-                                                     int operation, std::uint16_t flags) {
+                                                     const QStringList& destinations, int operation,
+                                                     std::uint16_t flags) {
     if (operation < FO_MOVE || operation > FO_RENAME || sources.isEmpty()) {
         return std::nullopt;
     }
@@ -26,8 +26,8 @@ std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
                             static_cast<std::uint16_t>(flags & ~FOF_WANTMAPPINGHANDLE)};
 }
 
-bool ShellFileOperation(const QStringList& sources, const QStringList& destinations,
-                        int operation, std::uint16_t flags) {
+bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
+                        std::uint16_t flags) {
     const std::optional<ShellFileRequest> request =
         makeShellFileRequest(sources, destinations, operation, flags);
     if (!request) {

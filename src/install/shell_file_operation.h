@@ -19,12 +19,12 @@ QByteArray shellPathList(const QStringList& paths);
 // FO_MOVE, FO_COPY, FO_DELETE or FO_RENAME, or no source path. The destinations may be empty.
 // FOF_WANTMAPPINGHANDLE is always cleared from the flags.
 std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
-                                                     const QStringList& destinations,
-                                                     int operation, std::uint16_t flags);
+                                                     const QStringList& destinations, int operation,
+                                                     std::uint16_t flags);
 
 // Runs one shell file operation; true when the shell reports success and that no operation was
 // aborted. Refused arguments give false at once, without asking the shell.
-bool ShellFileOperation(const QStringList& sources, const QStringList& destinations,
-                        int operation, std::uint16_t flags);
+bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
+                        std::uint16_t flags);
 
 }  // namespace glyphora

@@ -11,13 +11,13 @@
 namespace glyphora {
 
 class ControlHold {
-public:
+  public:
     explicit ControlHold(std::initializer_list<QWidget*> controls);
     ControlHold(const ControlHold&) = delete;
     ControlHold& operator=(const ControlHold&) = delete;
     ~ControlHold();
 
-private:
+  private:
     // Each control with whether it was disabled on its own (not through a disabled parent).
     std::vector<std::pair<QPointer<QWidget>, bool>> held_;
 };

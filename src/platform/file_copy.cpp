@@ -163,8 +163,7 @@ Placing failedPlacing(int error) {
 
 // Gives the file `from` the name `to` unless a file of that name exists.
 Placing placeWithoutReplacing(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
-        0) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
         return Placing::Placed;
     }
     if (errno != EINVAL && errno != ENOSYS) {
@@ -187,8 +186,8 @@ bool isSameFile(const QByteArray& a, const QByteArray& b) {
 
 // Makes the folder's new entry durable; a folder that cannot be synced is no failure of the copy.
 void syncFolder(const QString& folder) {
-    const Descriptor fd(::open(QFile::encodeName(folder).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor fd(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) {
         ::fsync(fd.get());
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Copying or moving a file into a folder that other programs watch (a fonts folder): the bytes go to a
-// hidden temporary file in the destination's folder, which fontconfig does not look at, are
+// Copying or moving a file into a folder that other programs watch (a fonts folder): the bytes go
+// to a hidden temporary file in the destination's folder, which fontconfig does not look at, are
 // flushed to the disk and only then take the destination's name. A copy that fails or is
 // interrupted leaves no part of a file under the destination's name; a program killed midway may
 // leave a hidden temporary file behind, never a half font.

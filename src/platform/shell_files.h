@@ -41,7 +41,7 @@ struct ShellFileRequest {
 };
 
 struct ShellFileResult {
-    int returnCode = 0;                // 0 for success
+    int returnCode = 0;                 // 0 for success
     bool anyOperationsAborted = false;  // the user stopped part of it
 };
 
