@@ -107,7 +107,7 @@ class FontInstallation::Run {
     Run(FontInstallation& installation, int selectedCount) : installation_(installation) {
         installation_.installing_ = true;
         installation_.host_.setInstalling(true);
-        installation_.progress_.begin(selectedCount);
+        installation_.progress_->begin(selectedCount);
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -125,7 +125,7 @@ class FontInstallation::Run {
     void closeProgress() {
         if (progressOpen_) {
             progressOpen_ = false;
-            installation_.progress_.end();
+            installation_.progress_->end();
         }
     }
 
@@ -134,9 +134,28 @@ class FontInstallation::Run {
     bool progressOpen_ = true;
 };
 
+namespace {
+
+class NoProgress : public InstallProgress {
+  public:
+    void begin(int) override {}
+    void showInstalled(int) override {}
+    void end() override {}
+};
+
+NoProgress noProgress;
+
+}  // namespace
+
 FontInstallation::FontInstallation(MainformState& state, InstallServices services,
-                                   InstallProgress& progress, InstallHost& host)
-    : state_(state), services_(services), progress_(progress), host_(host) {}
+                                   InstallHost& host, InstallProgress* progress)
+    : state_(state), services_(std::move(services)), host_(host), progress_(nullptr) {
+    setProgress(progress);
+}
+
+void FontInstallation::setProgress(InstallProgress* progress) {
+    progress_ = progress != nullptr ? progress : &noProgress;
+}
 
 void FontInstallation::cmdInstallClick() {
     if (installing_) {
@@ -148,7 +167,7 @@ void FontInstallation::cmdInstallClick() {
     int installed = 0;
     {
         Run run(*this, static_cast<int>(selected.size()));
-        installed = installSelectedFonts(state_, selected, services_, progress_);
+        installed = installSelectedFonts(state_, selected, services_, *progress_);
         run.releasePage();
         host_.clearSelected();
         host_.markFirstMainFont();

@@ -77,7 +77,7 @@ class InstallHost {
 };
 
 struct InstallServices {
-    RegistryStore& registry;
+    RegistryStore registry;
     FontServices& fonts;
     MessageBoxes& messages;
     MessagePump& pump;
@@ -96,8 +96,12 @@ int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& 
 
 class FontInstallation {
   public:
-    FontInstallation(MainformState& state, InstallServices services, InstallProgress& progress,
-                     InstallHost& host);
+    // `progress` may be given later (the dialog is made after the main window); until then an
+    // installation shows no progress.
+    FontInstallation(MainformState& state, InstallServices services, InstallHost& host,
+                     InstallProgress* progress = nullptr);
+
+    void setProgress(InstallProgress* progress);
 
     // Installs the fonts of lstSelected. Does nothing while an installation runs.
     void cmdInstallClick();
@@ -109,8 +113,8 @@ class FontInstallation {
 
     MainformState& state_;
     InstallServices services_;
-    InstallProgress& progress_;
     InstallHost& host_;
+    InstallProgress* progress_;
     bool installing_ = false;
 };
 

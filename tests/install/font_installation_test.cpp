@@ -132,7 +132,7 @@ struct Installation {
     test::ScriptedPump pump;
     LoggedProgress progress{log};
     FakeHost host{log};
-    FontInstallation installation{state, {registry, fonts, messages, pump}, progress, host};
+    FontInstallation installation{state, {registry, fonts, messages, pump}, host, &progress};
 };
 
 class FontInstallationTest : public ::testing::Test {
@@ -331,7 +331,7 @@ TEST(FontInstallationFolders, WithoutTheRightToWriteTheRegistryEachFontIsCopiedA
         LoggedProgress progress(log);
         FakeHost host(log);
         host.selected = {entryFor("Alpha Sans", "alpha.ttf"), entryFor("Beta Sans", "beta.ttf")};
-        FontInstallation installation(state, {registry, fonts, messages, pump}, progress, host);
+        FontInstallation installation(state, {registry, fonts, messages, pump}, host, &progress);
         installation.cmdInstallClick();
         return (messages.texts() << QString("notices %1").arg(fonts.notices()))
             .join("\n")

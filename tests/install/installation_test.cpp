@@ -87,7 +87,8 @@ TEST(RealInstallation, TheFontsAreInTheFoldersTheRegistryFontconfigAndTheRunning
     };
     pump.at(1, look);
     pump.at(2, look);
-    FontInstallation installation(state, {registry, services, messages, pump}, frmInstalling, host);
+    FontInstallation installation(state, {registry, services, messages, pump}, host);
+    installation.setProgress(&frmInstalling);
 
     installation.cmdInstallClick();
 
