@@ -24,9 +24,12 @@
 #include "catalogue/detail_texts.h"
 #include "catalogue/font_catalogue.h"
 #include "install/install_page.h"
+#include "install/install_page_handlers.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
+#include "platform/file_controls.h"
 #include "platform/glyphora_error.h"
+#include "platform/mounted_volumes.h"
 #include "platform/page_control.h"
 #include "platform/registry_store.h"
 #include "platform/paint_box.h"
@@ -87,6 +90,9 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
                                                  services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
+    installHandlers_ = std::make_unique<InstallPageHandlers>(
+        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
+        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
     buildViews();
     connectHandlers();
     qApp->installEventFilter(this);
@@ -202,6 +208,10 @@ void TfrmMain::connectHandlers() {
     ShowAllPage& all = *tabShowAll;
     handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
     handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
+
+    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
+        runGuarded(services_.messages, handler);
+    });
 }
 
 QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
@@ -238,6 +248,7 @@ void TfrmMain::FormCreate() {
     fontMapView_->fillGrid();
 
     PageControl1->setActivePage(tabMain);
+    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
 
     RegistryStore registry(services_.registryStorePath);
     registry.seedDefaults();
@@ -293,6 +304,7 @@ void TfrmMain::cmdSaveTextClick() {
 
 void TfrmMain::FormClose() {
     const WaitCursor wait;
+    installHandlers_->sample.RemovePreviewSampleFont();
 }
 
 void TfrmMain::Exit1Click() { close(); }

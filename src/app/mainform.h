@@ -20,6 +20,7 @@ class FontCatalogue;
 class FontMapPage;
 class FontMapView;
 class InstallPage;
+struct InstallPageHandlers;
 class LargeSamplePage;
 class LargeSampleView;
 class MainPage;
@@ -65,6 +66,7 @@ public:
     LargeSampleView& largeSampleView() { return *largeSampleView_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
+    InstallPageHandlers& installHandlers() { return *installHandlers_; }
 
     // The help document beside the program.
     QString helpFile() const;
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<FontMapView> fontMapView_;
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
+    std::unique_ptr<InstallPageHandlers> installHandlers_;
     bool formShowDone_ = false;
 };
 

@@ -25,8 +25,11 @@ int designToScreen(int designPixels) {
 }
 
 void placeAt(QWidget* control, int x, int y, int width, int height) {
-    control->setGeometry(designToScreen(x), designToScreen(y), designToScreen(width),
-                         designToScreen(height));
+    // Both edges are scaled, so that controls that meet in the design meet on the screen.
+    const int left = designToScreen(x);
+    const int top = designToScreen(y);
+    control->setGeometry(left, top, designToScreen(x + width) - left,
+                         designToScreen(y + height) - top);
 }
 
 void moveTo(QWidget* control, int x, int y) {

@@ -13,6 +13,12 @@ void PageControl::setActivePage(QWidget* page) {
     previousIndex_ = currentIndex();
 }
 
+void PageControl::setLeavingAllowed(bool allowed) {
+    for (int i = 0; i < count(); ++i) {
+        setTabEnabled(i, allowed || i == currentIndex());
+    }
+}
+
 void PageControl::onCurrentChanged(int index) {
     const int left = previousIndex_;
     previousIndex_ = index;

@@ -15,6 +15,9 @@ public:
     QWidget* ActivePage() const { return currentWidget(); }
     // Makes `page` active without raising Changing or Change.
     void setActivePage(QWidget* page);
+    // Allows or refuses moving to another page: while refused, every page but the active one
+    // is disabled, for the mouse, the keyboard and the access keys alike.
+    void setLeavingAllowed(bool allowed);
 
 signals:
     void Changing(QWidget* pageLeft);

@@ -1,0 +1,191 @@
+// Speed of the whole preview load of the Preview/Install page (Preview Fonts: the loading bar,
+// the message pump and the gauge after every file, the sorted available list, the first sample)
+// against the name reader alone over the same files.
+//
+// Usage: preview_load_bench [FOLDER] [--passes N]
+//   FOLDER   folder of *.ttf files; else $GLYPHORA_PREVIEW_BENCH_FOLDER; else a temporary folder
+//            of 10,000 links to the TrueType fonts installed under /usr/share/fonts
+//   --passes timed passes of each (default 5); the median pass is reported
+// The page is shown (on the offscreen platform unless QT_QPA_PLATFORM says otherwise), so that
+// the loading bar and the gauge are painted as they would be on the screen.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/mainform_state.h"
+#include "install/install_page.h"
+#include "install/install_page_handlers.h"
+#include "install/preview_list_box.h"
+#include "install/preview_page_updates.h"
+#include "install/truetype_names.h"
+#include "platform/file_controls.h"
+#include "platform/fontconfig_font_services.h"
+#include "platform/qt_user_interaction.h"
+
+namespace fs = std::filesystem;
+using namespace glyphora;
+
+namespace {
+
+constexpr int kLinkedFiles = 10000;
+
+// Messages are never shown by a load; any that were would be a fault of the benchmark.
+class NoMessages : public MessageBoxes {
+  public:
+    void information(const QString&) override { ++shown; }
+    void warning(const QString&) override { ++shown; }
+    void error(const QString&) override { ++shown; }
+    bool confirm(const QString&) override { return ++shown, false; }
+    int shown = 0;
+};
+
+bool isTrueTypeName(const fs::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    return extension == ".ttf";
+}
+
+// A folder of `count` links named f00000.ttf … to the installed TrueType files, in turn.
+QString linkInstalledFonts(const QTemporaryDir& dir, int count) {
+    std::vector<fs::path> fonts;
+    for (const auto& entry : fs::recursive_directory_iterator(
+             "/usr/share/fonts", fs::directory_options::skip_permission_denied)) {
+        if (entry.is_regular_file() && isTrueTypeName(entry.path())) {
+            fonts.push_back(entry.path());
+        }
+    }
+    if (fonts.empty()) {
+        return {};
+    }
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "f%05d.ttf", i);
+        fs::create_symlink(fonts[static_cast<std::size_t>(i) % fonts.size()],
+                           fs::path(dir.path().toStdString()) / name);
+    }
+    return dir.path();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Pass>
+double seconds(Pass pass) {
+    const auto start = std::chrono::steady_clock::now();
+    pass();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+struct Options {
+    QString folder;
+    int passes = 5;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--passes" && i + 1 < argc) {
+            options.passes = std::max(1, std::atoi(argv[++i]));
+        } else {
+            options.folder = QFile::decodeName(argv[i]);
+        }
+    }
+    if (options.folder.isEmpty()) {
+        options.folder = qEnvironmentVariable("GLYPHORA_PREVIEW_BENCH_FOLDER");
+    }
+    return options;
+}
+
+int run(const Options& options, const QString& folder) {
+    MainformState state;
+    InstallPage page;
+    FontconfigFontServices fonts;
+    NoMessages messages;
+    QtMessagePump pump;
+    InstallPageHandlers handlers(state, page, fonts, messages, pump, {MountedVolume{"/", "", ""}},
+                                 [](bool) {});
+    page.resize(page.sizeHint().expandedTo(QSize(780, 500)));
+    page.show();
+    QCoreApplication::processEvents();
+
+    page.Dir1->setDirectory(folder);
+    handlers.folders.Dir1Change();
+    const QStringList files = page.File1->fileNames();
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "no *.ttf files in %s\n", qPrintable(folder));
+        return 1;
+    }
+    const QString previewFolder = page.Dir1->Directory() + QLatin1Char('/');
+
+    std::size_t sink = 0;
+    const auto parserPass = [&] {
+        std::vector<PreviewEntry> lstPreview2;
+        lstPreview2.reserve(static_cast<std::size_t>(files.size()));
+        for (const QString& file : files) {
+            ReadTrueTypeNames(previewFolder, file, lstPreview2);
+        }
+        sink += lstPreview2.size();
+    };
+    const auto loadPass = [&] {
+        handlers.loader.cmdPreviewClick();
+        sink += static_cast<std::size_t>(page.lstPreview->entries().count());
+    };
+
+    // A first round of each, untimed, brings the files into the cache.
+    parserPass();
+    loadPass();
+    const int listed = page.lstPreview->entries().count();
+    std::vector<double> parserRates;
+    std::vector<double> loadRates;
+    const double n = static_cast<double>(files.size());
+    for (int i = 0; i < options.passes; ++i) {
+        parserRates.push_back(n / seconds(parserPass));
+        ResetPreviewLists(page);
+        handlers.sample.RemovePreviewSampleFont();
+        loadRates.push_back(n / seconds(loadPass));
+    }
+    const double parser = median(parserRates);
+    const double load = median(loadRates);
+
+    std::printf("folder: %s\n", qPrintable(folder));
+    std::printf("files: %lld, listed: %d; passes: %d, median pass, warm cache\n",
+                static_cast<long long>(files.size()), listed, options.passes);
+    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s\n", load);
+    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s\n", parser);
+    std::printf("ratio whole load / name reader: %.3f (goal: at least 0.5)\n", load / parser);
+    return sink == 0 || messages.shown != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const Options options = parseOptions(argc, argv);
+    if (!options.folder.isEmpty()) {
+        return run(options, options.folder);
+    }
+    const QTemporaryDir links;
+    const QString folder = linkInstalledFonts(links, kLinkedFiles);
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "no TrueType fonts under /usr/share/fonts\n");
+        return 1;
+    }
+    return run(options, folder);
+}

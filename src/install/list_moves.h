@@ -1,0 +1,31 @@
+#pragma once
+// The four buttons between the available and the selected list.
+
+namespace glyphora {
+
+class InstallPage;
+class PreviewListBox;
+class PreviewSample;
+
+class ListMoves {
+  public:
+    ListMoves(InstallPage& page, PreviewSample& sample);
+
+    // ">": the selected available entry moves; the entry that took its place is selected and
+    // shown.
+    void cmdAddClick();
+    // "<": the selected entry of the selected list moves back; the sample stays.
+    void cmdRemoveClick();
+    // ">>" and "<<": every entry moves; the emptied list selects nothing.
+    void cmdAddAllClick();
+    void cmdRemoveAllClick();
+
+    // Focuses `list`, selects its entry nearest to `index` and applies the button rule.
+    void SelectAfterMove(PreviewListBox& list, int index);
+
+  private:
+    InstallPage& page_;
+    PreviewSample& sample_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,25 @@
+#include "install/preview_load.h"
+
+namespace glyphora {
+
+int loadingGaugePercent(int index, int count) {
+    // The truncated value of (index / count) × 100, exact in integers.
+    return static_cast<int>(static_cast<long long>(index) * 100 / count);
+}
+
+void LoadPreviewEntries(const QString& previewFolder, const QStringList& fileNames,
+                        MessagePump& pump, const bool& cancelRequested, PreviewLoadDisplay& display,
+                        PreviewList& lstPreview2) {
+    const QStringList files = fileNames;
+    const int n = static_cast<int>(files.size());
+    for (int i = 0; i < n; ++i) {
+        pump.pump();
+        if (cancelRequested) {
+            break;
+        }
+        ReadTrueTypeNames(previewFolder, files[i], lstPreview2);
+        display.showProgress(loadingGaugePercent(i, n));
+    }
+}
+
+}  // namespace glyphora

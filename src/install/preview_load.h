@@ -1,0 +1,34 @@
+#pragma once
+// The loop of a preview load: the names of every file of the file list, read one file at a time
+// with the pending window messages let run before each, until the list ends or Cancel is
+// pressed.
+
+#include <QString>
+#include <QStringList>
+
+#include "install/preview_list.h"
+#include "platform/user_interaction.h"
+
+namespace glyphora {
+
+// What the loop shows while it runs: the loading bar and its gauge.
+class PreviewLoadDisplay {
+  public:
+    virtual ~PreviewLoadDisplay() = default;
+    // The gauge's progress after file `index` of `count`.
+    virtual void showProgress(int percent) = 0;
+};
+
+// The progress after file `index` (counted from 0) of `count`: (index / count) × 100, truncated.
+// 0 after the first file; it never reaches 100.
+int loadingGaugePercent(int index, int count);
+
+// For each of `fileNames` in order: lets pending messages run, stops when `cancelRequested` is
+// set, appends the entry of `previewFolder` + the file name to `lstPreview2` (nothing for a file
+// that yields no name) and shows the progress. The names are the loop's own copy, so nothing
+// that runs meanwhile can change which files it reads.
+void LoadPreviewEntries(const QString& previewFolder, const QStringList& fileNames,
+                        MessagePump& pump, const bool& cancelRequested, PreviewLoadDisplay& display,
+                        PreviewList& lstPreview2);
+
+}  // namespace glyphora

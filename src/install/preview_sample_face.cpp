@@ -1,0 +1,46 @@
+#include "install/preview_sample_face.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kStyleFieldLength = 32;
+
+QString upperCaseStyle(const QString& styleName) {
+    QString style = styleName.left(kStyleFieldLength);
+    const qsizetype zero = style.indexOf(QChar(u'\0'));
+    if (zero >= 0) {
+        style.truncate(zero);
+    }
+    for (QChar& c : style) {
+        if (c >= u'a' && c <= u'z') {
+            c = QChar(c.unicode() - u'a' + u'A');
+        }
+    }
+    return style;
+}
+
+}  // namespace
+
+int PreviewStyleEnumProc(const FaceInfo& face, PreviewStyleFlags flags) {
+    const QString style = upperCaseStyle(face.styleName);
+    flags.FaceBold = style.contains(QStringLiteral("BOLD"));
+    flags.FaceItalic = style.contains(QStringLiteral("ITALIC"));
+    return 1;
+}
+
+PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontServices& fonts,
+                                    PreviewStyleFlags flags) {
+    const QString fullName = entry.Text.trimmed();
+    if (fullName.size() < kLongFullNameLength) {
+        return {fullName, false, false};
+    }
+    const QString family = entry.Record->FamilyName.left(kMaxFaceNameLength);
+    for (const FaceInfo& face : fonts.enumerateFamily(family)) {
+        if (PreviewStyleEnumProc(face, flags) == 0) {
+            break;
+        }
+    }
+    return {family, flags.FaceBold, flags.FaceItalic};
+}
+
+}  // namespace glyphora

@@ -1,0 +1,103 @@
+// The Preview/Install page inside the main window: the folder list at the root from the start,
+// the other pages held while a load runs, the sample font removed when the window closes.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "install/install_page.h"
+#include "install/name_table_writer.h"
+#include "install/preview_list_box.h"
+#include "platform/file_controls.h"
+#include "platform/font_folder.h"
+#include "platform/page_control.h"
+#include "platform/test_files.h"
+#include "support/mainform_fixture.h"
+
+namespace glyphora {
+namespace {
+
+class InstallInMainform : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = test::freshTestFolder();
+        window = &fixture.start();
+        page = window->tabInstall;
+    }
+
+    void writeFont(const QString& fileName, const QString& fullName) {
+        test::writeBytes(QFile::encodeName(folder + "/" + fileName).toStdString(),
+                         test::fontNamed(u"Family", fullName.toStdU16String()));
+    }
+
+    void enterInstallPage() { window->PageControl1->setCurrentWidget(page); }
+
+    QList<bool> enabledPages() const {
+        QList<bool> enabled;
+        for (int i = 0; i < window->PageControl1->count(); ++i) {
+            enabled << window->PageControl1->isTabEnabled(i);
+        }
+        return enabled;
+    }
+
+    test::MainformFixture fixture;
+    TfrmMain* window = nullptr;
+    InstallPage* page = nullptr;
+    QString folder;
+};
+
+TEST_F(InstallInMainform, TheFolderListStartsAtTheRoot) {
+    EXPECT_EQ(page->Dir1->Directory(), "/");
+    EXPECT_EQ(page->Drive1->Drive(), "/");
+    const int files = static_cast<int>(FontFileNames("/").size());
+    EXPECT_EQ(page->File1->count(), files);
+    EXPECT_EQ(page->lblFontFiles->text(), QStringLiteral("Font Files: %1").arg(files));
+    EXPECT_EQ(page->cmdPreview->isEnabled(), files > 0);
+    EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_TRUE(fixture.messages.shown().empty());
+}
+
+TEST_F(InstallInMainform, NoOtherPageCanBeEnteredWhileALoadRuns) {
+    writeFont("a.ttf", "Ash");
+    writeFont("b.ttf", "Beech");
+    enterInstallPage();
+    page->Dir1->setDirectory(folder);
+    QList<bool> during;
+    fixture.pump.at(fixture.pump.calls() + 2, [&] {
+        during = enabledPages();
+        QTabBar* tabs = window->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::keyClick(window->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+    });
+    page->cmdPreview->click();
+    EXPECT_EQ(during, QList<bool>({false, false, false, false, false, true}));
+    EXPECT_EQ(window->PageControl1->currentWidget(), page);
+    EXPECT_EQ(enabledPages(), QList<bool>(6, true));
+    EXPECT_EQ(page->lstPreview->entries().count(), 2);
+}
+
+TEST_F(InstallInMainform, ClosingTheWindowRemovesTheSampleFont) {
+    writeFont("a.ttf", "Ash");
+    enterInstallPage();
+    page->Dir1->setDirectory(folder);
+    page->cmdPreview->click();
+    const QString path = folder + "/a.ttf";
+    ASSERT_EQ(fixture.fonts.addedCount(path), 1);
+    const int notices = fixture.fonts.notices();
+    window->close();
+    EXPECT_EQ(fixture.fonts.addedCount(path), 0);
+    EXPECT_EQ(fixture.fonts.notices(), notices + 1);
+    EXPECT_TRUE(window->state().PreviewSampleFile.isEmpty());
+}
+
+TEST_F(InstallInMainform, ClosingWithNothingPreviewedRemovesNothing) {
+    const int notices = fixture.fonts.notices();
+    window->close();
+    EXPECT_EQ(fixture.fonts.notices(), notices);
+}
+
+}  // namespace
+}  // namespace glyphora
