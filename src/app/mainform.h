@@ -19,6 +19,7 @@ class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
 class FontMapView;
+class InstallCommand;
 class InstallPage;
 struct InstallPageHandlers;
 class LargeSamplePage;
@@ -40,7 +41,7 @@ public:
     // The About box that Help, About shows.
     void setAboutBox(TfrmAbout* about) { about_ = about; }
     // The progress dialog that Install on the Preview/Install page shows.
-    void setInstallingDialog(TfrmInstalling* installing) { installing_ = installing; }
+    void setInstallingDialog(TfrmInstalling* installing);
     TfrmInstalling* installingDialog() const { return installing_; }
 
     MainformState& state() { return state_; }
@@ -67,6 +68,7 @@ public:
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
     InstallPageHandlers& installHandlers() { return *installHandlers_; }
+    InstallCommand& installCommand() { return *installCommand_; }
 
     // The help document beside the program.
     QString helpFile() const;
@@ -122,6 +124,7 @@ private:
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
+    std::unique_ptr<InstallCommand> installCommand_;
     bool formShowDone_ = false;
 };
 
