@@ -117,6 +117,13 @@ TEST(RealInstallation, TheFontsAreInTheFoldersTheRegistryFontconfigAndTheRunning
         << "no temporary file is left";
 }
 
+// Where a control placed at this design rectangle stands on the screen.
+QRect designGeometry(const QRect& design) {
+    QWidget probe;
+    placeAt(&probe, design.x(), design.y(), design.width(), design.height());
+    return probe.geometry();
+}
+
 TEST(InstallingDialog, IsAModelessDialogThatStartsHidden) {
     MainformState state;
     TfrmInstalling frmInstalling(state);
@@ -151,10 +158,7 @@ TEST(InstallingDialog, IsAModelessDialogThatStartsHidden) {
                      true},
          }) {
         EXPECT_EQ(c.widget->objectName(), c.name);
-        EXPECT_EQ(c.widget->geometry(),
-                  QRect(designToScreen(c.design.x()), designToScreen(c.design.y()),
-                        designToScreen(c.design.width()), designToScreen(c.design.height())))
-            << c.name;
+        EXPECT_EQ(c.widget->geometry(), designGeometry(c.design)) << c.name;
         EXPECT_EQ(c.widget->font().bold(), c.bold) << c.name;
     }
     EXPECT_EQ(frmInstalling.lblSelected->text(), "Fonts Selected:");
