@@ -6,6 +6,7 @@
 #include "app/about.h"
 #include "app/glyphora_application.h"
 #include "app/mainform.h"
+#include "install/installing_dialog.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     frmMain.setPrintingDialog(&frmPrinting);
     TfrmAbout frmAbout;
     frmMain.setAboutBox(&frmAbout);
+    TfrmInstalling frmInstalling(frmMain.state(), &frmMain);
+    frmMain.setInstallingDialog(&frmInstalling);
     QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
         frmSplash->hide();
         frmSplash->deleteLater();

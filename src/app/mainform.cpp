@@ -23,8 +23,10 @@
 #include "catalogue/detail_pane.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/font_catalogue.h"
+#include "install/install_command.h"
 #include "install/install_page.h"
 #include "install/install_page_handlers.h"
+#include "install/installing_dialog.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
 #include "platform/file_controls.h"
@@ -96,6 +98,11 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
     installHandlers_ = std::make_unique<InstallPageHandlers>(
         state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
+        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    installCommand_ = std::make_unique<InstallCommand>(
+        state_, *tabInstall, *catalogue_,
+        InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
+                        services_.messages, services_.pump},
         [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
     buildViews();
     connectHandlers();
@@ -219,6 +226,8 @@ void TfrmMain::connectHandlers() {
     installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
         runGuarded(services_.messages, handler);
     });
+    handle(tabInstall->cmdInstall, &QPushButton::clicked,
+           [this] { installCommand_->cmdInstallClick(); });
 }
 
 QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
@@ -341,6 +350,11 @@ void TfrmMain::cmdHeadingFontClick() {
 void TfrmMain::FormClose() {
     const WaitCursor wait;
     installHandlers_->sample.RemovePreviewSampleFont();
+}
+
+void TfrmMain::setInstallingDialog(TfrmInstalling* installing) {
+    installing_ = installing;
+    installCommand_->installation.setProgress(installing);
 }
 
 void TfrmMain::Exit1Click() { close(); }

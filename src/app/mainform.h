@@ -20,6 +20,7 @@ class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
 class FontMapView;
+class InstallCommand;
 class InstallPage;
 struct InstallPageHandlers;
 class LargeSamplePage;
@@ -31,6 +32,7 @@ class ShowAllPage;
 class ShowAllView;
 class TfrmAbout;
 class TfrmPrinting;
+class TfrmInstalling;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     void setAboutBox(TfrmAbout* about) { about_ = about; }
     // The progress dialog that print runs show.
     void setPrintingDialog(TfrmPrinting* printing) { printing_ = printing; }
+    // The progress dialog that Install on the Preview/Install page shows.
+    void setInstallingDialog(TfrmInstalling* installing);
+    TfrmInstalling* installingDialog() const { return installing_; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -67,6 +72,7 @@ public:
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
     InstallPageHandlers& installHandlers() { return *installHandlers_; }
+    InstallCommand& installCommand() { return *installCommand_; }
 
     // The help document beside the program.
     QString helpFile() const;
@@ -121,6 +127,7 @@ private:
     MainformState state_;
     TfrmAbout* about_ = nullptr;
     TfrmPrinting* printing_ = nullptr;
+    TfrmInstalling* installing_ = nullptr;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSampleView> largeSampleView_;
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
+    std::unique_ptr<InstallCommand> installCommand_;
     bool formShowDone_ = false;
 };
 

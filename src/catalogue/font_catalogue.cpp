@@ -30,6 +30,21 @@ void FontCatalogue::RebuildFontList() {
     if (state_.FontCount > 0) {
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
+    showFontCount();
+}
+
+void FontCatalogue::markFirstFont() {
+    QListWidget& list = *page_.lstFonts;
+    if (list.count() > 0) {
+        const QSignalBlocker blocker(list);
+        list.item(0)->setSelected(true);
+    }
+    state_.FontCount = list.count();
+    showFontCount();
+    page_.lblFonts->repaint();
+}
+
+void FontCatalogue::showFontCount() {
     page_.lblFonts->setText(QStringLiteral("Fonts: ") + QString::number(state_.FontCount));
     page_.lblFonts->adjustSize();
 }

@@ -17,6 +17,9 @@ public:
     // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
     // detail pane.
     void RebuildFontList();
+    // After an installation: marks the first entry selected as well (the others keep their
+    // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
+    void markFirstFont();
     // Adds every name of the font list that ScreenFonts lacks.
     void addListedNamesToScreenFonts();
     void cmdSelectAllClick();
@@ -25,6 +28,9 @@ public:
     bool cmdPrintSetupClick();
 
 private:
+    // "Fonts: " followed by FontCount in lblFonts.
+    void showFontCount();
+
     MainformState& state_;
     MainPage& page_;
     PrinterServices& printers_;

@@ -34,7 +34,7 @@ int rowOf(const QListWidget& list, const QString& name) {
 }
 
 class DetailPaneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { window = &f.start(); }
     MainPage& page() { return *window->tabMain; }
     MainformFixture f;
@@ -177,6 +177,26 @@ TEST(FontCatalogueTest, APrinterWithoutFontsGivesAnEmptyListAndNoError) {
     EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 0");
     EXPECT_TRUE(w.state().CurrentFontName.isEmpty());
     EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(FontCatalogueTest, MarkingTheFirstFontAddsItToTheSelectionAndCountsTheList) {
+    MainformFixture f;
+    f.printers->setPrinterFonts(0, {"Zeta", "eta", "Theta", "Iota"});
+    f.printers->setPrinterIndex(0);
+    TfrmMain& w = f.start();
+    QListWidget& list = *w.tabMain->lstFonts;
+    clickEntry(list, 2);
+    clickEntry(list, 3, Qt::ControlModifier);
+    w.state().FontCount = 0;
+
+    w.catalogue().markFirstFont();
+
+    EXPECT_TRUE(list.item(0)->isSelected());
+    EXPECT_EQ(list.selectedItems().size(), 3);
+    EXPECT_EQ(list.currentRow(), 3);
+    EXPECT_EQ(w.state().CurrentFontName, "Zeta") << "the detail pane is not refreshed";
+    EXPECT_EQ(w.state().FontCount, 4);
+    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
 }
 
 TEST(FontCatalogueTest, NamesSortWithoutRegardToCaseAndDuplicatesStay) {

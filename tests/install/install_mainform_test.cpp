@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
+#include "app/main_page.h"
 #include "install/install_page.h"
 #include "install/name_table_writer.h"
 #include "install/preview_list_box.h"
@@ -91,6 +94,50 @@ TEST_F(InstallInMainform, ClosingTheWindowRemovesTheSampleFont) {
     EXPECT_EQ(fixture.fonts.addedCount(path), 0);
     EXPECT_EQ(fixture.fonts.notices(), notices + 1);
     EXPECT_TRUE(window->state().PreviewSampleFile.isEmpty());
+}
+
+TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedList) {
+    writeFont("glyinstash.ttf", "Ash");
+    writeFont("glyinstbeech.ttf", "Beech");
+    enterInstallPage();
+    page->Dir1->setDirectory(folder);
+    page->cmdPreview->click();
+    page->cmdAddAll->click();
+    ASSERT_TRUE(page->cmdInstall->isEnabled());
+    const QList<QWidget*> held{page->Drive1,       page->Dir1,       page->cmdPreview,
+                               page->cmdAdd,       page->cmdAddAll,  page->cmdRemove,
+                               page->cmdRemoveAll, page->cmdInstall, page->cmdPreviewPrint};
+    QList<bool> during;
+    fixture.pump.at(fixture.pump.calls() + 2, [&] {
+        for (QWidget* control : held) {
+            during << control->isEnabled();
+        }
+        during << enabledPages();
+    });
+
+    page->cmdInstall->click();
+
+    EXPECT_EQ(during,
+              QList<bool>(9, false) + QList<bool>({false, false, false, false, false, true}));
+    EXPECT_EQ(fixture.messages.texts(), QStringList{"Installed 2 fonts"});
+    const QString fontsFolder = window->state().FontsFolder;
+    EXPECT_TRUE(QFile::exists(fontsFolder + "glyinstash.ttf"));
+    EXPECT_EQ(page->lstSelected->entries().count(), 0);
+    EXPECT_EQ(page->lstPreview->entries().count(), 0);
+    EXPECT_EQ(page->lblPSelected->text(), "Selected Fonts: 0");
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{page->cmdRemove, page->cmdRemoveAll, page->cmdInstall,
+                                         page->cmdPreviewPrint, page->cmdPreview, page->cmdAdd}) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(page->Drive1->isEnabled());
+    EXPECT_TRUE(page->Dir1->isEnabled());
+    EXPECT_EQ(enabledPages(), QList<bool>(6, true));
+    EXPECT_EQ(window->tabMain->lblFonts->text(),
+              QStringLiteral("Fonts: %1").arg(window->tabMain->lstFonts->count()));
+    EXPECT_TRUE(window->tabMain->lstFonts->item(0)->isSelected());
+    QFile::remove(fontsFolder + "glyinstash.ttf");
+    QFile::remove(fontsFolder + "glyinstbeech.ttf");
 }
 
 TEST_F(InstallInMainform, ClosingWithNothingPreviewedRemovesNothing) {

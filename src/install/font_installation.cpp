@@ -1,0 +1,180 @@
+#include "install/font_installation.h"
+
+#include <QDir>
+#include <utility>
+
+#include "install/shell_file_operation.h"
+
+namespace glyphora {
+
+QString trimmedFullName(const QString& entryText) {
+    qsizetype start = 0;
+    qsizetype end = entryText.size();
+    while (start < end && entryText[start].unicode() <= 32) {
+        ++start;
+    }
+    while (end > start && entryText[end - 1].unicode() <= 32) {
+        --end;
+    }
+    return entryText.sliced(start, end - start);
+}
+
+QString installedFontValueName(const QString& fullName) {
+    return fullName + QLatin1String(kTrueTypeValueSuffix);
+}
+
+bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
+                     const QString& fullName) {
+    return registry.valueExists(kHkeyLocalMachine, fontsKey, installedFontValueName(fullName));
+}
+
+QString installationFontsFolder(const QString& fontsFolder) {
+    const QString cleaned = QDir::cleanPath(fontsFolder);
+    const QString folder = cleaned.isEmpty() || cleaned == QStringLiteral("/")
+                               ? RegistryStore::userFontsFolder()
+                               : cleaned;
+    QDir().mkpath(folder);
+    return folder + u'/';
+}
+
+QString fontsSelectedCaption(int count) {
+    return QStringLiteral("Fonts Selected: %1").arg(count);
+}
+
+QString installedCaption(int count) {
+    return QStringLiteral("Installed: %1").arg(count);
+}
+
+QString alreadyInstalledMessage(const QString& fullName) {
+    return QStringLiteral("The font \"") + fullName + QStringLiteral("\" is already installed");
+}
+
+QString unableToInstallMessage(const QString& fullName) {
+    return QStringLiteral("Unable to install font ") + fullName;
+}
+
+QString installedFontsMessage(int count) {
+    return QStringLiteral("Installed ") + QString::number(count) +
+           (count == 1 ? QStringLiteral(" font") : QStringLiteral(" fonts"));
+}
+
+bool installOneFont(const MainformState& state, const QString& fontsFolder,
+                    const PreviewEntry& entry, InstallServices& services) {
+    const QString fullName = trimmedFullName(entry.Text);
+    const QString& fileName = entry.Record->FileName;
+    if (IsFontInstalled(services.registry, state.FontsKey, fullName)) {
+        services.messages.information(alreadyInstalledMessage(fullName));
+        return false;
+    }
+    const QString installedFile = fontsFolder + fileName;
+    const bool installed =
+        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile}, FO_COPY,
+                           FOF_SILENT | FOF_NOCONFIRMATION) &&
+        services.registry.writeString(kHkeyLocalMachine, state.FontsKey,
+                                      installedFontValueName(fullName), fileName);
+    if (!installed) {
+        services.messages.warning(unableToInstallMessage(fullName));
+        return false;
+    }
+    // Whether the file could be added is not examined: it is installed either way.
+    services.fonts.addFontFile(installedFile);
+    services.fonts.notifyFontsChanged(fontsFolder);
+    return true;
+}
+
+int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
+                         InstallServices& services, InstallProgress& progress) {
+    const QString fontsFolder = installationFontsFolder(state.FontsFolder);
+    state.InstallCancelRequested = false;
+    int installed = 0;
+    for (const PreviewEntry& entry : selected) {
+        services.pump.pump();
+        if (installOneFont(state, fontsFolder, entry, services)) {
+            ++installed;
+            progress.showInstalled(installed);
+        }
+        if (state.InstallCancelRequested) {
+            break;
+        }
+    }
+    return installed;
+}
+
+// One installation from its start to its end: the page is held and the dialog open for as long
+// as it runs, and given back when it ends, also when an error ends it early.
+class FontInstallation::Run {
+  public:
+    Run(FontInstallation& installation, int selectedCount) : installation_(installation) {
+        installation_.installing_ = true;
+        installation_.host_.setInstalling(true);
+        installation_.progress_->begin(selectedCount);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        releasePage();
+        closeProgress();
+    }
+
+    void releasePage() {
+        if (installation_.installing_) {
+            installation_.installing_ = false;
+            installation_.host_.setInstalling(false);
+        }
+    }
+    void closeProgress() {
+        if (progressOpen_) {
+            progressOpen_ = false;
+            installation_.progress_->end();
+        }
+    }
+
+  private:
+    FontInstallation& installation_;
+    bool progressOpen_ = true;
+};
+
+namespace {
+
+class NoProgress : public InstallProgress {
+  public:
+    void begin(int) override {}
+    void showInstalled(int) override {}
+    void end() override {}
+};
+
+NoProgress noProgress;
+
+}  // namespace
+
+FontInstallation::FontInstallation(MainformState& state, InstallServices services,
+                                   InstallHost& host, InstallProgress* progress)
+    : state_(state), services_(std::move(services)), host_(host), progress_(nullptr) {
+    setProgress(progress);
+}
+
+void FontInstallation::setProgress(InstallProgress* progress) {
+    progress_ = progress != nullptr ? progress : &noProgress;
+}
+
+void FontInstallation::cmdInstallClick() {
+    if (installing_) {
+        return;
+    }
+    // The loop works through its own copy of the list, so nothing that runs while it lets
+    // messages run can make it read past the list's end.
+    const std::vector<PreviewEntry> selected = host_.selectedEntries();
+    int installed = 0;
+    {
+        Run run(*this, static_cast<int>(selected.size()));
+        installed = installSelectedFonts(state_, selected, services_, *progress_);
+        run.releasePage();
+        host_.clearSelected();
+        host_.markFirstMainFont();
+        run.closeProgress();
+    }
+    host_.updatePreviewButtons();
+    services_.messages.information(installedFontsMessage(installed));
+}
+
+}  // namespace glyphora

@@ -1,0 +1,121 @@
+#pragma once
+// Install on the Preview/Install page: every selected font file is copied into the fonts
+// folder, recorded with one value under the installed-fonts key, added for the rest of the run
+// and announced to other programs, with a progress dialog that counts the installed fonts and
+// offers Cancel. At the end the selected list is empty and a message tells how many fonts were
+// installed.
+//
+// Written against small interfaces: the page around it (InstallHost), the progress dialog
+// (InstallProgress), and the registry, font services, message boxes and message pump.
+
+#include <QString>
+#include <vector>
+
+#include "app/mainform_state.h"
+#include "install/truetype_names.h"
+#include "platform/font_services.h"
+#include "platform/registry_store.h"
+#include "platform/user_interaction.h"
+
+namespace glyphora {
+
+// Ends the value name of an installed font.
+inline constexpr char kTrueTypeValueSuffix[] = " (True Type)";
+
+// An entry's text with the characters of code 32 and below removed at both ends: the full name
+// that installation uses.
+QString trimmedFullName(const QString& entryText);
+
+// The name of the value recorded for an installed font: the full name and " (True Type)".
+QString installedFontValueName(const QString& fullName);
+
+// Whether the key `fontsKey` under HKEY_LOCAL_MACHINE holds the value
+// installedFontValueName(fullName). A missing key, or a value under any other name, is no.
+bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
+                     const QString& fullName);
+
+// The folder the fonts are copied into, ending in "/": `fontsFolder`, or the user's fonts folder
+// when `fontsFolder` is empty or the root of the file system. The folder is created when it is
+// missing.
+QString installationFontsFolder(const QString& fontsFolder);
+
+// The texts of the dialog and of the messages.
+QString fontsSelectedCaption(int count);  // "Fonts Selected: 3"
+QString installedCaption(int count);      // "Installed: 2"
+QString alreadyInstalledMessage(const QString& fullName);
+QString unableToInstallMessage(const QString& fullName);
+QString installedFontsMessage(int count);  // "Installed 1 font", "Installed 3 fonts"
+
+// The progress dialog while fonts are installed.
+class InstallProgress {
+  public:
+    virtual ~InstallProgress() = default;
+    // Shows "Fonts Selected: " with the count and "Installed: 0", without blocking the window.
+    virtual void begin(int selectedCount) = 0;
+    virtual void showInstalled(int installedCount) = 0;
+    virtual void end() = 0;
+};
+
+// What installation needs of the window around it.
+class InstallHost {
+  public:
+    virtual ~InstallHost() = default;
+    // The entries of lstSelected in the list's order.
+    virtual std::vector<PreviewEntry> selectedEntries() const = 0;
+    // True while the fonts are being installed, false afterwards: the controls that could
+    // change lstSelected or the folder (the folder and drive choosers, the list buttons,
+    // Preview Fonts, Install, the preview Print, leaving the page) are to be disabled meanwhile
+    // and given back their former state afterwards.
+    virtual void setInstalling(bool installing) = 0;
+    // Empties lstSelected.
+    virtual void clearSelected() = 0;
+    // Marks the first entry of lstFonts selected, sets FontCount to the entries of lstFonts and
+    // shows "Fonts: " with it in lblFonts, repainted.
+    virtual void markFirstMainFont() = 0;
+    // The button rule of the lists, then the counters (UpdatePreviewButtons).
+    virtual void updatePreviewButtons() = 0;
+};
+
+struct InstallServices {
+    RegistryStore registry;
+    FontServices& fonts;
+    MessageBoxes& messages;
+    MessagePump& pump;
+};
+
+// Installs the font of `entry` into `fontsFolder`; true when it counts as installed. Shows the
+// notice when it is installed already and the warning when a step fails.
+bool installOneFont(const MainformState& state, const QString& fontsFolder,
+                    const PreviewEntry& entry, InstallServices& services);
+
+// The loop of Install over `selected`: for each entry, lets pending messages run, installs its
+// font, shows the count, and stops after that font when InstallCancelRequested is set. Clears
+// InstallCancelRequested first. Returns how many fonts were installed.
+int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
+                         InstallServices& services, InstallProgress& progress);
+
+class FontInstallation {
+  public:
+    // `progress` may be given later (the dialog is made after the main window); until then an
+    // installation shows no progress.
+    FontInstallation(MainformState& state, InstallServices services, InstallHost& host,
+                     InstallProgress* progress = nullptr);
+
+    void setProgress(InstallProgress* progress);
+
+    // Installs the fonts of lstSelected. Does nothing while an installation runs.
+    void cmdInstallClick();
+
+    bool installing() const { return installing_; }
+
+  private:
+    class Run;
+
+    MainformState& state_;
+    InstallServices services_;
+    InstallHost& host_;
+    InstallProgress* progress_;
+    bool installing_ = false;
+};
+
+}  // namespace glyphora

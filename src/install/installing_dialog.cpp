@@ -1,0 +1,61 @@
+#include "install/installing_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/control_factory.h"
+#include "app/window_style.h"
+#include "platform/design_geometry.h"
+
+namespace glyphora {
+namespace {
+
+QLabel* countLine(QWidget* parent, const char* name, const QString& caption, int y) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeAt(label, 8, y, 261, 20);
+    return label;
+}
+
+}  // namespace
+
+TfrmInstalling::TfrmInstalling(MainformState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmInstalling"));
+    setWindowTitle(QStringLiteral("Installing Fonts"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setFont(controlFont(false));
+    resizeTo(this, 292, 167);
+    setFixedSize(size());
+    lblSelected = countLine(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
+    lblInstalled = countLine(this, "lblInstalled", QStringLiteral("Installed:"), 44);
+    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+    cmdCancel->setFont(controlFont(true));
+    placeAt(cmdCancel, 100, 88, 89, 33);
+    connect(cmdCancel, &QPushButton::clicked, this, &TfrmInstalling::cmdCancelClick);
+    centreOnScreen(this);
+}
+
+void TfrmInstalling::cmdCancelClick() {
+    state_.InstallCancelRequested = true;
+}
+
+void TfrmInstalling::begin(int selectedCount) {
+    lblSelected->setText(fontsSelectedCaption(selectedCount));
+    lblInstalled->setText(installedCaption(0));
+    show();
+    raise();
+}
+
+void TfrmInstalling::showInstalled(int installedCount) {
+    lblInstalled->setText(installedCaption(installedCount));
+}
+
+void TfrmInstalling::end() {
+    hide();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,394 @@
+// Install on real files in temporary folders, with the page, the dialog and the font services
+// played by the test.
+
+#include "install/font_installation.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/forked_child.h"
+#include "platform/test_files.h"
+#include "support/fake_font_services.h"
+#include "support/scripted_messages.h"
+
+namespace glyphora {
+namespace {
+
+using test::folderEntries;
+using test::freshTestFolder;
+using test::readBytes;
+using test::writeBytes;
+
+QByteArray bytesOf(const QString& fileName) {
+    return ("font bytes of " + fileName).toUtf8().repeated(50);
+}
+
+PreviewEntry entryFor(const QString& text, const QString& fileName) {
+    return {text, std::make_shared<const TFontData>(TFontData{"Some Family", fileName})};
+}
+
+// What the dialog, the page and the message boxes were asked to do, in one list in the order
+// it happened.
+class LoggedProgress : public InstallProgress {
+  public:
+    explicit LoggedProgress(QStringList& log) : log_(log) {}
+    void begin(int selectedCount) override { log_ << QString("begin %1").arg(selectedCount); }
+    void showInstalled(int installedCount) override {
+        log_ << QString("installed %1").arg(installedCount);
+    }
+    void end() override { log_ << "end"; }
+
+  private:
+    QStringList& log_;
+};
+
+class FakeHost : public InstallHost {
+  public:
+    explicit FakeHost(QStringList& log) : log_(log) {}
+    std::vector<PreviewEntry> selectedEntries() const override { return selected; }
+    void setInstalling(bool installing) override { log_ << (installing ? "hold" : "release"); }
+    void clearSelected() override {
+        selected.clear();
+        log_ << "clear";
+    }
+    void markFirstMainFont() override { log_ << "mark"; }
+    void updatePreviewButtons() override { log_ << "buttons"; }
+
+    std::vector<PreviewEntry> selected;
+
+  private:
+    QStringList& log_;
+};
+
+class LoggedMessages : public test::ScriptedMessageBoxes {
+  public:
+    explicit LoggedMessages(QStringList& log) : log_(log) {}
+    void information(const QString& text) override {
+        log_ << "information: " + text;
+        ScriptedMessageBoxes::information(text);
+    }
+    void warning(const QString& text) override {
+        log_ << "warning: " + text;
+        ScriptedMessageBoxes::warning(text);
+    }
+
+  private:
+    QStringList& log_;
+};
+
+// The steps around the loop, with the closing message.
+QStringList runSteps(int selected, const QStringList& loop, const QString& closing) {
+    return QStringList{"hold", QString("begin %1").arg(selected)} + loop +
+           QStringList{"release", "clear", "mark", "end", "buttons", "information: " + closing};
+}
+
+// One installation's world: a preview folder, a fonts folder and a registry store with the
+// installed-fonts key, all in a folder of the test's own.
+struct Installation {
+    explicit Installation(const QString& root,
+                          const QString& fontsFolder = QStringLiteral("/fonts/"))
+        : registry(root + "/registry.json") {
+        state.PreviewFolder = root + "/preview/";
+        state.FontsFolder =
+            fontsFolder.isEmpty() || fontsFolder == "/" ? fontsFolder : root + fontsFolder;
+        state.FontsKey = kNtFontsKey;
+        QDir().mkpath(state.PreviewFolder);
+        if (!fontsFolder.isEmpty()) {
+            QDir().mkpath(state.FontsFolder);
+        }
+        EXPECT_TRUE(registry.createKey(kHkeyLocalMachine, kNtFontsKey));
+    }
+
+    // A font file in the preview folder, and its entry added to the selected list.
+    void select(const QString& text, const QString& fileName) {
+        writeBytes(state.PreviewFolder + fileName, bytesOf(fileName));
+        selectMissing(text, fileName);
+    }
+    // An entry whose file is not in the preview folder.
+    void selectMissing(const QString& text, const QString& fileName) {
+        host.selected.push_back(entryFor(text, fileName));
+    }
+    // The value recorded for the font with this full name; null when there is none.
+    QString value(const QString& fullName) const {
+        if (!registry.valueExists(kHkeyLocalMachine, kNtFontsKey, fullName + " (True Type)")) {
+            return {};
+        }
+        return registry.readString(kHkeyLocalMachine, kNtFontsKey, fullName + " (True Type)");
+    }
+    bool wasAdded(const QString& fileName) const {
+        return fonts.addedCount(state.FontsFolder + fileName) == 1;
+    }
+
+    MainformState state;
+    RegistryStore registry;
+    QStringList log;
+    LoggedMessages messages{log};
+    test::FakeFontServices fonts;
+    test::ScriptedPump pump;
+    LoggedProgress progress{log};
+    FakeHost host{log};
+    FontInstallation installation{state, {registry, fonts, messages, pump}, host, &progress};
+};
+
+class FontInstallationTest : public ::testing::Test {
+  protected:
+    Installation in{freshTestFolder()};
+};
+
+TEST_F(FontInstallationTest, EachFontIsCopiedRecordedAddedAndAnnounced) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    in.select("Gamma Sans", "gamma.ttf");
+    in.state.InstallCancelRequested = true;  // left from an earlier run
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log,
+              runSteps(3, {"installed 1", "installed 2", "installed 3"}, "Installed 3 fonts"));
+    EXPECT_EQ(folderEntries(in.state.FontsFolder),
+              (QStringList{"alpha.ttf", "beta.ttf", "gamma.ttf"}));
+    for (const QString name : {"alpha", "beta", "gamma"}) {
+        const QString file = name + ".ttf";
+        EXPECT_EQ(readBytes(in.state.FontsFolder + file), bytesOf(file));
+        EXPECT_TRUE(in.wasAdded(file)) << file.toStdString();
+    }
+    EXPECT_EQ(in.value("Beta Sans"), "beta.ttf");
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList(3, in.state.FontsFolder));
+    EXPECT_EQ(in.pump.calls(), 3);
+    EXPECT_TRUE(in.host.selected.empty());
+    EXPECT_FALSE(in.installation.installing());
+}
+
+TEST_F(FontInstallationTest, OneFontClosesWithTheSingular) {
+    in.select("  Padded Sans \t", "padded.ttf");
+    in.installation.cmdInstallClick();
+    EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"));
+    EXPECT_EQ(in.value("Padded Sans"), "padded.ttf") << "the trimmed name is recorded";
+}
+
+TEST_F(FontInstallationTest, FontsAlreadyRegisteredAreSkippedWithANotice) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    for (const char* value : {"Alpha Sans (True Type)", "BETA SANS (TRUE TYPE)"}) {
+        ASSERT_TRUE(in.registry.writeString(kHkeyLocalMachine, kNtFontsKey, value, "old.ttf"));
+    }
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2,
+                               {"information: The font \"Alpha Sans\" is already installed",
+                                "information: The font \"Beta Sans\" is already installed"},
+                               "Installed 0 fonts"));
+    EXPECT_TRUE(folderEntries(in.state.FontsFolder).isEmpty());
+    EXPECT_EQ(in.fonts.notices(), 0);
+    EXPECT_EQ(in.value("Alpha Sans"), "old.ttf");
+}
+
+TEST_F(FontInstallationTest, AFontRegisteredWithoutTheSuffixIsInstalledAgain) {
+    in.select("Alpha Sans", "alpha.ttf");
+    writeBytes(in.state.FontsFolder + "alpha.ttf", bytesOf("alpha.ttf"));
+    ASSERT_TRUE(in.registry.writeString(kHkeyLocalMachine, kNtFontsKey, "Alpha Sans", "alpha.ttf"));
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"));
+    EXPECT_EQ(in.value("Alpha Sans"), "alpha.ttf");
+    EXPECT_EQ(in.registry.readString(kHkeyLocalMachine, kNtFontsKey, "Alpha Sans"), "alpha.ttf");
+    EXPECT_TRUE(in.wasAdded("alpha.ttf"));
+}
+
+TEST_F(FontInstallationTest, CancelDuringTheSecondOfFiveStopsAfterTheThird) {
+    const QStringList names{"a", "b", "c", "d", "e"};
+    for (const QString& name : names) {
+        in.select(name.toUpper() + " Sans", name + ".ttf");
+    }
+    // A click made while the second font is handled is seen when the third font's turn begins.
+    in.pump.at(3, [this] { in.state.InstallCancelRequested = true; });
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log,
+              runSteps(5, {"installed 1", "installed 2", "installed 3"}, "Installed 3 fonts"));
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{"a.ttf", "b.ttf", "c.ttf"}));
+    EXPECT_TRUE(in.value("D Sans").isNull());
+    EXPECT_EQ(in.pump.calls(), 3);
+    EXPECT_TRUE(in.host.selected.empty()) << "the fonts left over are gone from the list too";
+}
+
+TEST_F(FontInstallationTest, ACopyThatFailsIsReportedAndTheLoopGoesOn) {
+    in.selectMissing("Missing Sans", "missing.ttf");
+    in.select("Beta Sans", "beta.ttf");
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2, {"warning: Unable to install font Missing Sans", "installed 1"},
+                               "Installed 1 font"));
+    EXPECT_TRUE(in.value("Missing Sans").isNull());
+    EXPECT_EQ(in.fonts.addedCount(in.state.FontsFolder + "missing.ttf"), 0);
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList{in.state.FontsFolder});
+}
+
+TEST_F(FontInstallationTest, AnotherFileOfTheSameNameIsKeptAndReported) {
+    in.select("Kept Sans", "kept.ttf");
+    in.select("Same Sans", "same.ttf");
+    writeBytes(in.state.FontsFolder + "kept.ttf", "another font that was there first");
+    writeBytes(in.state.FontsFolder + "same.ttf", bytesOf("same.ttf"));
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2, {"warning: Unable to install font Kept Sans", "installed 1"},
+                               "Installed 1 font"));
+    EXPECT_EQ(readBytes(in.state.FontsFolder + "kept.ttf"), "another font that was there first");
+    EXPECT_TRUE(in.value("Kept Sans").isNull());
+    EXPECT_FALSE(in.wasAdded("kept.ttf"));
+    EXPECT_EQ(in.value("Same Sans"), "same.ttf");
+    EXPECT_TRUE(in.wasAdded("same.ttf"));
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{"kept.ttf", "same.ttf"}));
+}
+
+TEST_F(FontInstallationTest, InstallDoesNothingWhileAnInstallationRuns) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.pump.at(1, [this] { in.installation.cmdInstallClick(); });
+    in.installation.cmdInstallClick();
+    EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"));
+}
+
+TEST_F(FontInstallationTest, AnErrorThatEndsTheRunGivesThePageBackAndClosesTheDialog) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    in.pump.at(2, [] { throw std::runtime_error("list index out of bounds"); });
+
+    EXPECT_THROW(in.installation.cmdInstallClick(), std::runtime_error);
+
+    EXPECT_EQ(in.log, (QStringList{"hold", "begin 2", "installed 1", "release", "end"}));
+    EXPECT_FALSE(in.installation.installing());
+}
+
+// Sets an environment variable for as long as it lives.
+class EnvironmentOverride {
+  public:
+    EnvironmentOverride(const char* name, const QString& value) : name_(name), old_(qgetenv(name)) {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentOverride() { qputenv(name_, old_); }
+
+  private:
+    const char* name_;
+    QByteArray old_;
+};
+
+TEST(FontInstallationFolders, AnEmptyFontsFolderMeansTheUserFontsFolderMadeWhenMissing) {
+    for (const QString fontsFolder : {"", "/"}) {
+        const QString root = freshTestFolder() + "/" + (fontsFolder.isEmpty() ? "empty" : "root");
+        const EnvironmentOverride dataHome("XDG_DATA_HOME", root + "/data");
+        const QString fileName =
+            "glyphora-installation-test-" + QFileInfo(root).fileName() + ".ttf";
+        Installation in(root, fontsFolder);
+        in.select("Alpha Sans", fileName);
+
+        in.installation.cmdInstallClick();
+
+        const QString userFonts = root + "/data/fonts/";
+        EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"))
+            << fontsFolder.toStdString();
+        EXPECT_EQ(readBytes(userFonts + fileName), bytesOf(fileName)) << fontsFolder.toStdString();
+        EXPECT_FALSE(QFileInfo::exists("/" + fileName)) << fontsFolder.toStdString();
+        EXPECT_EQ(in.fonts.addedCount(userFonts + fileName), 1) << fontsFolder.toStdString();
+        EXPECT_EQ(in.fonts.changedFolders(), QStringList{userFonts}) << fontsFolder.toStdString();
+    }
+}
+
+TEST(FontInstallationFolders, WithoutTheRightToWriteTheRegistryEachFontIsCopiedAndReported) {
+    const test::OpenFolder preview;
+    const test::OpenFolder fontsFolder;
+    const test::OpenFolder storeFolder;
+    for (const char* name : {"alpha.ttf", "beta.ttf"}) {
+        writeBytes(preview.filePath(name), bytesOf(name));
+        ::chmod(QFile::encodeName(preview.filePath(name)).constData(), 0644);
+    }
+    fontsFolder.setMode(0777);
+    RegistryStore registry(storeFolder.filePath("registry.json"));
+    ASSERT_TRUE(registry.createKey(kHkeyLocalMachine, kNtFontsKey));
+    ::chmod(QFile::encodeName(registry.path()).constData(), 0644);
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::dropRootPrivileges()) {
+            return std::string(test::kCannotDropPrivileges);
+        }
+        MainformState state;
+        state.PreviewFolder = preview.path() + "/";
+        state.FontsFolder = fontsFolder.path() + "/";
+        state.FontsKey = kNtFontsKey;
+        QStringList log;
+        test::ScriptedMessageBoxes messages;
+        test::FakeFontServices fonts;
+        test::ScriptedPump pump;
+        LoggedProgress progress(log);
+        FakeHost host(log);
+        host.selected = {entryFor("Alpha Sans", "alpha.ttf"), entryFor("Beta Sans", "beta.ttf")};
+        FontInstallation installation(state, {registry, fonts, messages, pump}, host, &progress);
+        installation.cmdInstallClick();
+        return (messages.texts() << QString("notices %1").arg(fonts.notices()))
+            .join("\n")
+            .toStdString();
+    });
+
+    if (outcome.output == test::kCannotDropPrivileges) {
+        GTEST_SKIP() << outcome.output;
+    }
+    EXPECT_EQ(outcome.output,
+              "Unable to install font Alpha Sans\nUnable to install font Beta Sans\n"
+              "Installed 0 fonts\nnotices 0");
+    EXPECT_EQ(folderEntries(fontsFolder.path()), (QStringList{"alpha.ttf", "beta.ttf"}))
+        << "the copies stay";
+    EXPECT_FALSE(registry.valueExists(kHkeyLocalMachine, kNtFontsKey, "Alpha Sans (True Type)"));
+}
+
+TEST(FontInstallationNames, TheFullNameIsTheEntryTextWithoutBlanksAndControlsAtItsEnds) {
+    EXPECT_EQ(trimmedFullName("  Alpha Sans\t\r\n"), "Alpha Sans");
+    EXPECT_EQ(trimmedFullName(QString("\x01"
+                                      "Alpha  Sans\x1f")),
+              "Alpha  Sans");
+    EXPECT_EQ(trimmedFullName(QString::fromUtf8("\u00a0Alpha\u00a0")),
+              QString::fromUtf8("\u00a0Alpha\u00a0"))
+        << "a no-break space (code 160) is kept";
+    EXPECT_EQ(trimmedFullName("   "), "");
+}
+
+TEST(FontInstallationNames, AFontIsInstalledWhenItsValueNameWithTheSuffixIsThere) {
+    RegistryStore registry(freshTestFolder() + "/registry.json");
+    EXPECT_FALSE(IsFontInstalled(registry, kNtFontsKey, "Alpha Sans")) << "no key";
+    ASSERT_TRUE(registry.createKey(kHkeyLocalMachine, kNtFontsKey));
+    ASSERT_TRUE(registry.writeString(kHkeyLocalMachine, kNtFontsKey, "Alpha Sans", "a.ttf"));
+    ASSERT_TRUE(
+        registry.writeString(kHkeyLocalMachine, kNtFontsKey, "Beta Sans (TrueType)", "b.ttf"));
+    ASSERT_TRUE(
+        registry.writeString(kHkeyLocalMachine, kNtFontsKey, "Gamma Sans (True Type)", "g.ttf"));
+
+    EXPECT_FALSE(IsFontInstalled(registry, kNtFontsKey, "Alpha Sans"));
+    EXPECT_FALSE(IsFontInstalled(registry, kNtFontsKey, "Beta Sans"));
+    EXPECT_TRUE(IsFontInstalled(registry, kNtFontsKey, "Gamma Sans"));
+    EXPECT_TRUE(IsFontInstalled(registry, kNtFontsKey, "gamma sans"));
+    EXPECT_FALSE(IsFontInstalled(registry, kWindowsFontsKey, "Gamma Sans")) << "other key";
+}
+
+TEST(FontInstallationNames, TheTextsOfTheDialogAndTheMessages) {
+    EXPECT_EQ(fontsSelectedCaption(5), "Fonts Selected: 5");
+    EXPECT_EQ(installedCaption(0), "Installed: 0");
+    EXPECT_EQ(installedCaption(12), "Installed: 12");
+    for (const auto& [count, text] :
+         std::initializer_list<std::pair<int, const char*>>{{0, "Installed 0 fonts"},
+                                                            {1, "Installed 1 font"},
+                                                            {2, "Installed 2 fonts"},
+                                                            {3, "Installed 3 fonts"}}) {
+        EXPECT_EQ(installedFontsMessage(count), text);
+    }
+}
+
+}  // namespace
+}  // namespace glyphora
