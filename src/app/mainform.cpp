@@ -46,6 +46,7 @@
 #include "views/large_sample_view.h"
 #include "views/page_switching.h"
 #include "views/show_all_view.h"
+#include "views/leave_preview_install.h"
 #include "views/view_pages.h"
 
 namespace glyphora {
@@ -369,7 +370,16 @@ void TfrmMain::About1Click() {
 
 void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
 
-void TfrmMain::LeavePreviewInstall() {}
+void TfrmMain::LeavePreviewInstall() {
+    PreviewInstallLeaving{state_,
+                          *tabInstall,
+                          installHandlers_->sample,
+                          {},
+                          services_.printers,
+                          *catalogue_,
+                          *detailPane_}
+        .run();
+}
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A key goes first to the control with the focus (or the window when none has it), then to

@@ -90,7 +90,6 @@ public:
     // Sees every key pressed in the window before the control with the focus does.
     void FormKeyDown(int key);
     // The leaving steps of the Preview/Install page, run before any other page is entered.
-    // Nothing yet: the Preview/Install page does not add fonts or change the font list so far.
     void LeavePreviewInstall();
     void cmdPrintClick();
     void cmdHeadingFontClick();

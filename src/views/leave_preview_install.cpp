@@ -1,0 +1,36 @@
+#include "views/leave_preview_install.h"
+
+#include <QPushButton>
+
+#include "catalogue/detail_pane.h"
+#include "catalogue/font_catalogue.h"
+#include "install/install_page.h"
+#include "install/preview_page_updates.h"
+#include "install/preview_sample.h"
+#include "platform/error_report.h"
+#include "platform/file_controls.h"
+
+namespace glyphora {
+
+void PreviewInstallLeaving::run() {
+    // Held for the whole of the steps, and given back also when an error of the printer ends
+    // them early.
+    const WaitCursor wait;
+
+    ResetPreviewLists(page);
+    page.cmdPreview->setEnabled(!page.File1->fileNames().isEmpty());
+    UpdatePreviewCounts(page);
+
+    sample.RemovePreviewSampleFont();
+    if (removePrintAddedFonts) {
+        removePrintAddedFonts();
+    }
+
+    // Setting the printer index again, to the same printer, makes its font list read afresh.
+    printers.setPrinterIndex(printers.printerIndex());
+    catalogue.RebuildFontList();
+    catalogue.addListedNamesToScreenFonts();
+    detailPane.lstFontsClick();
+}
+
+}  // namespace glyphora
