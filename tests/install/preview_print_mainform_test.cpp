@@ -256,5 +256,27 @@ TEST_F(PreviewPrintInMainform, ThePageIsHeldWhileThePrintoutRuns) {
     }
 }
 
+TEST_F(PreviewPrintInMainform, APrinterErrorEndsThePrintoutAndGivesThePageBack) {
+    selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
+    page->cmdPreviewPrint->click();
+    const int printedBefore = added(0);
+    fixture.printer->failBeginAt(2, QStringLiteral("The printer is not ready."));
+    fixture.messages.clear();
+
+    page->cmdPreviewPrint->click();
+
+    EXPECT_EQ(fixture.messages.texts(), QStringList{"The printer is not ready."});
+    EXPECT_FALSE(fixture.printing->isVisible());
+    EXPECT_FALSE(fixture.printer->Printing());
+    EXPECT_TRUE(page->cmdPreviewPrint->isEnabled());
+    EXPECT_TRUE(page->Dir1->isEnabled());
+    for (int i = 0; i < window->PageControl1->count(); ++i) {
+        EXPECT_TRUE(window->PageControl1->isTabEnabled(i)) << i;
+    }
+    // The error came before the first heading: the earlier printout's files are still recorded.
+    EXPECT_EQ(added(0), printedBefore);
+    EXPECT_EQ(window->state().PrintAddedFonts.size(), 2u);
+}
+
 }  // namespace
 }  // namespace glyphora
