@@ -27,6 +27,9 @@
 #include "install/install_page.h"
 #include "install/install_page_handlers.h"
 #include "install/installing_dialog.h"
+#include "install/preview_list_box.h"
+#include "install/preview_page_lock.h"
+#include "install/preview_printout.h"
 #include "platform/design_geometry.h"
 #include "platform/error_report.h"
 #include "platform/file_controls.h"
@@ -105,6 +108,7 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
         [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
     qApp->installEventFilter(this);
@@ -229,6 +233,7 @@ void TfrmMain::connectHandlers() {
     });
     handle(tabInstall->cmdInstall, &QPushButton::clicked,
            [this] { installCommand_->cmdInstallClick(); });
+    handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
 }
 
 QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
@@ -266,6 +271,7 @@ void TfrmMain::FormCreate() {
 
     PageControl1->setActivePage(tabMain);
     tabInstall->Dir1->setDirectory(QStringLiteral("/"));
+    state_.PrintAddedFonts.clear();
 
     RegistryStore registry(services_.registryStorePath);
     registry.seedDefaults();
@@ -319,16 +325,33 @@ void TfrmMain::cmdSaveTextClick() {
     SaveAndLoadSettings(settingsFile(), fields);
 }
 
-void TfrmMain::cmdPrintClick() {
+void TfrmMain::requirePrintingDialog() const {
     if (printing_ == nullptr) {
         throw GlyphoraError(QStringLiteral("The print progress dialog is missing."));
     }
+}
+
+void TfrmMain::cmdPrintClick() {
+    requirePrintingDialog();
     const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
     const MainPagePrintOptions options(*tabMain, *tabEdit);
     const ListWidgetFontEntries entries(*tabMain->lstFonts);
     PrintRun run{state_, services_.currentPrinter(), *printing_, entries, services_.pump};
     glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
 }
+
+void TfrmMain::cmdPreviewPrintClick() {
+    requirePrintingDialog();
+    // Nothing may change the selected list or the folder under the running loop.
+    const PreviewPageLock lock(*tabInstall,
+                               [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
+                                    tabEdit->txtSample->text(), tabEdit->txtTitle->text()};
+    previewPrintout_->print({services_.currentPrinter(), *printing_},
+                            tabInstall->lstSelected->entries(), inputs);
+}
+
+void TfrmMain::RemovePrintAddedFonts() { previewPrintout_->RemovePrintAddedFonts(); }
 
 void TfrmMain::cmdHeadingFontClick() {
     const QListWidget& list = *tabMain->lstFonts;
@@ -351,6 +374,7 @@ void TfrmMain::cmdHeadingFontClick() {
 void TfrmMain::FormClose() {
     const WaitCursor wait;
     installHandlers_->sample.RemovePreviewSampleFont();
+    RemovePrintAddedFonts();
 }
 
 void TfrmMain::setInstallingDialog(TfrmInstalling* installing) {

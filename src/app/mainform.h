@@ -28,6 +28,7 @@ class LargeSampleView;
 class MainPage;
 class PageControl;
 class PageSwitching;
+class PreviewPrintout;
 class ShowAllPage;
 class ShowAllView;
 class TfrmAbout;
@@ -93,6 +94,11 @@ public:
     void LeavePreviewInstall();
     void cmdPrintClick();
     void cmdHeadingFontClick();
+    // Print on the Preview/Install page: sample pages of the selected previewed fonts.
+    void cmdPreviewPrintClick();
+    // Removes the font files that preview printing added; for leaving the Preview/Install page
+    // and for closing the window.
+    void RemovePrintAddedFonts();
 
     // The printouts that give each selected font a page, as the print run calls them
     // (mainform_printouts.cpp).
@@ -114,6 +120,8 @@ private:
     void buildMenus();
     void buildViews();
     void connectHandlers();
+    // Raises GlyphoraError when no print progress dialog has been set.
+    void requirePrintingDialog() const;
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler);
@@ -135,6 +143,7 @@ private:
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
     std::unique_ptr<InstallCommand> installCommand_;
+    std::unique_ptr<PreviewPrintout> previewPrintout_;
     bool formShowDone_ = false;
 };
 

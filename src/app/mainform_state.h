@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "catalogue/screen_font_list.h"
 
@@ -14,6 +15,13 @@ namespace glyphora {
 struct ParaPointSize {
     bool Checked = false;
     float PointSize = 0.0f;
+};
+
+// A font file that preview printing added: the entry's full name and its file name, kept
+// apart from the preview lists, which may be emptied before the file is removed.
+struct PrintAddedFont {
+    QString FullName;
+    QString FileName;
 };
 
 struct MainformState {
@@ -40,8 +48,8 @@ struct MainformState {
 
     // Kept for the Preview/Install page alone.
     QString PreviewSampleFile;
-    QStringList PrintAddedFonts;
-    QString PrintAddedFolder;
+    std::vector<PrintAddedFont> PrintAddedFonts;  // in the order they were added
+    QString PrintAddedFolder;                     // ends with a separator
     bool FaceBold = false;
     bool FaceItalic = false;
 };

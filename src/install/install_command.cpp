@@ -1,14 +1,11 @@
 #include "install/install_command.h"
 
-#include <QPushButton>
-#include <QToolButton>
 #include <utility>
 
 #include "catalogue/font_catalogue.h"
 #include "install/install_page.h"
 #include "install/preview_list_box.h"
 #include "install/preview_page_updates.h"
-#include "platform/file_controls.h"
 
 namespace glyphora {
 
@@ -25,14 +22,9 @@ std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
 
 void InstallCommand::setInstalling(bool installing) {
     if (installing) {
-        hold_.emplace(std::initializer_list<QWidget*>{
-            page_.Drive1, page_.Dir1, page_.cmdPreview, page_.cmdAdd, page_.cmdAddAll,
-            page_.cmdRemove, page_.cmdRemoveAll, page_.cmdInstall, page_.cmdPreviewPrint});
+        lock_.emplace(page_, allowLeaving_);
     } else {
-        hold_.reset();
-    }
-    if (allowLeaving_) {
-        allowLeaving_(!installing);
+        lock_.reset();
     }
 }
 

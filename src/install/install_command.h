@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "install/font_installation.h"
-#include "platform/control_hold.h"
+#include "install/preview_page_lock.h"
 
 namespace glyphora {
 
@@ -34,7 +34,7 @@ class InstallCommand : public InstallHost {
     InstallPage& page_;
     FontCatalogue& catalogue_;
     std::function<void(bool)> allowLeaving_;
-    std::optional<ControlHold> hold_;
+    std::optional<PreviewPageLock> lock_;
 };
 
 }  // namespace glyphora

@@ -28,6 +28,14 @@ int PreviewStyleEnumProc(const FaceInfo& face, PreviewStyleFlags flags) {
     return 1;
 }
 
+void EnumPreviewStyles(const FontServices& fonts, const QString& family, PreviewStyleFlags flags) {
+    for (const FaceInfo& face : fonts.enumerateFamily(family)) {
+        if (PreviewStyleEnumProc(face, flags) == 0) {
+            break;
+        }
+    }
+}
+
 PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontServices& fonts,
                                     PreviewStyleFlags flags) {
     const QString fullName = entry.Text.trimmed();
@@ -35,11 +43,7 @@ PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontService
         return {fullName, false, false};
     }
     const QString family = entry.Record->FamilyName.left(kMaxFaceNameLength);
-    for (const FaceInfo& face : fonts.enumerateFamily(family)) {
-        if (PreviewStyleEnumProc(face, flags) == 0) {
-            break;
-        }
-    }
+    EnumPreviewStyles(fonts, family, flags);
     return {family, flags.FaceBold, flags.FaceItalic};
 }
 

@@ -21,6 +21,10 @@ struct PreviewStyleFlags {
 // Returns 1, so that the enumeration goes on.
 int PreviewStyleEnumProc(const FaceInfo& face, PreviewStyleFlags flags);
 
+// Enumerates the faces that `fonts` reports under the family name `family` with
+// PreviewStyleEnumProc; no face leaves the flags as they were.
+void EnumPreviewStyles(const FontServices& fonts, const QString& family, PreviewStyleFlags flags);
+
 // A full name of this many characters or more is no face name.
 inline constexpr int kLongFullNameLength = kMaxFaceNameLength + 1;
 

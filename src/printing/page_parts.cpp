@@ -56,6 +56,12 @@ int PrintPointSize(const MainformState& state, const PrinterCanvas& canvas, int 
     return roundHalfEven(quotient * static_cast<Real>(n));
 }
 
+int SampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p) {
+    const Real quotient =
+        static_cast<Real>(state.PrinterDpiY) / static_cast<Real>(canvas.PixelsPerInch());
+    return roundHalfEven(static_cast<Real>(p) * quotient);
+}
+
 void DrawFontPageHeading(const MainformState& state, PrinterCanvas& canvas, const QString& text) {
     canvas.SetFontStyle({});
     selectHeadingFont(state, canvas, 12);

@@ -25,6 +25,10 @@ int roundHalfEven(long double value);
 // printer canvas the quotient is 1.
 int PrintPointSize(const MainformState& state, const PrinterCanvas& canvas, int n);
 
+// The whole-point size of sample lines at P points: Round(P × (PrinterDpiY / PixelsPerInch)),
+// P itself on the printer canvas.
+int SampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p);
+
 // The centred heading of a chart, paragraphs or full page page, with its rule. Leaves the
 // canvas in the heading face at 12 points, regular.
 void DrawFontPageHeading(const MainformState& state, PrinterCanvas& canvas, const QString& text);

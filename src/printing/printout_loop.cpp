@@ -9,25 +9,27 @@ QString printedCounterText(QStringView counter, int count) {
     return counter.toString() + QStringLiteral(": ") + QString::number(count);
 }
 
-LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments documents,
-                         const std::function<void(const QString& entryText)>& drawFont) {
+LoopEnd PrintoutEntryLoop(PrintRun& run, QStringView counter, FontDocuments documents,
+                          FontLoopBounds bounds, const FontLoopSteps& steps) {
     const bool documentPerFont = documents == FontDocuments::OnePerFont;
-    const int fontCount = run.state.FontCount;
     int count = 0;
-    for (int index = 0; index < fontCount; ++index) {
+    for (int index = 0; index < bounds.entryCount; ++index) {
         run.pump.pump();
         if (run.fontList.entrySelected(index)) {
             if (documentPerFont && !run.printer.Printing()) {
                 run.printer.BeginDoc();
             }
+            if (steps.take) {
+                steps.take(index);
+            }
             ++count;
             run.progress.setPrintedCaption(printedCounterText(counter, count));
-            drawFont(run.fontList.entryText(index));
+            steps.draw(index);
             if (documentPerFont) {
                 run.printer.EndDoc();
             }
         }
-        if (count == run.state.SelectedCount) {
+        if (count == bounds.selectedCount) {
             break;
         }
         if (run.state.PrintCancelRequested) {
@@ -36,6 +38,13 @@ LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments docum
         }
     }
     return LoopEnd::Finished;
+}
+
+LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments documents,
+                         const std::function<void(const QString& entryText)>& drawFont) {
+    const FontLoopSteps steps{{}, [&](int index) { drawFont(run.fontList.entryText(index)); }};
+    return PrintoutEntryLoop(run, counter, documents,
+                             {run.state.FontCount, run.state.SelectedCount}, steps);
 }
 
 void PrintFontPages(PrintRun& run, QStringView counter, const FontPagePrintout& printout) {

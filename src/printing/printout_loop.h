@@ -65,11 +65,30 @@ enum class LoopEnd {
     Cancelled,  // Cancel was pressed; the open document, if any, has been aborted
 };
 
-// The printout font loop. For every entry of the list: pump events once; for a selected entry
-// (with OnePerFont, begin a document unless one is open) count it, show "<counter>: <count>"
-// and call `drawFont` with the entry's text (with OnePerFont, then end the document). After
-// every entry, selected or not: leave when the count has reached SelectedCount, else, when Cancel
-// was pressed, abort the open document and leave. The "0" text is the caller's to show.
+// How far a font loop goes: the entries it walks, and the count of drawn entries after which it
+// stops.
+struct FontLoopBounds {
+    int entryCount = 0;
+    int selectedCount = 0;
+};
+
+// What a font loop does with a selected entry, by its index: `take` before the entry is counted
+// (none when empty), `draw` after.
+struct FontLoopSteps {
+    std::function<void(int index)> take;
+    std::function<void(int index)> draw;
+};
+
+// The printout font loop. For every entry up to `bounds.entryCount`: pump events once; for a
+// selected entry (with OnePerFont, begin a document unless one is open) take it, count it, show
+// "<counter>: <count>" and draw it (with OnePerFont, then end the document). After every entry,
+// selected or not: leave when the count has reached `bounds.selectedCount`, else, when Cancel was
+// pressed, abort the open document and leave. The "0" text is the caller's to show.
+LoopEnd PrintoutEntryLoop(PrintRun& run, QStringView counter, FontDocuments documents,
+                          FontLoopBounds bounds, const FontLoopSteps& steps);
+
+// The loop over the main font list: FontCount entries, ending at SelectedCount, each drawn by
+// `drawFont` with the entry's text.
 LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments documents,
                          const std::function<void(const QString& entryText)>& drawFont);
 

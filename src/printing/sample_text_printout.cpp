@@ -4,23 +4,13 @@
 #include "printing/printer_device.h"
 
 namespace glyphora {
-namespace {
-
-// Round(P × (PrinterDpiY / PixelsPerInch)): P itself on the printer canvas.
-int sampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p) {
-    const long double quotient = static_cast<long double>(state.PrinterDpiY) /
-                                 static_cast<long double>(canvas.PixelsPerInch());
-    return roundHalfEven(static_cast<long double>(p) * quotient);
-}
-
-}  // namespace
 
 void PrintSampleText(PrintRun& run, const PrintOptionControls& options) {
     MainformState& state = run.state;
     PrinterDevice& printer = run.printer;
     run.progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
     const float p = static_cast<float>(options.sampleSize());
-    const int sampleSize = sampleSizeOnCanvas(state, printer.Canvas(), p);
+    const int sampleSize = SampleSizeOnCanvas(state, printer.Canvas(), p);
     state.SampleLines[2] = options.sampleText();
 
     SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), options.sampleTitle(), p);

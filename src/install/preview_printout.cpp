@@ -1,0 +1,110 @@
+#include "install/preview_printout.h"
+
+#include "install/preview_list.h"
+#include "install/preview_sample_face.h"
+#include "platform/font_services.h"
+#include "printing/page_parts.h"
+#include "printing/printer_device.h"
+
+namespace glyphora {
+namespace {
+
+// The selected list as the font loop reads it: every entry is printed.
+class PreviewListEntries : public FontListEntries {
+  public:
+    explicit PreviewListEntries(const PreviewList& list) : list_(list) {}
+
+    QString entryText(int index) const override { return list_.entry(index).Text; }
+    bool entrySelected(int index) const override { return index >= 0 && index < list_.count(); }
+
+  private:
+    const PreviewList& list_;
+};
+
+FontStyles previewStyle(const MainformState& state) {
+    FontStyles style;
+    if (state.FaceBold) {
+        style |= fsBold;
+    }
+    if (state.FaceItalic) {
+        style |= fsItalic;
+    }
+    return style;
+}
+
+}  // namespace
+
+PreviewPrintout::PreviewPrintout(MainformState& state, FontServices& fonts, MessagePump& pump)
+    : state_(state), fonts_(fonts), pump_(pump) {}
+
+void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList& selected,
+                            const PreviewPrintInputs& inputs) {
+    PrinterDevice& printer = target.printer;
+    PrintProgress& progress = target.progress;
+    const PreviewListEntries entries(selected);
+    PrintRun run{state_, printer, progress, entries, pump_};
+
+    const int n = selected.count();
+    progress.setSelectedCaption(QStringLiteral("Fonts Selected: ") + QString::number(n));
+    progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
+    if (!progress.progressShown()) {
+        progress.showProgress();
+    }
+    state_.PrintCancelRequested = false;
+    // Every block has a style of its own, so the heading names none.
+    state_.StyleSuffix.clear();
+
+    bool begun = false;
+    try {
+        printer.BeginDoc();
+        begun = true;
+        state_.PrinterDpiX = printer.DpiX();
+        state_.PrinterDpiY = printer.DpiY();
+        const float p = static_cast<float>(inputs.pointSize);
+        const int sampleSize = SampleSizeOnCanvas(state_, printer.Canvas(), p);
+        state_.SampleLines[2] = inputs.sampleText;
+        SamplePosition pos = DrawSamplePageHeading(state_, printer.Canvas(), inputs.sampleTitle, p);
+        RemovePrintAddedFonts();
+        state_.PrintAddedFolder = state_.PreviewFolder;
+
+        const auto drawBlock = [&](int index) {
+            const PreviewEntry& entry = selected.entry(index);
+            // Whatever an earlier enumeration found does not carry over to this font.
+            state_.FaceBold = false;
+            state_.FaceItalic = false;
+            EnumPreviewStyles(fonts_, entry.Text, {state_.FaceBold, state_.FaceItalic});
+            DrawSampleBlock(state_, printer, inputs.sampleTitle, pos, entry.Text,
+                            entry.Record->FamilyName, previewStyle(state_), sampleSize, p);
+        };
+        PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n},
+                          {[&](int index) { addEntryFont(selected, index); }, drawBlock});
+        if (printer.Printing()) {
+            printer.EndDoc();
+        }
+    } catch (...) {
+        if (begun) {
+            printer.Abort();
+        }
+        progress.hideProgress();
+        throw;
+    }
+    progress.hideProgress();
+}
+
+void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {
+    const PreviewEntry& entry = selected.entry(index);
+    // A file the font layer refuses is recorded all the same; its removal then fails quietly.
+    fonts_.addFontFile(state_.PrintAddedFolder + entry.Record->FileName);
+    fonts_.notifyFontsChanged();
+    state_.PrintAddedFonts.push_back({entry.Text, entry.Record->FileName});
+}
+
+void PreviewPrintout::RemovePrintAddedFonts() {
+    for (const PrintAddedFont& font : state_.PrintAddedFonts) {
+        fonts_.removeFontFile(state_.PrintAddedFolder + font.FileName);
+        fonts_.notifyFontsChanged();
+    }
+    state_.PrintAddedFonts.clear();
+}
+
+}  // namespace glyphora

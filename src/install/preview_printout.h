@@ -1,0 +1,56 @@
+#pragma once
+// Print on the Preview/Install page: a sample page of every entry of the selected list, laid
+// out as the sample text printout lays out its blocks, although none of the fonts is installed.
+// Each entry's file is added to the fonts right before its block is drawn; the files stay added
+// after the printout and are removed at the start of the next one, when the page is left and
+// when the window closes.
+
+#include <QString>
+
+#include "app/mainform_state.h"
+#include "printing/printout_loop.h"
+
+namespace glyphora {
+
+class FontServices;
+class MessagePump;
+class PreviewList;
+class PrinterDevice;
+
+// What the printout reads from the window when it starts.
+struct PreviewPrintInputs {
+    int pointSize = 0;    // spnPreviewPrintSize as a whole number
+    QString sampleText;   // txtSample: the third sample line
+    QString sampleTitle;  // txtTitle: the title of every page
+};
+
+// Where the printout draws and what it reports to.
+struct PreviewPrintTarget {
+    PrinterDevice& printer;
+    PrintProgress& progress;
+};
+
+class PreviewPrintout {
+  public:
+    PreviewPrintout(MainformState& state, FontServices& fonts, MessagePump& pump);
+
+    // The printout over every entry of `selected`, in its order. Returns with no document open
+    // and the progress dialog hidden; a printer error aborts the open document, hides the dialog
+    // and is raised again (GlyphoraError), the files added so far staying recorded.
+    void print(const PreviewPrintTarget& target, const PreviewList& selected,
+               const PreviewPrintInputs& inputs);
+
+    // Removes every file recorded in PrintAddedFonts, each followed by a font-change notice,
+    // and empties the record. PrintAddedFolder keeps its value.
+    void RemovePrintAddedFonts();
+
+  private:
+    // Adds the file of entry `index` and records it.
+    void addEntryFont(const PreviewList& selected, int index);
+
+    MainformState& state_;
+    FontServices& fonts_;
+    MessagePump& pump_;
+};
+
+}  // namespace glyphora

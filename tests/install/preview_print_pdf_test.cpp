@@ -1,0 +1,94 @@
+// Preview printing on the built-in PDF printer with the real font services: two fonts that are
+// not installed, previewed from a folder of their own, print in their own faces on one page,
+// where the sample layout puts their blocks (read back with pdftotext -bbox and pdffonts).
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include <QDir>
+
+#include "install/preview_list.h"
+#include "install/preview_printout.h"
+#include "platform/current_printer_device.h"
+#include "platform/fontconfig_font_services.h"
+#include "support/fake_print_run.h"
+#include "support/fake_printer_services.h"
+#include "support/pdf_words.h"
+#include "support/sealed_environment.h"
+#include "support/test_fonts.h"
+
+namespace glyphora {
+namespace {
+
+using test::PdfWord;
+using test::toPrinterPixels;
+
+TEST(PreviewPrintPdfTest, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelectedList) {
+    test::SealedEnvironment& environment = test::SealedEnvironment::instance();
+    const QString fontFolder =
+        environment.makeFolder(QStringLiteral("PreviewPrintPdfFonts")) + u'/';
+    const QString printFolder = environment.makeFolder(QStringLiteral("PreviewPrintPdfOutput"));
+    FontconfigFontServices fonts;
+    test::FakePrinterServices printers(
+        {{QStringLiteral("Office"), {}}, {QStringLiteral("Glyphora PDF"), {}}}, 1);
+    CurrentPrinterDevice current(fonts, printers, printFolder);
+
+    PreviewList selected(PreviewList::Order::ByText);
+    for (const char* family : {"Glyppbirch", "Glyppalder"}) {
+        const QString name = QString::fromLatin1(family);
+        const QString fileName = name.toLower() + QStringLiteral(".ttf");
+        test::writeTestFont(fontFolder + fileName, {name, QStringLiteral("Regular"), name});
+        ASSERT_TRUE(fonts.enumerateFamily(name).empty()) << family << " is installed";
+        std::optional<PreviewEntry> entry = ReadPreviewEntry(fontFolder, fileName);
+        ASSERT_TRUE(entry);
+        selected.add(std::move(*entry));
+    }
+
+    MainformState state;
+    state.HeadingFontName = QStringLiteral("Liberation Sans");
+    state.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    state.SampleLines[1] = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    state.PreviewFolder = fontFolder;
+    test::ScriptedPump pump;
+    test::FakePrintProgress progress;
+    PreviewPrintout printout(state, fonts, pump);
+    printout.print({current.device(), progress}, selected,
+                   {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens")});
+
+    const QStringList files =
+        QDir(printFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 1);
+    const QString pdf = QDir(printFolder).filePath(files[0]);
+    const std::vector<PdfWord> words = test::pdfWords(pdf);
+    // The worked layout at 300 pixels per inch and 11 points: name lines at 240 and 501, the
+    // sample lines 51, 111 and 171 below them.
+    const struct {
+        const char* word;
+        int y;
+    } placed[] = {{"Specimens", 135}, {"Glyppalder", 240}, {"Glyppbirch", 501}};
+    for (const auto& p : placed) {
+        const PdfWord* word = test::findPdfWord(words, QString::fromLatin1(p.word));
+        ASSERT_TRUE(word) << p.word;
+        EXPECT_NEAR(toPrinterPixels(word->xMin), 180, 1.0) << p.word;
+        EXPECT_NEAR(toPrinterPixels(word->yMin), p.y, 1.0) << p.word;
+    }
+    const std::vector<PdfWord> sphinx = test::pdfWordsNamed(words, QStringLiteral("Sphinx"));
+    ASSERT_EQ(sphinx.size(), 2u);
+    EXPECT_NEAR(toPrinterPixels(sphinx[0].yMin), 240 + 171, 1.0);
+    EXPECT_NEAR(toPrinterPixels(sphinx[1].yMin), 501 + 171, 1.0);
+    const QStringList pdfFonts = test::pdfFontNames(pdf);
+    EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppalder")))
+        << pdfFonts.join(u' ').toStdString();
+    EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppbirch")))
+        << pdfFonts.join(u' ').toStdString();
+
+    // The files stay added after the printout, until they are removed.
+    EXPECT_EQ(fonts.addedCount(fontFolder + "glyppalder.ttf"), 1);
+    EXPECT_EQ(fonts.addedCount(fontFolder + "glyppbirch.ttf"), 1);
+    printout.RemovePrintAddedFonts();
+    EXPECT_EQ(fonts.addedCount(fontFolder + "glyppalder.ttf"), 0);
+    EXPECT_TRUE(fonts.enumerateFamily(QStringLiteral("Glyppalder")).empty());
+}
+
+}  // namespace
+}  // namespace glyphora
