@@ -398,7 +398,7 @@ void TfrmMain::LeavePreviewInstall() {
     PreviewInstallLeaving{state_,
                           *tabInstall,
                           installHandlers_->sample,
-                          {},
+                          [this] { RemovePrintAddedFonts(); },
                           services_.printers,
                           *catalogue_,
                           *detailPane_}

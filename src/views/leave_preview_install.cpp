@@ -22,9 +22,7 @@ void PreviewInstallLeaving::run() {
     UpdatePreviewCounts(page);
 
     sample.RemovePreviewSampleFont();
-    if (removePrintAddedFonts) {
-        removePrintAddedFonts();
-    }
+    removePrintAddedFonts();
 
     // Setting the printer index again, to the same printer, makes its font list read afresh.
     printers.setPrinterIndex(printers.printerIndex());

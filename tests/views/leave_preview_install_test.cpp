@@ -17,6 +17,7 @@
 #include "settings/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/sealed_environment.h"
+#include "support/fake_printer_device.h"
 #include "support/test_fonts.h"
 
 namespace glyphora::test {
@@ -88,17 +89,27 @@ TEST_F(LeavePreviewInstallTest, PreviewFontsStaysDisabledForAFolderWithoutFontFi
     EXPECT_FALSE(page->cmdPreview->isEnabled());
 }
 
-TEST_F(LeavePreviewInstallTest, TheSampleFontIsWithdrawnWhenThePageIsLeft) {
+TEST_F(LeavePreviewInstallTest, TheSampleAndPrintedFontsAreWithdrawnWhenThePageIsLeft) {
     const QString folder = SealedEnvironment::instance().makeFolder("leave-sample");
-    writeTestFont(folder + "/leafy.ttf", {"Leafy Test", "Regular"});
+    const QString file = folder + "/leafy.ttf";
+    writeTestFont(file, {"Leafy Test", "Regular"});
     window->PageControl1->setCurrentWidget(page);
     page->Dir1->setDirectory(folder);
     page->cmdPreview->click();
-    ASSERT_EQ(f.fonts.addedCount(folder + "/leafy.ttf"), 1);
+    ASSERT_EQ(f.fonts.addedCount(file), 1);  // the sample
+    page->cmdAddAll->click();
+    page->cmdPreviewPrint->click();
+    ASSERT_EQ(f.printer->printedPages().size(), 1u);
+    ASSERT_EQ(f.fonts.addedCount(file), 2);  // and the printout
+    const int notices = f.fonts.notices();
+
     window->PageControl1->setCurrentWidget(window->tabMain);
-    EXPECT_EQ(f.fonts.addedCount(folder + "/leafy.ttf"), 0);
+
+    EXPECT_EQ(f.fonts.addedCount(file), 0);
+    EXPECT_EQ(f.fonts.notices(), notices + 2);  // one notice for each removal
     EXPECT_TRUE(window->state().PreviewSampleFile.isEmpty());
-    EXPECT_EQ(page->lstPreview->entries().count(), 0);
+    EXPECT_TRUE(window->state().PrintAddedFonts.empty());
+    EXPECT_EQ(page->lstSelected->entries().count(), 0);
 }
 
 }  // namespace
