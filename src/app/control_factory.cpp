@@ -22,6 +22,14 @@ QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& 
     return label;
 }
 
+QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& caption, int y) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeAt(label, 8, y, 261, 20);
+    return label;
+}
+
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width) {
     auto* box = named(new QCheckBox(caption, parent), name);

@@ -20,6 +20,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
 // A label right-aligned to end at design x `right`.
 QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& caption,
                               int right, int y, int width);
+// A line of a progress dialog: 17-pixel text centred in a 261-pixel line at design y.
+QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& caption, int y);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width);
 

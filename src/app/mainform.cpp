@@ -48,8 +48,8 @@
 #include "views/font_map_view.h"
 #include "views/large_sample_view.h"
 #include "views/page_switching.h"
-#include "views/show_all_view.h"
 #include "views/leave_preview_install.h"
+#include "views/show_all_view.h"
 #include "views/view_pages.h"
 
 namespace glyphora {

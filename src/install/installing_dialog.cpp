@@ -8,18 +8,6 @@
 #include "platform/design_geometry.h"
 
 namespace glyphora {
-namespace {
-
-QLabel* countLine(QWidget* parent, const char* name, const QString& caption, int y) {
-    auto* label = named(new QLabel(caption, parent), name);
-    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeAt(label, 8, y, 261, 20);
-    return label;
-}
-
-}  // namespace
-
 TfrmInstalling::TfrmInstalling(MainformState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmInstalling"));
@@ -30,8 +18,8 @@ TfrmInstalling::TfrmInstalling(MainformState& state, QWidget* parent)
     setFont(controlFont(false));
     resizeTo(this, 292, 167);
     setFixedSize(size());
-    lblSelected = countLine(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
-    lblInstalled = countLine(this, "lblInstalled", QStringLiteral("Installed:"), 44);
+    lblSelected = makeProgressLine(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
+    lblInstalled = makeProgressLine(this, "lblInstalled", QStringLiteral("Installed:"), 44);
     cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
     cmdCancel->setFont(controlFont(true));
     placeAt(cmdCancel, 100, 88, 89, 33);

@@ -8,18 +8,6 @@
 #include "platform/design_geometry.h"
 
 namespace glyphora {
-namespace {
-
-QLabel* makeCountLabel(QWidget* parent, const char* name, const QString& caption, int y) {
-    auto* label = named(new QLabel(caption, parent), name);
-    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeAt(label, 8, y, 261, 20);
-    return label;
-}
-
-}  // namespace
-
 TfrmPrinting::TfrmPrinting(MainformState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmPrinting"));
     setWindowTitle(QStringLiteral("Printing"));
@@ -30,8 +18,8 @@ TfrmPrinting::TfrmPrinting(MainformState& state, QWidget* parent) : QDialog(pare
     setBackground(this, kSilver);
     resizeTo(this, 284, 136);
     setFixedSize(size());
-    lblSelected = makeCountLabel(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
-    lblPrinted = makeCountLabel(this, "lblPrinted", QStringLiteral("Printed:"), 44);
+    lblSelected = makeProgressLine(this, "lblSelected", QStringLiteral("Fonts Selected:"), 16);
+    lblPrinted = makeProgressLine(this, "lblPrinted", QStringLiteral("Printed:"), 44);
     cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
     placeAt(cmdCancel, 100, 88, 89, 33);
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmPrinting::cmdCancelClick);
