@@ -35,14 +35,14 @@ NameRecordSpec windowsName(std::uint16_t nameId, std::u16string_view text) {
     return NameRecordSpec{3, 1, 0x409, nameId, bytes, std::nullopt, std::nullopt};
 }
 
-std::string nameTableBytes(const NameTableSpec& spec) {
-    const std::size_t realStringOffset = kNamingHeaderSize + kNameRecordSize * spec.records.size();
+std::string nameTableBytes(const NameTableSpec& layout) {
+    const std::size_t realStringOffset = kNamingHeaderSize + kNameRecordSize * layout.records.size();
     std::string out;
     put16(out, 0);
-    put16(out, spec.count.value_or(static_cast<std::uint16_t>(spec.records.size())));
-    put16(out, spec.stringOffset.value_or(static_cast<std::uint16_t>(realStringOffset)));
+    put16(out, layout.count.value_or(static_cast<std::uint16_t>(layout.records.size())));
+    put16(out, layout.stringOffset.value_or(static_cast<std::uint16_t>(realStringOffset)));
     std::string storage;
-    for (const NameRecordSpec& record : spec.records) {
+    for (const NameRecordSpec& record : layout.records) {
         put16(out, record.platformId);
         put16(out, record.encodingId);
         put16(out, record.languageId);
@@ -54,17 +54,17 @@ std::string nameTableBytes(const NameTableSpec& spec) {
     return out + storage;
 }
 
-std::string sfntBytes(const FontSpec& spec) {
-    const std::size_t count = spec.tables.size();
+std::string sfntBytes(const FontSpec& layout) {
+    const std::size_t count = layout.tables.size();
     std::string out;
     put32(out, 0x00010000);
-    put16(out, spec.numTables.value_or(static_cast<std::uint16_t>(count)));
+    put16(out, layout.numTables.value_or(static_cast<std::uint16_t>(count)));
     put16(out, 0);
     put16(out, 0);
     put16(out, 0);
     std::string body;
     std::size_t next = kOffsetTableSize + kDirectoryEntrySize * count;
-    for (const TableSpec& table : spec.tables) {
+    for (const TableSpec& table : layout.tables) {
         out += table.tag.substr(0, 4);
         put32(out, 0);
         put32(out, table.offset.value_or(static_cast<std::uint32_t>(next)));

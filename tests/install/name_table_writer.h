@@ -37,7 +37,7 @@ struct NameTableSpec {
 };
 
 // Header, records and string storage (strings one after another in record order).
-std::string nameTableBytes(const NameTableSpec& spec);
+std::string nameTableBytes(const NameTableSpec& layout);
 
 struct TableSpec {
     std::string tag;  // four bytes
@@ -53,7 +53,7 @@ struct FontSpec {
 };
 
 // Offset table, directory (in the order given) and the tables, each padded to four bytes.
-std::string sfntBytes(const FontSpec& spec);
+std::string sfntBytes(const FontSpec& layout);
 
 // A file with a few filler tables around a naming table made from `names`, as fonts have.
 std::string fontWithNames(const NameTableSpec& names);

@@ -40,10 +40,10 @@ class PreviewPrintInMainform : public ::testing::Test {
     void selectFonts(const QStringList& fullNames, const QString& family = QString()) {
         int file = 0;
         for (const QString& fullName : fullNames) {
-            test::TestFontSpec spec{family.isEmpty() ? fullName : family, QStringLiteral("Regular"),
+            test::TestFontSpec layout{family.isEmpty() ? fullName : family, QStringLiteral("Regular"),
                                     fullName};
             test::writeTestFont(path(QStringLiteral("pp%1.ttf").arg(file++, 2, 10, QChar(u'0'))),
-                                spec);
+                                layout);
         }
         page->Dir1->setDirectory(folder);
         page->cmdPreview->click();

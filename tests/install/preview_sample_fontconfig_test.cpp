@@ -14,8 +14,8 @@ class RealSampleFonts : public test::InstallPageFixture {
   protected:
     FontServices& pageFonts() override { return realFonts; }
 
-    void writeTestFont(const QString& fileName, const test::TestFontSpec& spec) {
-        test::writeTestFont(pathOf(fileName), spec);
+    void writeTestFont(const QString& fileName, const test::TestFontSpec& layout) {
+        test::writeTestFont(pathOf(fileName), layout);
     }
 
     QRawFont paneFace() const { return QRawFont::fromFont(page.memDispPreview->font()); }
@@ -45,10 +45,10 @@ TEST_F(RealSampleFonts, AFontThatIsNotInstalledShowsInItsOwnFace) {
 }
 
 TEST_F(RealSampleFonts, ALongFullNameShowsTheFamilyInTheStyleItsFacesReport) {
-    test::TestFontSpec spec{"Glyt Preview Long", "Semibold Italic",
+    test::TestFontSpec layout{"Glyt Preview Long", "Semibold Italic",
                             "Glyt Preview Long Family Semibold Italic"};
-    spec.weightClass = 600;
-    writeTestFont("long.ttf", spec);
+    layout.weightClass = 600;
+    writeTestFont("long.ttf", layout);
     loadFolder();
     ASSERT_EQ(page.lstPreview->entries().count(), 1);
     EXPECT_TRUE(state.FaceBold);

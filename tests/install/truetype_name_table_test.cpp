@@ -61,17 +61,17 @@ TrueTypeNamePair names(std::string fullName, std::string familyName) {
 
 // `count` records with name ID 2, except a family name first and a full name at `fullAt`.
 NameTableSpec manyRecords(int count, int fullAt) {
-    NameTableSpec spec;
-    spec.records.push_back(windowsName(1, u"Fam"));
+    NameTableSpec layout;
+    layout.records.push_back(windowsName(1, u"Fam"));
     for (int k = 1; k < count; ++k) {
-        spec.records.push_back(k == fullAt ? windowsName(4, u"Full Name") : windowsName(2, u"x"));
+        layout.records.push_back(k == fullAt ? windowsName(4, u"Full Name") : windowsName(2, u"x"));
     }
-    return spec;
+    return layout;
 }
 
 // A font whose naming table is the last thing in the file, so that its strings end the file.
-std::string nameTableOnly(const NameTableSpec& spec) {
-    return sfntBytes(FontSpec{{{"name", nameTableBytes(spec), std::nullopt}}});
+std::string nameTableOnly(const NameTableSpec& layout) {
+    return sfntBytes(FontSpec{{{"name", nameTableBytes(layout), std::nullopt}}});
 }
 
 std::string withNameTableAt(std::uint32_t offset) {
@@ -94,14 +94,14 @@ NameRecordSpec withLength(NameRecordSpec record, std::uint16_t length) {
     return record;
 }
 
-NameTableSpec withCount(NameTableSpec spec, std::uint16_t count) {
-    spec.count = count;
-    return spec;
+NameTableSpec withCount(NameTableSpec layout, std::uint16_t count) {
+    layout.count = count;
+    return layout;
 }
 
-NameTableSpec withStringOffset(NameTableSpec spec, std::uint16_t stringOffset) {
-    spec.stringOffset = stringOffset;
-    return spec;
+NameTableSpec withStringOffset(NameTableSpec layout, std::uint16_t stringOffset) {
+    layout.stringOffset = stringOffset;
+    return layout;
 }
 
 struct NameCase {

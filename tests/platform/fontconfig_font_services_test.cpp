@@ -317,9 +317,9 @@ TEST(FontconfigFontServices, AdditionsOfDifferentFilesAreCountedApart) {
 
 TEST(FontconfigFontServices, SymbolCmapReportsTheSymbolCharacterSet) {
     const QString folder = SealedEnvironment::instance().makeFolder("symbol");
-    TestFontSpec spec{"Glyt Symbols", "Regular"};
-    spec.cmap = test::TestCmap::Symbol;
-    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), spec);
+    TestFontSpec layout{"Glyt Symbols", "Regular"};
+    layout.cmap = test::TestCmap::Symbol;
+    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), layout);
     FontconfigFontServices fonts;
     ASSERT_TRUE(fonts.addFontFile(path));
     const std::vector<FaceInfo> faces = fonts.enumerateFamily("Glyt Symbols");

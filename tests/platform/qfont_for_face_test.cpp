@@ -135,9 +135,9 @@ TEST_F(QFontForFaceTest, AddedFileIsDrawnByFullNameWithItsOwnStyleName) {
 
 TEST_F(QFontForFaceTest, SymbolFontDrawsItsOwnGlyphsForByteCodes) {
     const QString folder = SealedEnvironment::instance().makeFolder("qfont_symbol");
-    test::TestFontSpec spec{"Glyt Drawn Symbols", "Regular"};
-    spec.cmap = test::TestCmap::Symbol;
-    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), spec);
+    test::TestFontSpec layout{"Glyt Drawn Symbols", "Regular"};
+    layout.cmap = test::TestCmap::Symbol;
+    const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), layout);
     ASSERT_TRUE(fonts_->addFontFile(path));
     const QFont font =
         fontForFace(*fonts_, "Glyt Drawn Symbols", 12, false, false, FontMerging::Disabled);

@@ -72,9 +72,9 @@ TEST(TestFontWriter, FreeTypeReadsNamesGlyphsAndOutlines) {
 }
 
 TEST(TestFontWriter, SymbolFontHasOnlyASymbolCmap) {
-    TestFontSpec spec{QStringLiteral("Glyt Symbol Writer"), "Regular"};
-    spec.cmap = TestCmap::Symbol;
-    const FreeTypeFace ft(test::makeTestFont(spec));
+    TestFontSpec layout{QStringLiteral("Glyt Symbol Writer"), "Regular"};
+    layout.cmap = TestCmap::Symbol;
+    const FreeTypeFace ft(test::makeTestFont(layout));
     ASSERT_EQ(ft.error(), 0);
     FT_Face face = ft.face();
     ASSERT_EQ(face->num_charmaps, 1);
@@ -88,7 +88,7 @@ TEST(TestFontWriter, SymbolFontHasOnlyASymbolCmap) {
 }
 
 struct QueryCase {
-    TestFontSpec spec;
+    TestFontSpec layout;
     const char* fullName;
     int charSet;
     bool bold;
@@ -100,12 +100,12 @@ class TestFontWriterQuery : public ::testing::TestWithParam<QueryCase> {};
 TEST_P(TestFontWriterQuery, FontconfigReadsTheFaceAsWritten) {
     const QueryCase& c = GetParam();
     const QString folder = test::SealedEnvironment::instance().makeFolder("writer_query");
-    const QString path = test::writeTestFont(QDir(folder).filePath("face.ttf"), c.spec);
+    const QString path = test::writeTestFont(QDir(folder).filePath("face.ttf"), c.layout);
     const std::vector<FaceRecord> faces = queryFontFile(path);
     ASSERT_EQ(faces.size(), 1u);
     const FaceInfo& face = faces[0].info;
-    EXPECT_EQ(face.family, c.spec.family);
-    EXPECT_EQ(face.styleName, c.spec.subfamily);
+    EXPECT_EQ(face.family, c.layout.family);
+    EXPECT_EQ(face.styleName, c.layout.subfamily);
     EXPECT_EQ(face.fullName, QString::fromUtf8(c.fullName));
     EXPECT_EQ(face.pitchAndFamily, TMPF_TRUETYPE | TMPF_VECTOR);
     EXPECT_EQ(face.charSet, c.charSet);

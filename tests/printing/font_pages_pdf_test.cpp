@@ -143,16 +143,16 @@ TEST_F(FontPagesPdfTest, ChartOfAnOrdinaryFontHoldsItsPositionsAndWindows1252Cha
 TEST_F(FontPagesPdfTest, ChartOfASymbolFontShowsThatFontsOwnGlyphs) {
     // Every code from 33 on is a filled box 0.05 to 0.85 em across and 0.7 em high, standing on
     // the baseline; the font's missing-glyph box is hollow.
-    test::TestFontSpec spec{QStringLiteral("Glyt Chart Symbols"), QStringLiteral("Regular")};
-    spec.cmap = test::TestCmap::Symbol;
-    spec.advance = 900;
-    const QString path = test::writeTestFont(QDir(folder_).filePath("symbols.ttf"), spec);
+    test::TestFontSpec layout{QStringLiteral("Glyt Chart Symbols"), QStringLiteral("Regular")};
+    layout.cmap = test::TestCmap::Symbol;
+    layout.advance = 900;
+    const QString path = test::writeTestFont(QDir(folder_).filePath("symbols.ttf"), layout);
     FontconfigFontServices fonts;
     ASSERT_TRUE(fonts.addFontFile(path));
-    ASSERT_TRUE(fonts.lookupFace(spec.family).symbol);
+    ASSERT_TRUE(fonts.lookupFace(layout.family).symbol);
     QtPrinterDevice printer(fonts, PrinterTarget::pdf(folder_));
     MainformState state = begin(printer);
-    DrawCharacterChartPage(state, printer.Canvas(), spec.family, {});
+    DrawCharacterChartPage(state, printer.Canvas(), layout.family, {});
     const QFontMetrics metrics(printer.Canvas().currentFont());
     printer.EndDoc();
 
@@ -183,9 +183,9 @@ TEST_F(FontPagesPdfTest, ParagraphsBreakWhereTheirWordWidthsSayAndStackByTheirHe
     // Every character of the test face is half an em wide; at 12 points (50 pixels) that is 25
     // pixels, so eight words of nine letters and their blanks (8 × 250 - 25 = 1975) fit the
     // 2070 pixels of the rectangle and a ninth does not. A line is an em high (0.8 + 0.2).
-    test::TestFontSpec spec{QStringLiteral("Glyt Paragraphs"), QStringLiteral("Regular")};
-    spec.advance = 500;
-    const QString path = test::writeTestFont(QDir(folder_).filePath("paragraphs.ttf"), spec);
+    test::TestFontSpec layout{QStringLiteral("Glyt Paragraphs"), QStringLiteral("Regular")};
+    layout.advance = 500;
+    const QString path = test::writeTestFont(QDir(folder_).filePath("paragraphs.ttf"), layout);
     FontconfigFontServices fonts;
     ASSERT_TRUE(fonts.addFontFile(path));
     QStringList numbered;
@@ -206,10 +206,10 @@ TEST_F(FontPagesPdfTest, ParagraphsBreakWhereTheirWordWidthsSayAndStackByTheirHe
     canvas.SetFontName(state.HeadingFontName);
     canvas.SetFontSize(11);
     const QFontMetrics label(canvas.currentFont());
-    canvas.SetFontName(spec.family);
+    canvas.SetFontName(layout.family);
     canvas.SetFontSize(7.5);
     const QFontMetrics small(canvas.currentFont());
-    DrawTextParagraphsPage(state, canvas, spec.family, text);
+    DrawTextParagraphsPage(state, canvas, layout.family, text);
     printer.EndDoc();
     QLocale::setDefault(saved);
 

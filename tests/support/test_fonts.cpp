@@ -61,23 +61,23 @@ bool styleHolds(const QString& style, const char* word) {
     return style.contains(QLatin1String(word), Qt::CaseInsensitive);
 }
 
-int weightClassOf(const TestFontSpec& spec) {
-    if (spec.weightClass > 0) {
-        return spec.weightClass;
+int weightClassOf(const TestFontSpec& layout) {
+    if (layout.weightClass > 0) {
+        return layout.weightClass;
     }
-    return styleHolds(spec.subfamily, "Bold") ? 700 : 400;
+    return styleHolds(layout.subfamily, "Bold") ? 700 : 400;
 }
 
-bool italicOf(const TestFontSpec& spec) {
-    if (spec.italic >= 0) {
-        return spec.italic != 0;
+bool italicOf(const TestFontSpec& layout) {
+    if (layout.italic >= 0) {
+        return layout.italic != 0;
     }
-    return styleHolds(spec.subfamily, "Italic") || styleHolds(spec.subfamily, "Oblique");
+    return styleHolds(layout.subfamily, "Italic") || styleHolds(layout.subfamily, "Oblique");
 }
 
-QString fullNameOf(const TestFontSpec& spec) {
-    return spec.fullName.isEmpty() ? spec.family + QLatin1Char(' ') + spec.subfamily
-                                   : spec.fullName;
+QString fullNameOf(const TestFontSpec& layout) {
+    return layout.fullName.isEmpty() ? layout.family + QLatin1Char(' ') + layout.subfamily
+                                   : layout.fullName;
 }
 
 // The glyphs: 0 .notdef (a hollow box), 1 the first mapped character (a blank), then one
@@ -163,7 +163,7 @@ GlyphSet makeGlyphs(TestCmap cmap, int advance) {
     return set;
 }
 
-QByteArray headTable(const TestFontSpec& spec, int advance) {
+QByteArray headTable(const TestFontSpec& layout, int advance) {
     Bytes t;
     t.u32(0x00010000);
     t.u32(0x00010000);  // font revision 1.0
@@ -176,7 +176,7 @@ QByteArray headTable(const TestFontSpec& spec, int advance) {
     t.i16(0);
     t.i16(advance - kBoxLeft);
     t.i16(kBoxTop);
-    const int macStyle = (weightClassOf(spec) >= 700 ? 1 : 0) | (italicOf(spec) ? 2 : 0);
+    const int macStyle = (weightClassOf(layout) >= 700 ? 1 : 0) | (italicOf(layout) ? 2 : 0);
     t.u16(macStyle);
     t.u16(8);  // smallest readable size in pixels
     t.i16(2);
@@ -217,13 +217,13 @@ QByteArray maxpTable(int glyphCount) {
     return t.data();
 }
 
-QByteArray os2Table(const TestFontSpec& spec, int advance) {
-    const bool symbol = spec.cmap == TestCmap::Symbol;
-    const std::vector<CharRange> ranges = mappedRanges(spec.cmap);
+QByteArray os2Table(const TestFontSpec& layout, int advance) {
+    const bool symbol = layout.cmap == TestCmap::Symbol;
+    const std::vector<CharRange> ranges = mappedRanges(layout.cmap);
     Bytes t;
     t.u16(4);
     t.i16(advance);
-    t.u16(weightClassOf(spec));
+    t.u16(weightClassOf(layout));
     t.u16(5);  // normal width
     t.u16(0);  // installable embedding
     for (int v : {650, 600, 0, 75, 650, 600, 0, 350, 50, 250}) {
@@ -235,10 +235,10 @@ QByteArray os2Table(const TestFontSpec& spec, int advance) {
     t.zeros(12);
     t.tag("GLYT");
     int selection = 0;
-    if (italicOf(spec)) {
+    if (italicOf(layout)) {
         selection |= 0x01;
     }
-    if (weightClassOf(spec) >= 700) {
+    if (weightClassOf(layout) >= 700) {
         selection |= 0x20;
     }
     t.u16(selection == 0 ? 0x40 : selection);
@@ -260,9 +260,9 @@ QByteArray os2Table(const TestFontSpec& spec, int advance) {
 }
 
 // The full name without blanks and with only the printable ASCII a PostScript name may hold.
-QString postScriptNameOf(const TestFontSpec& spec) {
+QString postScriptNameOf(const TestFontSpec& layout) {
     QString name;
-    for (QChar c : fullNameOf(spec)) {
+    for (QChar c : fullNameOf(layout)) {
         if (c.unicode() > 32 && c.unicode() < 127 && c != QLatin1Char('/')) {
             name.append(c);
         }
@@ -270,15 +270,15 @@ QString postScriptNameOf(const TestFontSpec& spec) {
     return name.left(63);
 }
 
-QByteArray nameTable(const TestFontSpec& spec) {
-    const int encoding = spec.cmap == TestCmap::Symbol ? 0 : 1;
+QByteArray nameTable(const TestFontSpec& layout) {
+    const int encoding = layout.cmap == TestCmap::Symbol ? 0 : 1;
     const std::map<int, QString> names = {
-        {1, spec.family},
-        {2, spec.subfamily},
-        {3, QStringLiteral("Glyphora test: ") + fullNameOf(spec)},
-        {4, fullNameOf(spec)},
+        {1, layout.family},
+        {2, layout.subfamily},
+        {3, QStringLiteral("Glyphora test: ") + fullNameOf(layout)},
+        {4, fullNameOf(layout)},
         {5, QStringLiteral("Version 1.000")},
-        {6, postScriptNameOf(spec)},
+        {6, postScriptNameOf(layout)},
     };
     QByteArray storage;
     Bytes records;
@@ -435,16 +435,16 @@ QByteArray assemble(std::vector<Table> tables) {
 
 }  // namespace
 
-QByteArray makeTestFont(const TestFontSpec& spec) {
-    const int advance = spec.advance;
-    const GlyphSet glyphs = makeGlyphs(spec.cmap, advance);
+QByteArray makeTestFont(const TestFontSpec& layout) {
+    const int advance = layout.advance;
+    const GlyphSet glyphs = makeGlyphs(layout.cmap, advance);
     return assemble({
-        {"head", headTable(spec, advance)},
+        {"head", headTable(layout, advance)},
         {"hhea", hheaTable(glyphs.count, advance)},
         {"maxp", maxpTable(glyphs.count)},
-        {"OS/2", os2Table(spec, advance)},
-        {"name", nameTable(spec)},
-        {"cmap", cmapTable(spec.cmap)},
+        {"OS/2", os2Table(layout, advance)},
+        {"name", nameTable(layout)},
+        {"cmap", cmapTable(layout.cmap)},
         {"post", postTable()},
         {"loca", locaTable(glyphs)},
         {"glyf", glyphs.glyf},
@@ -452,9 +452,9 @@ QByteArray makeTestFont(const TestFontSpec& spec) {
     });
 }
 
-QString writeTestFont(const QString& path, const TestFontSpec& spec) {
+QString writeTestFont(const QString& path, const TestFontSpec& layout) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(makeTestFont(spec)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(makeTestFont(layout)) < 0 || !file.commit()) {
         throw std::runtime_error("cannot write the test font " + path.toStdString());
     }
     return path;

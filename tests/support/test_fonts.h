@@ -27,9 +27,9 @@ struct TestFontSpec {
 };
 
 // The bytes of the font.
-QByteArray makeTestFont(const TestFontSpec& spec);
+QByteArray makeTestFont(const TestFontSpec& layout);
 
 // Writes the font to `path` and returns the path; throws std::runtime_error when it cannot.
-QString writeTestFont(const QString& path, const TestFontSpec& spec);
+QString writeTestFont(const QString& path, const TestFontSpec& layout);
 
 }  // namespace glyphora::test

@@ -13,11 +13,11 @@ using namespace glyphora::test;
 namespace {
 
 NameTableSpec manyRecords(int count, int fullAt) {
-    NameTableSpec spec{{windowsName(1, u"Family")}};
+    NameTableSpec layout{{windowsName(1, u"Family")}};
     for (int k = 1; k < count; ++k) {
-        spec.records.push_back(k == fullAt ? windowsName(4, u"Full Name") : macName(2, "x"));
+        layout.records.push_back(k == fullAt ? windowsName(4, u"Full Name") : macName(2, "x"));
     }
-    return spec;
+    return layout;
 }
 
 std::vector<std::pair<std::string, std::string>> seeds() {
