@@ -81,9 +81,10 @@ InstallPage::InstallPage(QWidget* parent) : QWidget(parent) {
 }
 
 void InstallPage::buildFolderArea() {
+    // A fixed size: the heading's font is loaded only when the page is first shown.
     Label21 = makeLabel(this, "Label21", QStringLiteral("Preview and Install Fonts"), 12, 4);
     Label21->setFont(headingFont());
-    Label21->adjustSize();
+    placeAt(Label21, 12, 4, 420, 26);
     Bevel1 = makeRule(this, "Bevel1", 32);
 
     Label24 = makeLabel(this, "Label24", QStringLiteral("Directory/Drive"), 12, 38);
@@ -144,7 +145,7 @@ void InstallPage::buildSamplePane() {
     memDispPreview->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memDispPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont systemFont(QStringLiteral("System"));
+    QFont systemFont(drawableDesignFace(QStringLiteral("System")));
     systemFont.setPointSize(12);
     systemFont.setBold(true);
     memDispPreview->setFont(systemFont);
