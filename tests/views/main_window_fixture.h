@@ -19,9 +19,10 @@
 #include "platform/page_control.h"
 #include "support/fake_font_services.h"
 #include "support/fake_printer_device.h"
+#include "support/fake_printer_services.h"
+#include "support/scripted_print_setup_dialog.h"
 #include "support/scripted_messages.h"
 #include "support/sealed_environment.h"
-#include "views/local_printers.h"
 
 namespace glyphora::test {
 
@@ -45,13 +46,13 @@ protected:
         symbol.pitchAndFamily = TMPF_VECTOR;
         symbol.charSet = SYMBOL_CHARSET;
         fonts.addFace(symbol);
-        printers.fontNames = fonts.scalableFamilies();
-        printers.fontNames << kPrinterOnlyFont;
+        printers = std::make_unique<FakePrinterServices>(std::vector<FakePrinter>{
+            {QStringLiteral("Test Queue"), fonts.scalableFamilies() << kPrinterOnlyFont}});
 
         const QString folder = SealedEnvironment::instance().makeFolder(
             QStringLiteral("views-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         frm = std::make_unique<TfrmMain>(MainformServices{
-            fonts, printers, printSetup, messages, pump, folder + QLatin1Char('/'),
+            fonts, *printers, printSetup, messages, pump, folder + QLatin1Char('/'),
             folder + QStringLiteral("/registry.json"), [](const QString&) {}, [] { return 1280; },
             [this]() -> PrinterDevice& { return printer; }});
         beforeShow();
@@ -95,8 +96,8 @@ protected:
     }
 
     FakeFontServices fonts;
-    LocalPrinters printers;
-    LocalPrintSetup printSetup;
+    std::unique_ptr<FakePrinterServices> printers;
+    ScriptedPrintSetupDialog printSetup;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
     FakePrinterDevice printer{300, 300};
