@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "app/mainform_state.h"
-#include "install/install_page.h"
-#include "install/install_page_handlers.h"
-#include "install/preview_list_box.h"
-#include "install/preview_page_updates.h"
+#include "controls/file_controls.h"
+#include "controls/user_interaction.h"
 #include "install/truetype_names.h"
-#include "platform/file_controls.h"
+#include "install/ui/install_page.h"
+#include "install/ui/install_page_handlers.h"
+#include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_updates.h"
 #include "platform/fontconfig_font_services.h"
-#include "platform/qt_user_interaction.h"
 
 namespace fs = std::filesystem;
 using namespace glyphora;

@@ -32,9 +32,9 @@
 
 #include "platform/fontconfig_font_services.h"
 #include "platform/qt_printer_device.h"
-#include "platform/user_interaction.h"
 #include "printing/page_parts.h"
 #include "printing/print_run.h"
+#include "system/user_interaction.h"
 
 using namespace glyphora;
 

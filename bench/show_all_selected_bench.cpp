@@ -13,14 +13,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_page.h"
 #include "app/mainform_state.h"
-#include "platform/page_control.h"
-#include "platform/paint_box.h"
-#include "platform/scroll_box.h"
-#include "platform/spin_edit.h"
-#include "views/show_all_view.h"
-#include "views/view_pages.h"
+#include "app/ui/main_page.h"
+#include "controls/page_control.h"
+#include "controls/paint_box.h"
+#include "controls/scroll_box.h"
+#include "controls/spin_edit.h"
+#include "views/ui/show_all_view.h"
+#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {

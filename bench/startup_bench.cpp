@@ -22,11 +22,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/mainform.h"
+#include "app/ui/mainform.h"
+#include "controls/user_interaction.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
-#include "platform/qt_user_interaction.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/registry_store.h"
+#include "system/registry_store.h"
 
 namespace glyphora {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

@@ -13,9 +13,9 @@
 
 #include "app/mainform_state.h"
 #include "install/truetype_names.h"
-#include "platform/font_services.h"
-#include "platform/registry_store.h"
-#include "platform/user_interaction.h"
+#include "system/font_services.h"
+#include "system/registry_store.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 

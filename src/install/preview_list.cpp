@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/glyphora_error.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 

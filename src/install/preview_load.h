@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "install/preview_list.h"
-#include "platform/user_interaction.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 

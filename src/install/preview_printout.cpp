@@ -2,9 +2,9 @@
 
 #include "install/preview_list.h"
 #include "install/preview_sample_face.h"
-#include "platform/font_services.h"
 #include "printing/page_parts.h"
 #include "printing/printer_device.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 namespace {

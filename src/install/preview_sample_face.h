@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "install/truetype_names.h"
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

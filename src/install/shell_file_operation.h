@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/shell_files.h"
+#include "system/shell_files.h"
 
 namespace glyphora {
 

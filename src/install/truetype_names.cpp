@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "install/truetype_name_table.h"
-#include "platform/char_codes.h"
+#include "system/char_codes.h"
 
 namespace glyphora {
 namespace {

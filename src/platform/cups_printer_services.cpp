@@ -6,8 +6,8 @@
 
 #include <QFile>
 
-#include "platform/glyphora_error.h"
 #include "platform/ppd_fonts.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/font_services.h"
-#include "platform/printer_services.h"
+#include "system/font_services.h"
+#include "system/printer_services.h"
 
 namespace glyphora {
 

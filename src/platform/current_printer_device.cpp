@@ -1,6 +1,6 @@
 #include "platform/current_printer_device.h"
 
-#include "platform/printer_services.h"
+#include "system/printer_services.h"
 
 namespace glyphora {
 namespace {

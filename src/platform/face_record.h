@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

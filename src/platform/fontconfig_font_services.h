@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "platform/added_font_files.h"
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

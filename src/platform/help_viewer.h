@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/user_interaction.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 

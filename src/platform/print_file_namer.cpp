@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "platform/glyphora_error.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

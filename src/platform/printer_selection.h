@@ -2,7 +2,7 @@
 // Between the entries of PrinterServices and a QPrinter: setting a QPrinter to an entry, and
 // finding the entry a QPrinter prints on (after the user chose one in Qt's print dialog).
 
-#include "platform/printer_services.h"
+#include "system/printer_services.h"
 
 class QPrinter;
 

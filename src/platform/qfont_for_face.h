@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

@@ -9,8 +9,8 @@
 #include <QRawFont>
 #include <optional>
 
-#include "platform/font_services.h"
 #include "printing/printer_canvas.h"
+#include "system/font_services.h"
 
 class QFontMetrics;
 class QPainter;

@@ -9,7 +9,7 @@
 #include <QTemporaryFile>
 #include <utility>
 
-#include "platform/glyphora_error.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/glyphora_error.h"
-#include "platform/user_interaction.h"
 #include "printing/printer_device.h"
+#include "system/glyphora_error.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <QString>
 
-#include "platform/user_interaction.h"
 #include "printing/print_options.h"
 #include "printing/printout_loop.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 

@@ -1,7 +1,7 @@
 #include "printing/printer_canvas.h"
 
-#include "platform/char_codes.h"
-#include "platform/font_services.h"
+#include "system/char_codes.h"
+#include "system/font_services.h"
 
 namespace glyphora {
 

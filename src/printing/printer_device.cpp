@@ -1,6 +1,6 @@
 #include "printing/printer_device.h"
 
-#include "platform/glyphora_error.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 

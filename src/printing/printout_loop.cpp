@@ -1,7 +1,7 @@
 #include "printing/printout_loop.h"
 
-#include "platform/user_interaction.h"
 #include "printing/printer_device.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "platform/glyphora_error.h"
-#include "platform/ini_file.h"
+#include "system/glyphora_error.h"
+#include "system/ini_file.h"
 
 namespace glyphora {
 namespace {

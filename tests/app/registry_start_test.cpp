@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/test_files.h"
 #include "support/sealed_environment.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

@@ -12,9 +12,9 @@
 #include <stdexcept>
 
 #include "platform/forked_child.h"
-#include "platform/test_files.h"
 #include "support/fake_font_services.h"
 #include "support/scripted_messages.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

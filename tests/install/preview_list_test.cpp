@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "install/preview_entries.h"
-#include "platform/glyphora_error.h"
-#include "platform/test_files.h"
+#include "support/test_files.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

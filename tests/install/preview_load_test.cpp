@@ -7,8 +7,8 @@
 
 #include "install/name_table_writer.h"
 #include "install/preview_entries.h"
-#include "platform/test_files.h"
 #include "support/scripted_messages.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "install/preview_entries.h"
-#include "platform/test_files.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "install/preview_entries.h"
-#include "platform/test_files.h"
 #include "support/fake_font_services.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-#include "platform/test_files.h"
+#include "support/test_files.h"
 
 namespace glyphora {
 namespace {

@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include "platform/glyphora_error.h"
 #include "support/private_cupsd.h"
 #include "support/sealed_environment.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/glyphora_error.h"
 #include "support/scripted_print_setup_dialog.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "support/qt_print.h"
 
-#include "platform/char_codes.h"
 #include "support/font_page_fixture.h"
+#include "system/char_codes.h"
 
 namespace glyphora {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "support/qt_print.h"
 
-#include "platform/char_codes.h"
 #include "support/fixed_sample_text_fields.h"
 #include "support/font_page_fixture.h"
+#include "system/char_codes.h"
 
 namespace glyphora {
 namespace {

@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <deque>
 
-#include "platform/glyphora_error.h"
-#include "platform/user_interaction.h"
 #include "support/fake_printer_device.h"
+#include "system/glyphora_error.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 namespace {

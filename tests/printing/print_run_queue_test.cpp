@@ -12,10 +12,10 @@
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
-#include "platform/glyphora_error.h"
 #include "support/fake_print_run.h"
 #include "support/pdf_raster.h"
 #include "support/private_cupsd.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "support/qt_print.h"
 
-#include "platform/glyphora_error.h"
 #include "support/fake_print_run.h"
 #include "support/fake_printer_device.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "support/qt_print.h"
 
-#include "platform/glyphora_error.h"
 #include "support/fake_printer_device.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/forked_child.h"
-#include "platform/glyphora_error.h"
-#include "platform/ini_file.h"
-#include "platform/test_files.h"
+#include "support/test_files.h"
+#include "system/glyphora_error.h"
+#include "system/ini_file.h"
 
 namespace glyphora {
 namespace {

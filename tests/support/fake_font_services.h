@@ -4,7 +4,7 @@
 
 #include <QMap>
 
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora::test {
 

@@ -1,6 +1,6 @@
 #include "support/fake_printer_device.h"
 
-#include "platform/glyphora_error.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora::test {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/printer_services.h"
+#include "system/printer_services.h"
 
 namespace glyphora::test {
 

@@ -5,7 +5,7 @@
 
 #include <QSet>
 
-#include "platform/font_services.h"
+#include "system/font_services.h"
 
 namespace glyphora::test {
 

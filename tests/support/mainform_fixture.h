@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/mainform.h"
-#include "printing/printing_dialog.h"
+#include "app/ui/mainform.h"
+#include "printing/ui/printing_dialog.h"
 #include "support/fake_font_services.h"
 #include "support/fake_printer_device.h"
 #include "support/fake_printer_services.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/user_interaction.h"
+#include "system/user_interaction.h"
 
 namespace glyphora::test {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/printer_services.h"
+#include "system/printer_services.h"
 
 namespace glyphora::test {
 

@@ -1,0 +1,86 @@
+#include "app/ui/about.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "controls/control_factory.h"
+#include "controls/design_geometry.h"
+#include "controls/window_style.h"
+
+namespace glyphora {
+namespace {
+
+// A label centred across the box, its top at design y.
+QLabel* centredLine(QWidget* parent, const QString& text, int y, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeAt(label, 0, y, 326, 24);
+    return label;
+}
+
+// The splash picture: the program's name over a row of letters in several faces.
+QPixmap splashPicture(const QSize& size) {
+    QPixmap picture(size);
+    picture.fill(QColor(0x10, 0x20, 0x60));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect area(QPoint(0, 0), size);
+    QFont title(QStringLiteral("DejaVu Serif"));
+    title.setPixelSize(size.height() * 45 / 100);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(Qt::white);
+    painter.drawText(area.adjusted(0, 0, 0, -size.height() / 3), Qt::AlignCenter,
+                     QStringLiteral("Glyphora"));
+    QFont letters(QStringLiteral("DejaVu Sans"));
+    letters.setPixelSize(size.height() / 5);
+    painter.setFont(letters);
+    painter.setPen(QColor(0xA0, 0xC8, 0xFF));
+    painter.drawText(area.adjusted(0, size.height() * 2 / 3, 0, 0), Qt::AlignCenter,
+                     QStringLiteral("Aa Bb Cc Gg Qq Rr  &  1 2 3"));
+    return picture;
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Glyphora"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setBackground(this, kAqua);
+    resizeTo(this, 326, 204);
+    setFixedSize(size());
+    QLabel* name =
+        centredLine(this, QStringLiteral("Glyphora"), 24, designFont(QStringLiteral("MS Sans Serif"), 20, true));
+    setTextColour(name, kNavy);
+    centredLine(this, QStringLiteral("Version 3.1"), 56, controlFont(true));
+    centredLine(this, QStringLiteral("Written by the Glyphora developers"), 88, controlFont(true));
+    centredLine(this, QStringLiteral("Questions and reports: see the README"), 107,
+                controlFont(true));
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    placeAt(cmdOK, 119, 144, 81, 41);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmAbout::cmdOKClick);
+    centreOnScreen(this);
+}
+
+void TfrmAbout::cmdOKClick() { accept(); }
+
+TfrmSplash::TfrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmSplash"));
+    resizeTo(this, 470, 121);
+    setBackground(this, Qt::blue);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    placeAt(picture, 9, 9, 452, 104);
+    picture->setScaledContents(true);
+    picture->setPixmap(splashPicture(picture->size()));
+    centreOnScreen(this);
+}
+
+}  // namespace glyphora

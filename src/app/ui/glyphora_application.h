@@ -1,0 +1,20 @@
+#pragma once
+// The application object: an error that escapes a handler anywhere in the event loop is shown
+// in a message box with its text, and the program goes on.
+
+#include <QApplication>
+
+#include "system/user_interaction.h"
+
+namespace glyphora {
+
+class GlyphoraApplication : public QApplication {
+public:
+    GlyphoraApplication(int& argc, char** argv, MessageBoxes& messages);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    MessageBoxes& messages_;
+};
+
+}  // namespace glyphora

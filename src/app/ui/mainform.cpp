@@ -1,0 +1,434 @@
+#include "app/ui/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "app/registry_start.h"
+#include "app/ui/about.h"
+#include "app/ui/main_page.h"
+#include "catalogue/detail_texts.h"
+#include "catalogue/ui/detail_pane.h"
+#include "catalogue/ui/font_catalogue.h"
+#include "controls/design_geometry.h"
+#include "controls/error_report.h"
+#include "controls/file_controls.h"
+#include "controls/page_control.h"
+#include "controls/paint_box.h"
+#include "controls/scroll_box.h"
+#include "controls/spin_edit.h"
+#include "controls/window_style.h"
+#include "install/preview_printout.h"
+#include "install/ui/install_command.h"
+#include "install/ui/install_page.h"
+#include "install/ui/install_page_handlers.h"
+#include "install/ui/installing_dialog.h"
+#include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_lock.h"
+#include "printing/page_parts.h"
+#include "printing/ui/print_controls.h"
+#include "printing/ui/printing_dialog.h"
+#include "settings/ui/edit_sample_text_page.h"
+#include "system/glyphora_error.h"
+#include "system/ini_file.h"
+#include "system/mounted_volumes.h"
+#include "system/registry_store.h"
+#include "views/ui/font_map_view.h"
+#include "views/ui/large_sample_view.h"
+#include "views/ui/leave_preview_install.h"
+#include "views/ui/page_switching.h"
+#include "views/ui/show_all_view.h"
+#include "views/ui/view_pages.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kClientWidth = 773;
+constexpr int kClientHeight = 521;
+constexpr int kDesignLeft = 133;
+constexpr int kDesignTop = 87;
+constexpr int kNarrowScreenWidth = 800;
+
+// The large sample's fixed lines, each ended by a line break.
+QString largeSampleLines() {
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+                          "abcdefghijklmnopqrstuvwxyz\r\n"
+                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+}
+
+}  // namespace
+
+template <typename Sender, typename Signal>
+void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handler) {
+    connect(sender, signal, this,
+            [this, handler = std::move(handler)] { runGuarded(services_.messages, handler); });
+}
+
+template <typename Sender, typename Arg>
+void TfrmMain::handle(Sender* sender, void (Sender::*signal)(Arg),
+                      std::type_identity_t<std::function<void(Arg)>> handler) {
+    connect(sender, signal, this, [this, handler = std::move(handler)](Arg arg) {
+        runGuarded(services_.messages, [&] { handler(arg); });
+    });
+}
+
+TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmMain"));
+    substituteDesignFaces();
+    setWindowTitle(QStringLiteral("Glyphora"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(controlFont(true));
+    setBackground(this, kSilver);
+    buildPages();
+    buildMenus();
+    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
+                                                 services_.printSetup);
+    detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
+                                               *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
+    installHandlers_ = std::make_unique<InstallPageHandlers>(
+        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
+        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    installCommand_ = std::make_unique<InstallCommand>(
+        state_, *tabInstall, *catalogue_,
+        InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
+                        services_.messages, services_.pump},
+        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
+    buildViews();
+    connectHandlers();
+    qApp->installEventFilter(this);
+    runGuarded(services_.messages, [this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain() {
+    // The controls go first, while the handlers their signals reach still exist.
+    delete takeCentralWidget();
+}
+
+void TfrmMain::buildPages() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    resizeTo(client, kClientWidth, kClientHeight);
+    client->setFixedSize(client->size());
+    setCentralWidget(client);
+
+    PageControl1 = new PageControl(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    placeAt(PageControl1, 0, 0, 777, 520);
+    PageControl1->setFont(controlFont(false));
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->setStyleSheet(
+        QStringLiteral("QTabWidget::pane { border: 0; } "
+                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+            .arg(designToScreen(128) - 8));
+
+    tabMain = new MainPage;
+    tabLargeSample = new LargeSamplePage;
+    tabFontMap = new FontMapPage;
+    tabShowAll = new ShowAllPage;
+    tabEdit = new EditSampleTextPage;
+    tabInstall = new InstallPage;
+    PageControl1->addTab(tabMain, QStringLiteral("&Main"));
+    PageControl1->addTab(tabLargeSample, QStringLiteral("&Large Sample"));
+    PageControl1->addTab(tabFontMap, QStringLiteral("F&ont Map"));
+    PageControl1->addTab(tabShowAll, QStringLiteral("Show &All Selected"));
+    PageControl1->addTab(tabEdit, QStringLiteral("&Edit Sample Text"));
+    PageControl1->addTab(tabInstall, QStringLiteral("Preview/&Install"));
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        setBackground(PageControl1->widget(i), kSilver);
+    }
+}
+
+void TfrmMain::buildViews() {
+    largeSampleView_ = std::make_unique<LargeSampleView>(state_, *tabLargeSample, services_.fonts);
+    fontMapView_ = std::make_unique<FontMapView>(state_, *tabFontMap, services_.fonts);
+    showAllView_ = std::make_unique<ShowAllView>(state_, *tabMain, *tabEdit->txtSample, *tabShowAll,
+                                                 *PageControl1, services_.fonts);
+    const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
+                              tabShowAll, tabInstall,     tabMain->lstFonts};
+    PageSteps steps{[this] { largeSampleView_->showCurrentFont(); },
+                    [this] { fontMapView_->ShowFontMap(); },
+                    [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
+    pageSwitching_ = std::make_unique<PageSwitching>(state_, *PageControl1, pages, std::move(steps),
+                                                     services_.messages);
+}
+
+void TfrmMain::buildMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    File2 = menuBar()->addMenu(QStringLiteral("&File"));
+    File2->setObjectName(QStringLiteral("File2"));
+    Exit1 = File2->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    UsingGlyphora1 = Help1->addAction(QStringLiteral("&Using Glyphora"));
+    UsingGlyphora1->setObjectName(QStringLiteral("UsingGlyphora1"));
+    N1 = Help1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TfrmMain::connectHandlers() {
+    handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
+    handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
+    handle(About1, &QAction::triggered, [this] { About1Click(); });
+
+    MainPage& main = *tabMain;
+    handle(main.lstFonts, &QListWidget::itemSelectionChanged,
+           [this] { detailPane_->lstFontsClick(); });
+    handle(main.chkSampleBold, &QCheckBox::toggled, [this] { detailPane_->chkSampleBoldClick(); });
+    handle(main.chkSampleItalic, &QCheckBox::toggled,
+           [this] { detailPane_->chkSampleItalicClick(); });
+    handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
+    handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
+    handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
+    handle(main.cmdPrint, &QPushButton::clicked, [this] { cmdPrintClick(); });
+    handle(main.cmdHeadingFont, &QPushButton::clicked, [this] { cmdHeadingFontClick(); });
+    handle(main.cmdPrintSetup, &QPushButton::clicked, [this] {
+        if (catalogue_->cmdPrintSetupClick()) {
+            detailPane_->lstFontsClick();
+        }
+    });
+
+    handle(PageControl1, &PageControl::Changing,
+           [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
+    handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
+
+    LargeSamplePage& large = *tabLargeSample;
+    handle(large.spnLargeSample, &SpinEdit::Change,
+           [this] { largeSampleView_->spnLargeSampleChange(); });
+    handle(large.chkLargeBold, &QCheckBox::toggled,
+           [this] { largeSampleView_->chkLargeBoldClick(); });
+    handle(large.chkLargeItalic, &QCheckBox::toggled,
+           [this] { largeSampleView_->chkLargeItalicClick(); });
+
+    FontMapPage& map = *tabFontMap;
+    handle(map.grdFontMap, &QTableWidget::currentCellChanged,
+           [this] { fontMapView_->grdFontMapClick(); });
+    handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
+    handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
+
+    ShowAllPage& all = *tabShowAll;
+    handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
+    handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
+
+    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
+        runGuarded(services_.messages, handler);
+    });
+    handle(tabInstall->cmdInstall, &QPushButton::clicked,
+           [this] { installCommand_->cmdInstallClick(); });
+    handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
+}
+
+QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
+
+void TfrmMain::FormCreate() {
+    catalogue_->RebuildFontList();
+    state_.ScreenFonts.addAll(services_.fonts.screenFonts());
+
+    QFont sampleFont = tabMain->memDispFont->font();
+    sampleFont.setPointSize(12);
+    sampleFont.setBold(false);
+    sampleFont.setItalic(false);
+    tabMain->memDispFont->setFont(sampleFont);
+    QFont previewFont = tabInstall->memDispPreview->font();
+    previewFont.setPointSize(12);
+    tabInstall->memDispPreview->setFont(previewFont);
+
+    state_.HeadingFontName = QStringLiteral("Arial");
+    tabLargeSample->memLargeSample->setPlainText(memoLines(largeSampleLines()));
+    state_.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    state_.SampleLines[1] =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?");
+
+    for (std::size_t i = 0; i < state_.ParaPointSizes.size(); ++i) {
+        state_.ParaPointSizes[i].PointSize = tabMain->paraSizes[i].pointSize;
+    }
+    for (const char* name :
+         {"chkPara9", "chkPara10", "chkPara11", "chkPara12", "chkPara13", "chkPara14"}) {
+        tabMain->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(true);
+    }
+
+    state_.ProgramFolder = services_.programFolder;
+
+    fontMapView_->fillGrid();
+
+    PageControl1->setActivePage(tabMain);
+    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
+    state_.PrintAddedFonts.clear();
+
+    RegistryStore registry(services_.registryStorePath);
+    registry.seedDefaults();
+    state_.FontsFolder = readFontsFolder(registry);
+    state_.FontsKey = readFontsKey(registry);
+
+    if (services_.screenWidth() <= kNarrowScreenWidth) {
+        move(0, 0);
+    } else {
+        move(kDesignLeft, kDesignTop);
+    }
+}
+
+void TfrmMain::FormShow() {
+    loadSampleTexts();
+    tabLargeSample->memLargeSample->setPlainText(
+        memoLines(largeSampleLines() + tabEdit->txtSample->text()));
+    tabInstall->memDispPreview->setPlainText(
+        memoLines(alphabetSampleText(tabEdit->txtSample->text())));
+    setTextColour(tabInstall->memDispPreview, Qt::white);
+    state_.SampleLines[2] = tabEdit->txtSample->text();
+    state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
+    fontMapView_->fitRowHeight();
+    emit splashNoLongerNeeded();
+    detailPane_->lstFontsClick();
+    tabMain->lstFonts->setFocus();
+}
+
+QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
+
+void TfrmMain::loadSampleTexts() {
+    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
+    if (!QFileInfo::exists(settingsFile())) {
+        try {
+            WriteDefaultSettings(settingsFile());
+        } catch (const GlyphoraError& e) {
+            // The program stays usable: it starts with the default texts, unsaved.
+            services_.messages.error(e.text());
+            for (int i = 0; i < kSampleTextFieldCount; ++i) {
+                fields.setFieldText(i, sampleTextKeys()[i].defaultText);
+            }
+            fields.setHeadingFontName(sampleTextKeys()[kHeadingFontIndex].defaultText);
+            return;
+        }
+    }
+    LoadSettings(settingsFile(), fields);
+}
+
+void TfrmMain::cmdSaveTextClick() {
+    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
+    SaveAndLoadSettings(settingsFile(), fields);
+}
+
+void TfrmMain::requirePrintingDialog() const {
+    if (printing_ == nullptr) {
+        throw GlyphoraError(QStringLiteral("The print progress dialog is missing."));
+    }
+}
+
+void TfrmMain::cmdPrintClick() {
+    requirePrintingDialog();
+    const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
+    const MainPagePrintOptions options(*tabMain, *tabEdit);
+    const ListWidgetFontEntries entries(*tabMain->lstFonts);
+    PrintRun run{state_, services_.currentPrinter(), *printing_, entries, services_.pump};
+    glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
+}
+
+void TfrmMain::cmdPreviewPrintClick() {
+    requirePrintingDialog();
+    // Nothing may change the selected list or the folder under the running loop.
+    const PreviewPageLock lock(*tabInstall,
+                               [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
+                                    tabEdit->txtSample->text(), tabEdit->txtTitle->text()};
+    previewPrintout_->print({services_.currentPrinter(), *printing_},
+                            tabInstall->lstSelected->entries(), inputs);
+}
+
+void TfrmMain::RemovePrintAddedFonts() { previewPrintout_->RemovePrintAddedFonts(); }
+
+void TfrmMain::cmdHeadingFontClick() {
+    const QListWidget& list = *tabMain->lstFonts;
+    const auto currentItemText = [&list] {
+        const QListWidgetItem* item = list.currentItem();
+        if (item == nullptr) {
+            throw GlyphoraError(QStringLiteral("List index out of bounds (%1)")
+                                    .arg(list.currentRow()));
+        }
+        return item->text();
+    };
+    IniFile settings(settingsFile());
+    glyphora::cmdHeadingFontClick(
+        state_, services_.messages, currentItemText,
+        [&settings](const QString& section, const QString& key, const QString& value) {
+            return settings.writeString(section, key, value);
+        });
+}
+
+void TfrmMain::FormClose() {
+    const WaitCursor wait;
+    installHandlers_->sample.RemovePreviewSampleFont();
+    RemovePrintAddedFonts();
+}
+
+void TfrmMain::setInstallingDialog(TfrmInstalling* installing) {
+    installing_ = installing;
+    installCommand_->installation.setProgress(installing);
+}
+
+void TfrmMain::Exit1Click() { close(); }
+
+void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
+
+void TfrmMain::About1Click() {
+    if (about_ != nullptr) {
+        about_->exec();
+    }
+}
+
+void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
+
+void TfrmMain::LeavePreviewInstall() {
+    PreviewInstallLeaving{state_,
+                          *tabInstall,
+                          installHandlers_->sample,
+                          [this] { RemovePrintAddedFonts(); },
+                          services_.printers,
+                          *catalogue_,
+                          *detailPane_}
+        .run();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the control with the focus (or the window when none has it), then to
+    // its parents while they ignore it; the window sees it once, before that control.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget* receiver = focusWidget() != nullptr ? focusWidget() : this;
+        if (watched == receiver) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            runGuarded(services_.messages, [this, key] { FormKeyDown(key); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!formShowDone_) {
+        formShowDone_ = true;
+        runGuarded(services_.messages, [this] { FormShow(); });
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    runGuarded(services_.messages, [this] { FormClose(); });
+    event->accept();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,150 @@
+#pragma once
+// The main window: its six pages, its menus and its life from creation to closing.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "app/mainform_state.h"
+#include "app/ui/mainform_services.h"
+#include "printing/print_run.h"
+
+class QAction;
+class QMenu;
+
+namespace glyphora {
+
+class DetailPane;
+class EditSampleTextPage;
+class FontCatalogue;
+class FontMapPage;
+class FontMapView;
+class InstallCommand;
+class InstallPage;
+struct InstallPageHandlers;
+class LargeSamplePage;
+class LargeSampleView;
+class MainPage;
+class PageControl;
+class PageSwitching;
+class PreviewPrintout;
+class ShowAllPage;
+class ShowAllView;
+class TfrmAbout;
+class TfrmPrinting;
+class TfrmInstalling;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The About box that Help, About shows.
+    void setAboutBox(TfrmAbout* about) { about_ = about; }
+    // The progress dialog that print runs show.
+    void setPrintingDialog(TfrmPrinting* printing) { printing_ = printing; }
+    // The progress dialog that Install on the Preview/Install page shows.
+    void setInstallingDialog(TfrmInstalling* installing);
+    TfrmInstalling* installingDialog() const { return installing_; }
+
+    MainformState& state() { return state_; }
+    const MainformServices& services() const { return services_; }
+
+    PageControl* PageControl1;
+    MainPage* tabMain;
+    LargeSamplePage* tabLargeSample;
+    FontMapPage* tabFontMap;
+    ShowAllPage* tabShowAll;
+    EditSampleTextPage* tabEdit;
+    InstallPage* tabInstall;
+
+    QMenu* File2;
+    QAction* Exit1;
+    QMenu* Help1;
+    QAction* UsingGlyphora1;
+    QAction* N1;
+    QAction* About1;
+
+    FontCatalogue& catalogue() { return *catalogue_; }
+    DetailPane& detailPane() { return *detailPane_; }
+    LargeSampleView& largeSampleView() { return *largeSampleView_; }
+    FontMapView& fontMapView() { return *fontMapView_; }
+    ShowAllView& showAllView() { return *showAllView_; }
+    InstallPageHandlers& installHandlers() { return *installHandlers_; }
+    InstallCommand& installCommand() { return *installCommand_; }
+
+    // The help document beside the program.
+    QString helpFile() const;
+
+    // The settings file beside the program.
+    QString settingsFile() const;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Exit1Click();
+    void UsingGlyphora1Click();
+    void About1Click();
+    void cmdSaveTextClick();
+    // Sees every key pressed in the window before the control with the focus does.
+    void FormKeyDown(int key);
+    // The leaving steps of the Preview/Install page, run before any other page is entered.
+    void LeavePreviewInstall();
+    void cmdPrintClick();
+    void cmdHeadingFontClick();
+    // Print on the Preview/Install page: sample pages of the selected previewed fonts.
+    void cmdPreviewPrintClick();
+    // Removes the font files that preview printing added; for leaving the Preview/Install page
+    // and for closing the window.
+    void RemovePrintAddedFonts();
+
+    // The printouts that give each selected font a page, as the print run calls them
+    // (mainform_printouts.cpp).
+    FontPagePrintouts fontPagePrintouts();
+
+signals:
+    // Raised once while the window is first shown, when the splash window may go.
+    void splashNoLongerNeeded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Writes the default settings file when there is none, then loads it into the fields.
+    void loadSampleTexts();
+    void buildPages();
+    void buildMenus();
+    void buildViews();
+    void connectHandlers();
+    // Raises GlyphoraError when no print progress dialog has been set.
+    void requirePrintingDialog() const;
+    // Connects a signal to a handler that runs inside the default error report.
+    template <typename Sender, typename Signal>
+    void handle(Sender* sender, Signal signal, std::function<void()> handler);
+    // The same for a signal with one argument, which the handler is given.
+    template <typename Sender, typename Arg>
+    void handle(Sender* sender, void (Sender::*signal)(Arg),
+                std::type_identity_t<std::function<void(Arg)>> handler);
+
+    MainformServices services_;
+    MainformState state_;
+    TfrmAbout* about_ = nullptr;
+    TfrmPrinting* printing_ = nullptr;
+    TfrmInstalling* installing_ = nullptr;
+    std::unique_ptr<FontCatalogue> catalogue_;
+    std::unique_ptr<DetailPane> detailPane_;
+    std::unique_ptr<LargeSampleView> largeSampleView_;
+    std::unique_ptr<FontMapView> fontMapView_;
+    std::unique_ptr<ShowAllView> showAllView_;
+    std::unique_ptr<PageSwitching> pageSwitching_;
+    std::unique_ptr<InstallPageHandlers> installHandlers_;
+    std::unique_ptr<InstallCommand> installCommand_;
+    std::unique_ptr<PreviewPrintout> previewPrintout_;
+    bool formShowDone_ = false;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,95 @@
+#include "catalogue/ui/detail_pane.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "app/ui/main_page.h"
+#include "catalogue/detail_texts.h"
+#include "catalogue/style_enumeration.h"
+#include "controls/design_geometry.h"
+#include "controls/spin_edit.h"
+#include "platform/qfont_for_face.h"
+
+namespace glyphora {
+
+DetailPane::DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
+                       const QLineEdit& sampleText, QLabel& currCharPanel)
+    : state_(state),
+      page_(page),
+      fonts_(fonts),
+      sampleText_(sampleText),
+      currCharPanel_(currCharPanel) {}
+
+void DetailPane::showSampleIn(const QString& faceName) {
+    // The size and style belong to the pane and stay from font to font.
+    const QFont current = page_.memDispFont->font();
+    page_.memDispFont->setFont(fontForFace(fonts_, faceName, current.pointSizeF(),
+                                           page_.chkSampleBold->isChecked(),
+                                           page_.chkSampleItalic->isChecked()));
+}
+
+void DetailPane::lstFontsClick() {
+    const QListWidgetItem* current = page_.lstFonts->currentItem();
+    state_.CurrentFontName = current != nullptr ? current->text() : QString();
+
+    state_.NoScreenFont = !state_.ScreenFonts.contains(state_.CurrentFontName);
+    if (state_.NoScreenFont) {
+        showSampleIn(drawableDesignFace(QStringLiteral("System")));
+        page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
+    } else {
+        showSampleIn(state_.CurrentFontName);
+        page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleText_.text())));
+    }
+
+    page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName);
+    page_.lblSample->adjustSize();
+    state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
+    page_.lblSelected->setText(QStringLiteral("Selected: ") +
+                               QString::number(state_.SelectedCount));
+    page_.lblSelected->adjustSize();
+
+    QString styles = QStringLiteral("Styles: ");
+    int currCharPointSize = currCharPanel_.font().pointSize();
+    StyleEnumTarget target{styles, state_.CurrentFontType, currCharPointSize};
+    for (const FaceInfo& face : fonts_.enumerateFamily(state_.CurrentFontName)) {
+        if (StyleEnumProc(face, target) == 0) {
+            break;
+        }
+    }
+    QFont panelFont = currCharPanel_.font();
+    panelFont.setPointSize(currCharPointSize);
+    currCharPanel_.setFont(panelFont);
+    page_.lblStyles->setText(tidyStylesCaption(styles));
+
+    if (state_.NoScreenFont) {
+        state_.CurrentFontType = QStringLiteral("Printer Resident");
+    }
+    page_.lblFontType->setText(QStringLiteral("Font Type: ") + state_.CurrentFontType);
+}
+
+void DetailPane::chkSampleBoldClick() {
+    QFont font = page_.memDispFont->font();
+    font.setBold(page_.chkSampleBold->isChecked());
+    page_.memDispFont->setFont(font);
+}
+
+void DetailPane::chkSampleItalicClick() {
+    QFont font = page_.memDispFont->font();
+    font.setItalic(page_.chkSampleItalic->isChecked());
+    page_.memDispFont->setFont(font);
+}
+
+void DetailPane::spnPointSizeChange() {
+    const int value = page_.spnPointSize->Value();
+    if (value < page_.spnPointSize->MinValue() || value > page_.spnPointSize->MaxValue()) {
+        return;
+    }
+    QFont font = page_.memDispFont->font();
+    font.setPointSize(value);
+    page_.memDispFont->setFont(font);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,37 @@
+#pragma once
+// The detail pane of the Main page: the current font's sample, type and style names, the
+// number of selected fonts, and the sample's size and style.
+
+#include "app/mainform_state.h"
+#include "system/font_services.h"
+
+class QLineEdit;
+class QLabel;
+
+namespace glyphora {
+
+class MainPage;
+
+class DetailPane {
+public:
+    // `sampleText` is the Sample Text field of the Edit Sample Text page; `currCharPanel` the
+    // enlarged character of the Font Map page, whose size the enumeration sets.
+    DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
+               const QLineEdit& sampleText, QLabel& currCharPanel);
+
+    void lstFontsClick();
+    void chkSampleBoldClick();
+    void chkSampleItalicClick();
+    void spnPointSizeChange();
+
+private:
+    void showSampleIn(const QString& faceName);
+
+    MainformState& state_;
+    MainPage& page_;
+    const FontServices& fonts_;
+    const QLineEdit& sampleText_;
+    QLabel& currCharPanel_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,83 @@
+#include "catalogue/ui/font_catalogue.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "app/ui/main_page.h"
+#include "system/glyphora_error.h"
+
+namespace glyphora {
+
+QStringList sortedFontNames(QStringList names) {
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+FontCatalogue::FontCatalogue(MainformState& state, MainPage& page, PrinterServices& printers,
+                             PrintSetupDialog& printSetup)
+    : state_(state), page_(page), printers_(printers), printSetup_(printSetup) {}
+
+void FontCatalogue::RebuildFontList() {
+    QListWidget& list = *page_.lstFonts;
+    const QSignalBlocker blocker(list);
+    list.clear();
+    list.addItems(sortedFontNames(printers_.fonts()));
+    state_.FontCount = list.count();
+    if (state_.FontCount > 0) {
+        list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+    showFontCount();
+}
+
+void FontCatalogue::markFirstFont() {
+    QListWidget& list = *page_.lstFonts;
+    if (list.count() > 0) {
+        const QSignalBlocker blocker(list);
+        list.item(0)->setSelected(true);
+    }
+    state_.FontCount = list.count();
+    showFontCount();
+    page_.lblFonts->repaint();
+}
+
+void FontCatalogue::showFontCount() {
+    page_.lblFonts->setText(QStringLiteral("Fonts: ") + QString::number(state_.FontCount));
+    page_.lblFonts->adjustSize();
+}
+
+void FontCatalogue::addListedNamesToScreenFonts() {
+    QListWidget& list = *page_.lstFonts;
+    for (int i = 0; i < list.count(); ++i) {
+        state_.ScreenFonts.add(list.item(i)->text());
+    }
+}
+
+void FontCatalogue::cmdSelectAllClick() {
+    QListWidget& list = *page_.lstFonts;
+    {
+        const QSignalBlocker blocker(list);
+        list.setUpdatesEnabled(false);
+        list.selectAll();
+        list.setUpdatesEnabled(true);
+    }
+    state_.SelectedCount = state_.FontCount;
+    page_.lblSelected->setText(QStringLiteral("Selected: ") +
+                               QString::number(state_.SelectedCount));
+    page_.lblSelected->adjustSize();
+}
+
+bool FontCatalogue::cmdPrintSetupClick() {
+    const int before = printers_.printerIndex();
+    printSetup_.execute(printers_);
+    if (printers_.printerIndex() == before) {
+        return false;
+    }
+    RebuildFontList();
+    return true;
+}
+
+}  // namespace glyphora

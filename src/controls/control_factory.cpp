@@ -1,0 +1,40 @@
+#include "controls/control_factory.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "controls/design_geometry.h"
+
+namespace glyphora {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+    auto* label = named(new QLabel(caption, parent), name);
+    moveTo(label, x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& caption,
+                              int right, int y, int width) {
+    auto* label = named(new QLabel(caption, parent), name);
+    placeAt(label, right - width, y, width, 20);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& caption, int y) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), 17, false));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeAt(label, 8, y, 261, 20);
+    return label;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        int width) {
+    auto* box = named(new QCheckBox(caption, parent), name);
+    placeAt(box, x, y, width, 20);
+    return box;
+}
+
+}  // namespace glyphora

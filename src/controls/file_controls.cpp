@@ -1,0 +1,154 @@
+#include "controls/file_controls.h"
+
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "controls/design_geometry.h"
+#include "system/font_folder.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kFolderIndent = 10;
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+  public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+  private:
+    int height_;
+};
+
+QString lastPart(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
+void setItemHeight(QAbstractItemView* view, int designHeight) {
+    const int height = designToScreen(designHeight);
+    view->setItemDelegate(new FixedHeightDelegate(height, view));
+    // Icons fit inside their rows.
+    const int icon = std::min(view->iconSize().height(), height - 2);
+    view->setIconSize(QSize(icon, icon));
+}
+
+void setIntegralHeight(QAbstractItemView* view, int designRowHeight) {
+    setItemHeight(view, designRowHeight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int row = designToScreen(designRowHeight);
+    const int frame = 2 * view->frameWidth();
+    const int rows = std::max(1, (view->height() - frame) / row);
+    view->resize(view->width(), rows * row + frame);
+}
+
+DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveComboBox::Change);
+}
+
+void DriveComboBox::setVolumes(const std::vector<MountedVolume>& volumes) {
+    const QSignalBlocker silent(this);
+    clear();
+    for (const MountedVolume& volume : volumes) {
+        addItem(volume.rootPath, volume.rootPath);
+    }
+}
+
+QString DriveComboBox::Drive() const {
+    return currentData().toString();
+}
+
+void DriveComboBox::setDrive(const QString& root) {
+    const QSignalBlocker silent(this);
+    setCurrentIndex(findData(root));
+}
+
+DirectoryListBox::DirectoryListBox(QWidget* parent)
+    : QTreeWidget(parent), drive_(QStringLiteral("/")) {
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setIndentation(designToScreen(kFolderIndent));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemActivated, this, &DirectoryListBox::openItem);
+}
+
+bool DirectoryListBox::setDrive(const QString& root) {
+    QString folder = currentFolders_.value(root, root);
+    if (!FolderCanBeRead(folder)) {
+        folder = root;
+        if (!FolderCanBeRead(folder)) {
+            return false;
+        }
+    }
+    drive_ = root;
+    if (folder == directory_) {
+        fill();
+    } else {
+        setDirectory(folder);
+    }
+    return true;
+}
+
+void DirectoryListBox::setDirectory(const QString& folder) {
+    const QString path = withoutTrailingSeparator(folder);
+    if (path == directory_) {
+        return;
+    }
+    directory_ = path;
+    currentFolders_[drive_] = path;
+    fill();
+    emit Change();
+}
+
+void DirectoryListBox::fill() {
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QTreeWidgetItem* current = nullptr;
+    for (const QString& path : folderChain(drive_, directory_)) {
+        const QString caption = current == nullptr ? path : lastPart(path);
+        current = current == nullptr ? new QTreeWidgetItem(this, {caption})
+                                     : new QTreeWidgetItem(current, {caption});
+        current->setIcon(0, openIcon);
+        current->setData(0, Qt::UserRole, path);
+    }
+    for (const QString& name : SubfolderNames(directory_)) {
+        auto* item = new QTreeWidgetItem(current, {name});
+        item->setIcon(0, closedIcon);
+        item->setData(0, Qt::UserRole, childPath(directory_, name));
+    }
+    expandAll();
+    setCurrentItem(current);
+    scrollToItem(current, QAbstractItemView::PositionAtTop);
+}
+
+void DirectoryListBox::drawBranches(QPainter* /*painter*/, const QRect& /*rect*/,
+                                    const QModelIndex& /*index*/) const {}
+
+void DirectoryListBox::openItem(QTreeWidgetItem* item) {
+    if (item != nullptr) {
+        setDirectory(item->data(0, Qt::UserRole).toString());
+    }
+}
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+void FileListBox::setDirectory(const QString& folder) {
+    directory_ = folder;
+    names_ = FontFileNames(folder);
+    clear();
+    addItems(names_);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,97 @@
+#pragma once
+// The drive, folder and file choosers: a box of the mounted volumes, a list of the folders of
+// one volume from its root down to the current folder and that folder's subfolders, and a list
+// of the TrueType files of one folder. They are not linked to each other; whoever uses them
+// passes the drive and the folder on.
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMap>
+#include <QTreeWidget>
+#include <vector>
+
+#include "system/mounted_volumes.h"
+
+class QAbstractItemView;
+
+namespace glyphora {
+
+// Gives every row of `view` the same height, in design pixels, with icons that fit in it.
+void setItemHeight(QAbstractItemView* view, int designHeight);
+// As setItemHeight, then shortens the view, placed at its design size, to whole rows, so that
+// no row shows cut off at the bottom. Rows too wide for it are cut at the right, without a
+// horizontal scroll bar.
+void setIntegralHeight(QAbstractItemView* view, int designRowHeight);
+
+// The volumes of the machine, one of them chosen.
+class DriveComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit DriveComboBox(QWidget* parent = nullptr);
+
+    void setVolumes(const std::vector<MountedVolume>& volumes);
+    // The root folder of the chosen volume.
+    QString Drive() const;
+    // Chooses the volume whose root is `root`, without raising Change.
+    void setDrive(const QString& root);
+
+  signals:
+    // Raised when the user chooses another volume.
+    void Change();
+};
+
+// The folders of one volume: the chain from the volume's root to the current folder, then the
+// current folder's subfolders. Opening a folder of the list (double click, Enter) makes it the
+// current folder. Every volume keeps its own current folder, its root at first.
+class DirectoryListBox : public QTreeWidget {
+    Q_OBJECT
+  public:
+    explicit DirectoryListBox(QWidget* parent = nullptr);
+
+    // The root of the volume the list shows; "/" at first.
+    QString Drive() const { return drive_; }
+    // Moves the list to the volume whose root is `root`, at that volume's current folder (its
+    // root when the folder it had can no longer be read). False, and nothing changed, when
+    // neither can be read.
+    bool setDrive(const QString& root);
+
+    // The current folder, without a trailing separator except for the root "/".
+    QString Directory() const { return directory_; }
+    // Makes `folder` the current folder; raises Change when it differs from the one before.
+    void setDirectory(const QString& folder);
+
+  signals:
+    void Change();
+
+  protected:
+    // The chain and the subfolders are shown by their indent alone, without expand marks.
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
+
+  private:
+    void fill();
+    void openItem(QTreeWidgetItem* item);
+
+    QString drive_;
+    QString directory_;
+    QMap<QString, QString> currentFolders_;  // volume root → its current folder
+};
+
+// The names (without folder) of the TrueType files ("*.ttf", without regard to case) of one
+// folder, sorted by name; one may be selected.
+class FileListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    QString Directory() const { return directory_; }
+    // Lists the font files of `folder`.
+    void setDirectory(const QString& folder);
+    QStringList fileNames() const { return names_; }
+
+  private:
+    QString directory_;
+    QStringList names_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,35 @@
+#pragma once
+// The Print Setup dialog on Qt's print dialog: the user chooses one of the printers (the
+// queues, or "Print to File (PDF)" for the built-in PDF printer) and its settings.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "system/printer_services.h"
+
+class QPrinter;
+
+namespace glyphora {
+
+class QtPrintSetupDialog : public PrintSetupDialog {
+public:
+    // Runs over `printer` when given, so the settings chosen stay with it; else over a printer
+    // of its own that keeps them from one run to the next.
+    explicit QtPrintSetupDialog(QWidget* parent = nullptr, QPrinter* printer = nullptr);
+    ~QtPrintSetupDialog() override;
+
+    // Shows the dialog at the current printer. When the user confirms another printer, makes
+    // it current; confirming the current printer, or cancelling, leaves the printer index and
+    // its font list alone.
+    bool execute(PrinterServices& printers) override;
+
+    QPrinter& printer() { return *printer_; }
+
+private:
+    QPointer<QWidget> parent_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_;
+};
+
+}  // namespace glyphora

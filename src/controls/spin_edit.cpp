@@ -1,0 +1,86 @@
+#include "controls/spin_edit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace glyphora {
+
+int spinEditValue(const QString& text, int minValue) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : minValue;
+}
+
+SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
+    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    lineEdit()->setText(QString::number(value));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
+}
+
+int SpinEdit::Value() const { return spinEditValue(lineEdit()->text(), minValue_); }
+
+void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
+
+QString SpinEdit::text() const { return lineEdit()->text(); }
+
+void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
+
+QSize SpinEdit::sizeHint() const {
+    QSize hint = QAbstractSpinBox::sizeHint();
+    hint.setWidth(fontMetrics().horizontalAdvance(QString::number(maxValue_)) * 2 + 32);
+    return hint;
+}
+
+QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
+    // Digits, signs and the decimal separator may be typed; anything else is refused.
+    static const QRegularExpression allowed(QStringLiteral("^[0-9+\\-.,]*$"));
+    return allowed.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void SpinEdit::fixup(QString& /*input*/) const {}
+
+void SpinEdit::stepBy(int steps) {
+    const int next = std::clamp(Value() + steps, minValue_, maxValue_);
+    if (next != Value() || text() != QString::number(next)) {
+        setValue(next);
+    }
+    lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    const int value = Value();
+    StepEnabled enabled = StepNone;
+    if (value < maxValue_) {
+        enabled |= StepUpEnabled;
+    }
+    if (value > minValue_) {
+        enabled |= StepDownEnabled;
+    }
+    return enabled;
+}
+
+void SpinEdit::clampToRange() {
+    const int value = Value();
+    if (value < minValue_ || value > maxValue_) {
+        setValue(std::clamp(value, minValue_, maxValue_));
+    }
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    clampToRange();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+}  // namespace glyphora

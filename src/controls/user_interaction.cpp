@@ -1,0 +1,47 @@
+#include "controls/user_interaction.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace glyphora {
+namespace {
+
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationDisplayName(), messageBoxText(text), buttons,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+QString messageBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void QtMessageBoxes::information(const QString& text) {
+    showBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::warning(const QString& text) {
+    showBox(QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::error(const QString& text) {
+    showBox(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::confirm(const QString& text) {
+    return showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtMessagePump::pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace glyphora

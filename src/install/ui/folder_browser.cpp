@@ -1,0 +1,40 @@
+#include "install/ui/folder_browser.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/error_report.h"
+#include "controls/file_controls.h"
+#include "install/ui/install_page.h"
+#include "install/ui/preview_page_updates.h"
+
+namespace glyphora {
+
+FolderBrowser::FolderBrowser(InstallPage& page, MessageBoxes& messages,
+                             const std::vector<MountedVolume>& volumes)
+    : page_(page), messages_(messages) {
+    page_.Drive1->setVolumes(volumes);
+    page_.Drive1->setDrive(page_.Dir1->Drive());
+}
+
+void FolderBrowser::Drive1Change() {
+    const WaitCursor wait;
+    const QString drive = page_.Drive1->Drive();
+    if (!page_.Dir1->setDrive(drive)) {
+        messages_.error(QStringLiteral("Error reading drive ") + drive);
+        page_.Drive1->setDrive(page_.Dir1->Drive());
+    }
+}
+
+void FolderBrowser::Dir1Change() {
+    const WaitCursor wait;
+    ResetPreviewLists(page_);
+    page_.cmdPreview->setEnabled(false);
+    page_.File1->setDirectory(page_.Dir1->Directory());
+    page_.lblFontFiles->setText(QStringLiteral("Font Files: %1").arg(page_.File1->count()));
+    page_.lblFontFiles->adjustSize();
+    page_.cmdPreview->setEnabled(page_.File1->count() >= 1);
+    UpdatePreviewCounts(page_);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,31 @@
+#pragma once
+// The upper part of the Preview/Install page: choosing a drive and a folder, which resets the
+// page and lists the folder's font files.
+
+#include <vector>
+
+#include "system/mounted_volumes.h"
+#include "system/user_interaction.h"
+
+namespace glyphora {
+
+class InstallPage;
+
+class FolderBrowser {
+  public:
+    // Fills the drive box with `volumes` (the root first) and chooses the root.
+    FolderBrowser(InstallPage& page, MessageBoxes& messages,
+                  const std::vector<MountedVolume>& volumes);
+
+    // The user chose another drive: the folder list moves to it, or, when it cannot be read,
+    // "Error reading drive " and the drive's name, and the drive box goes back.
+    void Drive1Change();
+    // The folder changed: the lists are reset and the folder's font files counted.
+    void Dir1Change();
+
+  private:
+    InstallPage& page_;
+    MessageBoxes& messages_;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,43 @@
+#include "install/ui/install_command.h"
+
+#include <utility>
+
+#include "catalogue/ui/font_catalogue.h"
+#include "install/ui/install_page.h"
+#include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_updates.h"
+
+namespace glyphora {
+
+InstallCommand::InstallCommand(MainformState& state, InstallPage& page, FontCatalogue& catalogue,
+                               InstallServices services, std::function<void(bool)> allowLeaving)
+    : installation(state, std::move(services), *this),
+      page_(page),
+      catalogue_(catalogue),
+      allowLeaving_(std::move(allowLeaving)) {}
+
+std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
+    return page_.lstSelected->entries().entries();
+}
+
+void InstallCommand::setInstalling(bool installing) {
+    if (installing) {
+        lock_.emplace(page_, allowLeaving_);
+    } else {
+        lock_.reset();
+    }
+}
+
+void InstallCommand::clearSelected() {
+    page_.lstSelected->entries().clear();
+}
+
+void InstallCommand::markFirstMainFont() {
+    catalogue_.markFirstFont();
+}
+
+void InstallCommand::updatePreviewButtons() {
+    UpdatePreviewButtons(page_);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,75 @@
+#include "install/ui/preview_sample.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "controls/error_report.h"
+#include "controls/spin_edit.h"
+#include "controls/window_style.h"
+#include "install/preview_sample_face.h"
+#include "install/ui/install_page.h"
+#include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_updates.h"
+#include "platform/qfont_for_face.h"
+
+namespace glyphora {
+
+PreviewSample::PreviewSample(MainformState& state, InstallPage& page, FontServices& fonts)
+    : state_(state), page_(page), fonts_(fonts) {}
+
+void PreviewSample::lstPreviewClick() {
+    ShowPreviewSample(*page_.lstPreview);
+}
+
+void PreviewSample::lstSelectedClick() {
+    ShowPreviewSample(*page_.lstSelected);
+}
+
+void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
+    const WaitCursor wait;
+    RemovePreviewSampleFont();
+    const int selected = list.entries().selectedIndex();
+    if (selected < 0) {
+        ShowNoPreviewSample(page_);
+        return;
+    }
+    const PreviewEntry& entry = list.entries().entry(selected);
+    const QString path = state_.PreviewFolder + entry.Record->FileName;
+    fonts_.addFontFile(path);
+    fonts_.notifyFontsChanged();
+    state_.PreviewSampleFile = path;
+
+    const PreviewSampleFace face =
+        previewSampleFace(entry, fonts_, {state_.FaceBold, state_.FaceItalic});
+    QPlainTextEdit& pane = *page_.memDispPreview;
+    pane.setFont(
+        fontForFace(fonts_, face.faceName, pane.font().pointSizeF(), face.bold, face.italic));
+    // Black as after a load; only a sample shown after the empty case below finds it white.
+    setTextColour(&pane, Qt::black);
+    pane.repaint();
+    page_.lblPreviewSample->setText(QStringLiteral("Sample: ") + entry.Text.trimmed());
+    page_.lblPreviewSample->adjustSize();
+    page_.lblPreviewSample->repaint();
+}
+
+void PreviewSample::RemovePreviewSampleFont() {
+    if (state_.PreviewSampleFile.isEmpty()) {
+        return;
+    }
+    fonts_.removeFontFile(state_.PreviewSampleFile);
+    fonts_.notifyFontsChanged();
+    state_.PreviewSampleFile.clear();
+}
+
+void PreviewSample::spnPreviewSizeChange() {
+    const SpinEdit& box = *page_.spnPreviewSize;
+    const int value = box.Value();
+    if (value < box.MinValue() || value > box.MaxValue()) {
+        return;
+    }
+    QFont font = page_.memDispPreview->font();
+    font.setPointSize(value);
+    page_.memDispPreview->setFont(font);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,108 @@
+#include "settings/ui/edit_sample_text_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "catalogue/detail_texts.h"
+#include "controls/control_factory.h"
+#include "controls/design_geometry.h"
+#include "controls/window_style.h"
+#include "settings/ui/limited_text_edit.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kParagraphMaxLength = 600;
+
+const char* const kExplanation =
+    "The lines specified for the different point sizes are used on the Full Page Sample "
+    "printout.  \n"
+    "The line labeled 'Sample Text' is used in the screen display and on the Sample Text "
+    "printout.  \n"
+    "The line labeled 'Sample Title' is used as the page heading on the Sample Text printout.\n"
+    "The text in the 'Paragraph Text' box is used on the Text Paragraphs printout.\n"
+    "Changes will take effect when the Save button is clicked.";
+
+}  // namespace
+
+EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tabEdit"));
+    setFont(controlFont(false));
+    const QFont bold = controlFont(true);
+    const auto makeLineField = [this, &bold](const QString& name, const QString& caption,
+                                             int row) {
+        const int y = 16 + 26 * row;
+        auto* field = new QLineEdit(this);
+        field->setObjectName(name);
+        placeAt(field, 116, y, 390, 24);
+        QLabel* label = makeRightAlignedLabel(this, "", caption, 112, y + 2, 108);
+        label->setFont(bold);
+        label->setBuddy(field);
+        field->setAccessibleName(caption);
+        return field;
+    };
+    for (int i = 0; i <= kDefSampleIndex; ++i) {
+        const SampleTextKey& key = sampleTextKeys()[i];
+        lineFields[i] = makeLineField(key.fieldName, key.labelCaption, i);
+    }
+    txtSample = lineFields[kDefSampleIndex];
+    txtTitle = makeLineField(QStringLiteral("txtTitle"), QStringLiteral("Sample Title"),
+                             kDefSampleIndex + 1);
+
+    const SampleTextKey& paraKey = sampleTextKeys()[kParaTextIndex];
+    QLabel* paraLabel = makeLabel(this, "", paraKey.labelCaption, 524, 16);
+    paraLabel->setFont(bold);
+    paraLabel->adjustSize();
+    QLabel* limitLabel = makeLabel(this, "", QStringLiteral("(Maximum of 600 characters)"), 524, 35);
+    limitLabel->setFont(bold);
+    limitLabel->adjustSize();
+    txtPara = new LimitedTextEdit(kParagraphMaxLength, this);
+    txtPara->setObjectName(paraKey.fieldName);
+    placeAt(txtPara, 520, 64, 241, 313);
+    txtPara->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtPara->setAccessibleName(paraKey.labelCaption);
+    paraLabel->setBuddy(txtPara);
+
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    placeAt(Memo1, 20, 388, 553, 85);
+    Memo1->setPlainText(QString::fromLatin1(kExplanation));
+    Memo1->setReadOnly(true);
+    Memo1->setEnabled(false);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, kSilver);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    Memo1->setPalette(palette);
+
+    cmdSaveText = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSaveText");
+    placeAt(cmdSaveText, 673, 449, 89, 33);
+    cmdSaveText->setFont(bold);
+}
+
+}  // namespace glyphora
+
+namespace glyphora {
+
+EditSampleTextFields::EditSampleTextFields(EditSampleTextPage& page, QString& headingFontName)
+    : page_(page), headingFontName_(headingFontName) {}
+
+QString EditSampleTextFields::fieldText(int index) const {
+    if (index == kParaTextIndex) {
+        return page_.txtPara->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+    return page_.lineFields.at(index)->text();
+}
+
+void EditSampleTextFields::setFieldText(int index, const QString& text) {
+    if (index == kParaTextIndex) {
+        page_.txtPara->setPlainText(memoLines(text));
+        return;
+    }
+    page_.lineFields.at(index)->setText(text);
+}
+
+}  // namespace glyphora

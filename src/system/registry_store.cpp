@@ -1,0 +1,189 @@
+#include "system/registry_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <optional>
+#include <utility>
+
+#include "system/atomic_file.h"
+
+namespace glyphora {
+namespace {
+
+enum class StoreState { Missing, Usable, Unusable };
+
+struct Store {
+    StoreState state = StoreState::Missing;
+    QJsonObject keys;
+};
+
+bool sameName(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+bool holdsOnlyStrings(const QJsonObject& values) {
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!it.value().isString()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isStoreFormat(const QJsonObject& keys) {
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (!it.value().isObject() || !holdsOnlyStrings(it.value().toObject())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Store loadStore(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {StoreState::Unusable, {}};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return {StoreState::Unusable, {}};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        !isStoreFormat(document.object())) {
+        return {StoreState::Unusable, {}};
+    }
+    return {StoreState::Usable, document.object()};
+}
+
+bool saveStore(const QString& path, const QJsonObject& keys) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    return replaceFileAtomically(path, QJsonDocument(keys).toJson(QJsonDocument::Indented));
+}
+
+QString keyName(const QString& root, const QString& path) {
+    QStringView below(path);
+    while (below.startsWith(u'\\')) {
+        below = below.sliced(1);
+    }
+    while (below.endsWith(u'\\')) {
+        below.chop(1);
+    }
+    return below.isEmpty() ? root : root + u'\\' + below.toString();
+}
+
+// The name under which `object` holds `name`, spelt as it is there.
+std::optional<QString> findName(const QJsonObject& object, const QString& name) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (sameName(it.key(), name)) {
+            return it.key();
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the key was created, or a key below it was.
+bool holdsKey(const QJsonObject& keys, const QString& name) {
+    const QString prefix = name + u'\\';
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (sameName(it.key(), name) || it.key().startsWith(prefix, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An absolute folder from the environment variable, else `fallback` below the home folder.
+QString xdgFolder(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) {
+        return QDir::cleanPath(value);
+    }
+    return QDir::cleanPath(QDir::homePath() + u'/' + fallback);
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(QString storePath) : path_(std::move(storePath)) {}
+
+QString RegistryStore::defaultPath() {
+    return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
+           QStringLiteral("/glyphora/registry.json");
+}
+
+QString RegistryStore::userFontsFolder() {
+    return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/fonts");
+}
+
+bool RegistryStore::keyExists(const QString& root, const QString& path) const {
+    return holdsKey(loadStore(path_).keys, keyName(root, path));
+}
+
+bool RegistryStore::valueExists(const QString& root, const QString& path,
+                                const QString& name) const {
+    const QJsonObject keys = loadStore(path_).keys;
+    const std::optional<QString> key = findName(keys, keyName(root, path));
+    return key && findName(keys.value(*key).toObject(), name).has_value();
+}
+
+QString RegistryStore::readString(const QString& root, const QString& path,
+                                  const QString& name) const {
+    const QJsonObject keys = loadStore(path_).keys;
+    const std::optional<QString> key = findName(keys, keyName(root, path));
+    if (!key) {
+        return {};
+    }
+    const QJsonObject values = keys.value(*key).toObject();
+    const std::optional<QString> value = findName(values, name);
+    return value ? values.value(*value).toString() : QString();
+}
+
+bool RegistryStore::createKey(const QString& root, const QString& path) {
+    Store store = loadStore(path_);
+    if (store.state == StoreState::Unusable) {
+        return false;
+    }
+    const QString name = keyName(root, path);
+    if (findName(store.keys, name)) {
+        return true;
+    }
+    store.keys.insert(name, QJsonObject());
+    return saveStore(path_, store.keys);
+}
+
+bool RegistryStore::writeString(const QString& root, const QString& path, const QString& name,
+                                const QString& value) {
+    Store store = loadStore(path_);
+    const QString wanted = keyName(root, path);
+    if (store.state != StoreState::Usable || !holdsKey(store.keys, wanted)) {
+        return false;
+    }
+    const QString key = findName(store.keys, wanted).value_or(wanted);
+    QJsonObject values = store.keys.value(key).toObject();
+    values.insert(findName(values, name).value_or(name), value);
+    store.keys.insert(key, values);
+    return saveStore(path_, store.keys);
+}
+
+bool RegistryStore::seedDefaults() {
+    if (loadStore(path_).state != StoreState::Missing) {
+        return true;
+    }
+    QJsonObject keys;
+    keys.insert(keyName(kHkeyCurrentUser, kShellFoldersKey),
+                QJsonObject{{kFontsValueName, userFontsFolder()}});
+    keys.insert(keyName(kHkeyLocalMachine, kNtFontsKey), QJsonObject());
+    return saveStore(path_, keys);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,35 @@
+#pragma once
+// The Font Map view: the characters 32 to 255 of the current font in a 32 × 7 grid, and the
+// current cell's character enlarged beside a line with its code. Bold and italic apply to the
+// grid and the enlarged character together.
+
+#include "app/mainform_state.h"
+#include "system/font_services.h"
+
+namespace glyphora {
+
+class FontMapCells;
+class FontMapPage;
+
+class FontMapView {
+public:
+    FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts);
+
+    // At creation: the grid's fixed cells, its 12-point font, the current cell at (0, 0).
+    void fillGrid();
+    // At showing: the row height that fills the grid's height.
+    void fitRowHeight();
+
+    void ShowFontMap();
+    void grdFontMapClick();
+    void chkGridBoldClick();
+    void chkGridItalicClick();
+
+private:
+    const MainformState& state_;
+    FontMapPage& page_;
+    const FontServices& fonts_;
+    FontMapCells* cells_;
+};
+
+}  // namespace glyphora

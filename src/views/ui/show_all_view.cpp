@@ -1,0 +1,98 @@
+#include "views/ui/show_all_view.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+
+#include "app/ui/main_page.h"
+#include "controls/page_control.h"
+#include "controls/paint_box.h"
+#include "controls/scroll_box.h"
+#include "controls/spin_edit.h"
+#include "platform/painter_text_canvas.h"
+#include "views/ui/view_pages.h"
+
+namespace glyphora {
+ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
+                         const QLineEdit& sampleText, ShowAllPage& page, const PageControl& pages,
+                         const FontServices& fonts)
+    : state_(state),
+      main_(main),
+      sampleText_(sampleText),
+      page_(page),
+      pages_(pages),
+      fonts_(fonts),
+      shown_(state, *main.lstFonts) {}
+
+SelectedFontsPicture ShowAllView::currentPicture() {
+    SelectedFontsPicture picture;
+    picture.names = shown_.names();
+    picture.headingFontName = state_.HeadingFontName;
+    picture.sampleText = sampleText_.text();
+    picture.sampleBold = main_.chkSampleBold->isChecked();
+    picture.sampleItalic = main_.chkSampleItalic->isChecked();
+    picture.ppi = page_.pbxSelected->logicalDpiY();
+    return picture;
+}
+
+int ShowAllView::DrawSelectedFonts(int size) {
+    const SelectedFontsPicture picture = currentPicture();
+    PaintBox& box = *page_.pbxSelected;
+    if (QPainter* painter = box.Canvas()) {
+        PainterTextCanvas canvas(*painter, fonts_);
+        const QRect area = box.paintRect();
+        return drawSelectedFonts(canvas, picture, size, {area.top(), area.bottom() + 1});
+    }
+    return selectedFontsHeight(static_cast<int>(picture.names.size()),
+                               selectedFontsSteps(picture.ppi, size));
+}
+
+void ShowAllView::pbxSelectedPaint() {
+    const SpinEdit& sizeBox = *page_.spnSelected;
+    const int size = sizeBox.Value();
+    if (size < sizeBox.MinValue() || size > sizeBox.MaxValue()) {
+        return;
+    }
+    const int height = DrawSelectedFonts(size);
+    page_.pbxSelected->resize(page_.pbxSelected->width(), height);
+    page_.ScrollBox1->setVertRange(scrollRangeAfterPaint(height));
+}
+
+void ShowAllView::spnSelectedChange() {
+    page_.pbxSelected->repaint();
+    const int height = DrawSelectedFonts(page_.spnSelected->Value());
+    page_.pbxSelected->resize(page_.pbxSelected->width(), height);
+    page_.ScrollBox1->setVertRange(scrollRangeAfterChange(height));
+}
+
+void ShowAllView::FormKeyDown(int key) {
+    if (pages_.ActivePage() != &page_) {
+        return;
+    }
+    ScrollBox& box = *page_.ScrollBox1;
+    const int position = box.VertPosition();
+    const int range = box.VertRange();
+    switch (key) {
+        case Qt::Key_PageUp:
+            box.setVertPosition(std::max(0, position - state_.PageScrollStep));
+            break;
+        case Qt::Key_PageDown:
+            box.setVertPosition(std::min(range, position + state_.PageScrollStep));
+            break;
+        case Qt::Key_Home:
+            box.setVertPosition(0);
+            break;
+        case Qt::Key_End:
+            box.setVertPosition(range);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowAllView::scrollToTop() {
+    page_.ScrollBox1->setVertPosition(0);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,48 @@
+#pragma once
+// The Show All Selected view: every selected font that has a screen font, its name and the
+// sample text in it, on a paint box in a scroll box that the page keys scroll.
+
+#include "app/mainform_state.h"
+#include "system/font_services.h"
+#include "views/selected_fonts_layout.h"
+#include "views/ui/shown_fonts.h"
+
+class QLineEdit;
+
+namespace glyphora {
+
+class MainPage;
+class PageControl;
+class ShowAllPage;
+
+class ShowAllView {
+public:
+    // `main` gives the font list and the sample's style boxes, `sampleText` is the Sample Text
+    // field of the Edit Sample Text page.
+    ShowAllView(const MainformState& state, const MainPage& main, const QLineEdit& sampleText,
+                ShowAllPage& page, const PageControl& pages, const FontServices& fonts);
+
+    // Draws the view at `size` points while the paint box is being painted, and returns the
+    // height the drawing needs; outside a paint request it only measures.
+    int DrawSelectedFonts(int size);
+    void pbxSelectedPaint();
+    void spnSelectedChange();
+    // The main window's key handler: the page keys scroll the view while its page is active.
+    void FormKeyDown(int key);
+    // Entry step: the view shows its top.
+    void scrollToTop();
+
+    // What a drawing reads now.
+    SelectedFontsPicture currentPicture();
+
+private:
+    const MainformState& state_;
+    const MainPage& main_;
+    const QLineEdit& sampleText_;
+    ShowAllPage& page_;
+    const PageControl& pages_;
+    const FontServices& fonts_;
+    ShownFonts shown_;
+};
+
+}  // namespace glyphora

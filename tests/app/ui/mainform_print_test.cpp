@@ -1,0 +1,295 @@
+// Print and Heading Font on the main window, with the progress dialog, on a fake printer.
+
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/ui/main_page.h"
+#include "controls/page_control.h"
+#include "controls/spin_edit.h"
+#include "install/ui/install_page.h"
+#include "printing/text_paragraphs.h"
+#include "settings/ui/edit_sample_text_page.h"
+#include "settings/ui/limited_text_edit.h"
+#include "support/mainform_fixture.h"
+
+namespace glyphora::test {
+namespace {
+
+// The fixture's font list: "Alpha Sans", "beta serif", "Gamma Mono", "Printer Only".
+class MainformPrintTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        w = &f.start();
+        f.messages.clear();
+    }
+    void select(std::initializer_list<int> rows) {
+        QListWidget& list = *w->tabMain->lstFonts;
+        list.clearSelection();
+        for (int row : rows) {
+            list.item(row)->setSelected(true);
+        }
+    }
+    // The name lines of a printed page.
+    QStringList namesOn(size_t page) const {
+        QStringList names;
+        for (const TextOutCall& text : f.printer->printedTextOuts(page)) {
+            if (text.y > 135 && text.face == QStringLiteral("Arial")) {
+                names << text.text;
+            }
+        }
+        return names;
+    }
+    // What the window looks like while the run pumps events.
+    struct DuringRun {
+        bool dialogShown = false;
+        QString selected;
+        QString printed;
+        bool printEnabled = true;
+        bool listEnabled = true;
+        bool selectAllEnabled = true;
+        bool printSetupEnabled = true;
+        bool installTabEnabled = true;
+        bool cancelEnabled = false;
+    };
+    DuringRun observe() const {
+        const TfrmPrinting& dialog = *f.printing;
+        const MainPage& page = *w->tabMain;
+        return {dialog.isVisible(),
+                dialog.lblSelected->text(),
+                dialog.lblPrinted->text(),
+                page.cmdPrint->isEnabled(),
+                page.lstFonts->isEnabled(),
+                page.cmdSelectAll->isEnabled(),
+                page.cmdPrintSetup->isEnabled(),
+                w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)),
+                dialog.cmdCancel->isEnabled()};
+    }
+    void expectUnlocked() const {
+        const MainPage& page = *w->tabMain;
+        for (const QWidget* control : {static_cast<const QWidget*>(page.cmdPrint),
+                                       static_cast<const QWidget*>(page.lstFonts),
+                                       static_cast<const QWidget*>(page.cmdSelectAll),
+                                       static_cast<const QWidget*>(page.cmdPrintSetup)}) {
+            EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+        }
+        EXPECT_TRUE(w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)));
+    }
+
+    MainformFixture f;
+    TfrmMain* w = nullptr;
+};
+
+TEST_F(MainformPrintTest, ProgressDialogIsHiddenModelessAndCancelOnlySetsTheFlag) {
+    TfrmPrinting& dialog = *f.printing;
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frmPrinting"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printing"));
+    EXPECT_EQ(dialog.lblSelected->objectName(), QStringLiteral("lblSelected"));
+    EXPECT_EQ(dialog.lblSelected->text(), QStringLiteral("Fonts Selected:"));
+    EXPECT_EQ(dialog.lblPrinted->text(), QStringLiteral("Printed:"));
+    EXPECT_EQ(dialog.cmdCancel->text(), QStringLiteral("&Cancel"));
+    EXPECT_TRUE(dialog.lblPrinted->alignment().testFlag(Qt::AlignHCenter));
+
+    dialog.showProgress();
+    dialog.cmdCancel->click();
+    EXPECT_TRUE(w->state().PrintCancelRequested);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(w->state().PrintCancelRequested);
+}
+
+TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedFonts) {
+    select({0, 2});
+    w->tabMain->chkSample->setChecked(true);
+    DuringRun seen;
+    f.pump.at(2, [this, &seen] {
+        seen = observe();
+        w->tabMain->cmdPrint->click();  // disabled: no second run
+    });
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabMain->cmdPrint->setFocus();
+
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(seen.dialogShown);
+    EXPECT_EQ(seen.selected, QStringLiteral("Fonts Selected: 2"));
+    EXPECT_EQ(seen.printed, QStringLiteral("Samples Printed: 1"));
+    EXPECT_FALSE(seen.printEnabled);
+    EXPECT_FALSE(seen.listEnabled);
+    EXPECT_FALSE(seen.selectAllEnabled);
+    EXPECT_FALSE(seen.printSetupEnabled);
+    EXPECT_FALSE(seen.installTabEnabled);
+    EXPECT_TRUE(seen.cancelEnabled);
+
+    ASSERT_EQ(f.printer->printedPages().size(), 1u);
+    EXPECT_EQ(namesOn(0), QStringList({"Alpha Sans", "Gamma Mono"}));
+    EXPECT_EQ(f.printer->beginCount(), 1);
+    EXPECT_FALSE(f.printing->isVisible());
+    EXPECT_EQ(f.printing->lblPrinted->text(), QStringLiteral("Samples Printed: 2"));
+    expectUnlocked();
+    EXPECT_EQ(QApplication::focusWidget(), w->tabMain->cmdPrint);
+}
+
+TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
+    select({1});
+    w->tabMain->chkSample->setChecked(true);
+    w->tabMain->chkBold->setChecked(true);
+    w->tabMain->spnSampleSize->setText(QStringLiteral("24"));
+    w->tabEdit->txtSample->setText(QStringLiteral("Typed, not saved"));
+    w->tabEdit->txtTitle->setText(QStringLiteral("My Fonts"));
+
+    w->tabMain->cmdPrint->click();
+
+    ASSERT_EQ(f.printer->printedPages().size(), 1u);
+    const std::vector<TextOutCall> texts = f.printer->printedTextOuts(0);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("My Fonts"));
+    EXPECT_EQ(texts[1].text, QStringLiteral("Bold   Size: 24 points"));
+    EXPECT_EQ(texts[5],
+              (TextOutCall{180, 240 + 51 + 2 * 115, "Typed, not saved", "beta serif", 24, fsBold}));
+    EXPECT_EQ(w->state().StyleSuffix, QStringLiteral(" - Bold"));
+}
+
+TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
+    select({0, 1, 2, 3});
+    w->tabMain->chkSample->setChecked(true);
+    f.pump.at(2, [this] { f.printing->cmdCancel->click(); });
+
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_TRUE(f.printer->printedPages().empty());
+    EXPECT_EQ(f.printer->discardedPages().size(), 1u);
+    EXPECT_EQ(f.pump.calls(), 2);
+    EXPECT_FALSE(f.printing->isVisible());
+    EXPECT_TRUE(w->state().PrintCancelRequested);
+    expectUnlocked();
+}
+
+TEST_F(MainformPrintTest, NoOptionTickedIsTheOnlyThingThatHappens) {
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_EQ(f.messages.texts(),
+              QStringList(QStringLiteral("You have not selected any print options.")));
+    EXPECT_EQ(f.printer->beginCount(), 0);
+    EXPECT_FALSE(f.printing->isVisible());
+    EXPECT_EQ(f.printing->lblSelected->text(), QStringLiteral("Fonts Selected:"));
+}
+
+TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
+    w->tabMain->chkPara->setChecked(true);
+    for (const ParaSizeBox& size : w->tabMain->paraSizes) {
+        size.box->setChecked(false);
+    }
+
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_EQ(f.messages.texts(),
+              QStringList(QStringLiteral("You have not selected any point\rsizes for the text "
+                                         "paragraphs.")));
+    EXPECT_EQ(f.printer->abortCount(), 1);
+    EXPECT_TRUE(f.printer->printedPages().empty());
+    EXPECT_FALSE(f.printing->isVisible());
+}
+
+TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
+    select({0});
+    w->tabMain->chkSample->setChecked(true);
+    f.printer->failEndAt(1, QStringLiteral("The printer \"Office\" did not accept the print job."));
+
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_EQ(f.messages.texts(),
+              QStringList(QStringLiteral("The printer \"Office\" did not accept the print job.")));
+    EXPECT_FALSE(f.printer->Printing());
+    EXPECT_FALSE(f.printing->isVisible());
+    expectUnlocked();
+
+    f.messages.clear();
+    w->tabMain->cmdPrint->click();
+    EXPECT_TRUE(f.messages.shown().empty());
+    EXPECT_EQ(f.printer->printedPages().size(), 1u);
+}
+
+// Until the character chart, full page and paragraphs printouts are built, ticking one of them
+// says so and prints nothing of it.
+TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
+    select({0, 2});
+    for (QCheckBox* box : {w->tabMain->chkPara, w->tabMain->chkFullPage, w->tabMain->chkCharChart,
+                           w->tabMain->chkSample, w->tabMain->chkBold}) {
+        box->setChecked(true);
+    }
+    w->tabEdit->txtPara->setPlainText(QStringLiteral("Paragraph words"));
+
+    w->tabMain->cmdPrint->click();
+
+    EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join("|").toStdString();
+    ASSERT_EQ(f.printer->printedPages().size(), 7u);
+    EXPECT_EQ(namesOn(0), QStringList({"Alpha Sans", "Gamma Mono"}));
+    // What each page shows, by a text only that kind of page draws.
+    const auto pageHas = [this](size_t page, const QString& text) {
+        for (const CanvasCall& call : f.printer->printedPages()[page]) {
+            if ((call.op == CanvasCall::Op::TextOut || call.op == CanvasCall::Op::DrawText) &&
+                call.text == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const QStringList fonts{"Alpha Sans - Bold", "Gamma Mono - Bold"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(pageHas(1 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(1 + i, "65 A")) << "chart " << i;
+        EXPECT_TRUE(pageHas(3 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(3 + i, "Extended Characters")) << "full page " << i;
+        EXPECT_TRUE(pageHas(5 + i, fonts[i])) << i;
+        EXPECT_TRUE(pageHas(5 + i, paragraphSizeLabel(9.0f))) << "paragraphs " << i;
+    }
+    EXPECT_FALSE(f.printer->Printing());
+    EXPECT_FALSE(f.printing->isVisible());
+}
+
+TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
+    const QString settings = f.programFolder + QStringLiteral("GLYPHORA.INI");
+    w->tabMain->lstFonts->setCurrentRow(2);
+
+    f.messages.answer({false});
+    w->tabMain->cmdHeadingFont->click();
+    EXPECT_EQ(w->state().HeadingFontName, QStringLiteral("Arial"));
+
+    f.messages.answer({true});
+    w->tabMain->cmdHeadingFont->click();
+
+    const QString question =
+        QStringLiteral("The current heading font is Arial.\rChange it to Gamma Mono?");
+    EXPECT_EQ(f.messages.texts(), QStringList({question, question}));
+    EXPECT_EQ(w->state().HeadingFontName, QStringLiteral("Gamma Mono"));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nHeadingFont=Gamma Mono\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("HeadingFont=Arial")));
+
+    // The next print's headings use it.
+    select({0});
+    w->tabMain->chkSample->setChecked(true);
+    w->tabMain->cmdPrint->click();
+    ASSERT_EQ(f.printer->printedPages().size(), 1u);
+    EXPECT_EQ(f.printer->printedTextOuts(0).at(0).face, QStringLiteral("Gamma Mono"));
+}
+
+}  // namespace
+}  // namespace glyphora::test

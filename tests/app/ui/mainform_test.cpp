@@ -1,0 +1,229 @@
+// The main window from its creation to its first showing, on fakes.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "app/ui/main_page.h"
+#include "controls/page_control.h"
+#include "controls/scroll_box.h"
+#include "install/ui/install_page.h"
+#include "settings/ui/edit_sample_text_page.h"
+#include "settings/ui/limited_text_edit.h"
+#include "support/mainform_fixture.h"
+#include "system/registry_store.h"
+#include "views/ui/view_pages.h"
+
+namespace glyphora::test {
+namespace {
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    const MainformState& s = w.state();
+
+    EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join("|").toStdString();
+    const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
+    EXPECT_TRUE(ini.startsWith("[Glyphora]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
+    EXPECT_TRUE(ini.endsWith("HeadingFont=Arial\r\n"));
+    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(s.HeadingFontName, "Arial");
+    EXPECT_TRUE(w.tabEdit->txtTitle->text().isEmpty());
+
+    // The queue's fonts, sorted without regard to case, the first one current and shown.
+    QListWidget& list = *w.tabMain->lstFonts;
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i) {
+        entries << list.item(i)->text();
+    }
+    EXPECT_EQ(entries, (QStringList{"Alpha Sans", "beta serif", "Gamma Mono", "Printer Only"}));
+    EXPECT_EQ(s.FontCount, 4);
+    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
+    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: Alpha Sans");
+    EXPECT_EQ(s.CurrentFontName, "Alpha Sans");
+    EXPECT_EQ(w.tabMain->lblFontType->text(), "Font Type: TrueType");
+    EXPECT_EQ(w.tabMain->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
+    EXPECT_EQ(w.tabMain->memDispFont->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.tabMain->memDispFont->font().pointSize(), 12);
+
+    // The texts that depend on the settings.
+    EXPECT_EQ(w.tabLargeSample->memLargeSample->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n"
+              "1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.tabInstall->memDispPreview->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.tabInstall->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(s.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(s.SampleLines[1].size(), 60);
+    EXPECT_EQ(s.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(s.PageScrollStep, w.tabShowAll->ScrollBox1->height() * 95 / 100);
+    EXPECT_EQ(w.tabFontMap->grdFontMap->verticalHeader()->defaultSectionSize(),
+              (w.tabFontMap->grdFontMap->height() - 6) / 7);
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
+}
+
+TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    const QStringList captions{"&Main", "&Large Sample", "F&ont Map", "Show &All Selected",
+                               "&Edit Sample Text", "Preview/&Install"};
+    const QStringList names{"tabMain", "tabLargeSample", "tabFontMap",
+                            "tabShowAll", "tabEdit", "tabInstall"};
+    ASSERT_EQ(w.PageControl1->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.PageControl1->tabText(i), captions[i]);
+        EXPECT_EQ(w.PageControl1->widget(i)->objectName(), names[i]);
+    }
+    EXPECT_EQ(w.File2->title(), "&File");
+    EXPECT_EQ(w.Exit1->text(), "E&xit");
+    EXPECT_EQ(w.Help1->title(), "&Help");
+    EXPECT_EQ(w.UsingGlyphora1->text(), "&Using Glyphora");
+    EXPECT_TRUE(w.N1->isSeparator());
+    EXPECT_EQ(w.About1->text(), "&About");
+    for (const QAction* item : {w.Exit1, w.UsingGlyphora1, w.About1}) {
+        EXPECT_TRUE(item->shortcut().isEmpty());
+    }
+    EXPECT_EQ(w.windowTitle(), "Glyphora");
+    for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
+                             "chkSampleItalic", "cmdHeadingFont", "cmdSelectAll",
+                             "cmdPrintSetup", "cmdPrint", "chkSample", "spnSampleSize",
+                             "chkCharChart", "chkFullPage", "chkPara", "chkPara75", "chkPara14",
+                             "txt8Pt", "txt18pt", "txt60pt", "txtSample", "txtTitle", "txtPara",
+                             "cmdSaveText", "grdFontMap", "pnlCurrChar", "ScrollBox1",
+                             "pbxSelected", "memLargeSample", "spnLargeSample", "spnSelected"}) {
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    const std::array<float, 13> sizes{7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(w.state().ParaPointSizes[i].PointSize, sizes[i]);
+        EXPECT_EQ(w.tabMain->paraSizes[i].box->isChecked(), sizes[i] >= 9 && sizes[i] != 9.5f &&
+                                                                 sizes[i] != 10.5f &&
+                                                                 sizes[i] != 11.5f)
+            << sizes[i];
+    }
+    for (const QCheckBox* box : w.tabMain->findChildren<QCheckBox*>()) {
+        if (!box->objectName().startsWith("chkPara") || box->objectName() == "chkPara") {
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        }
+    }
+    const QTableWidget& grid = *w.tabFontMap->grdFontMap;
+    EXPECT_EQ(grid.item(0, 0)->text(), " ");
+    EXPECT_EQ(grid.item(1, 1)->text(), "A");
+    EXPECT_EQ(grid.item(6, 31)->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(grid.item(3, 0)->text(), QString(QChar(0x20AC)));  // code 128, the euro sign
+}
+
+TEST(MainformStartTest, NarrowScreensPutTheWindowInTheCorner) {
+    for (const auto& [width, expected] : {std::pair{800, QPoint(0, 0)},
+                                          std::pair{801, QPoint(133, 87)}}) {
+        MainformFixture f;
+        f.screenWidth = width;
+        EXPECT_EQ(f.start().pos(), expected) << width;
+    }
+}
+
+TEST(MainformStartTest, AnUnwritableProgramFolderIsReportedAndTheDefaultsAreUsed) {
+    MainformFixture f;
+    // A program folder whose path runs through a file cannot hold the settings file.
+    QFile blocker(f.programFolder + "blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.programFolder += "blocker/";
+    TfrmMain& w = f.start();
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, "error");
+    EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + f.programFolder + "GLYPHORA.INI");
+    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.state().HeadingFontName, "Arial");
+    EXPECT_EQ(w.state().CurrentFontName, "Alpha Sans");
+}
+
+TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
+    MainformFixture f;
+    QFile ini(f.programFolder + "GLYPHORA.INI");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[glyphora]\r\nheadingfont = 'Courier New' \r\n");
+    ini.close();
+    TfrmMain& w = f.start();
+    EXPECT_EQ(w.state().HeadingFontName, "Courier New");
+    EXPECT_TRUE(w.tabEdit->txtSample->text().isEmpty());
+    EXPECT_EQ(fileText(f.programFolder + "GLYPHORA.INI"),
+              "[glyphora]\r\nheadingfont = 'Courier New' \r\n");
+}
+
+TEST(MainformStartTest, TheFontsFolderAndKeyComeFromTheRegistryStore) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    EXPECT_EQ(w.state().FontsFolder, RegistryStore::userFontsFolder() + "/");
+    EXPECT_EQ(w.state().FontsKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    EXPECT_TRUE(QFile::exists(f.registryStorePath));
+}
+
+TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    w.tabEdit->txtSample->setText("  spaced out  ");
+    w.tabEdit->txtTitle->setText("My title");
+    w.tabEdit->txtPara->setPlainText("first line\nsecond line");
+    w.state().HeadingFontName = "Changed";
+    w.tabEdit->cmdSaveText->click();
+    EXPECT_TRUE(f.messages.shown().empty());
+    const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
+    EXPECT_TRUE(ini.contains("DefSample=  spaced out  \r\n"));
+    EXPECT_TRUE(ini.contains("HeadingFont=Arial\r\n"));
+    EXPECT_FALSE(ini.contains("My title"));
+    EXPECT_EQ(w.tabEdit->txtSample->text(), "spaced out");
+    EXPECT_EQ(w.tabEdit->txtPara->toPlainText(), "first line\nsecond line");
+    EXPECT_EQ(w.state().HeadingFontName, "Arial");
+}
+
+TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    w.UsingGlyphora1->trigger();
+    EXPECT_EQ(f.helpShown, QStringList{f.programFolder + "GLYPHORA.HTML"});
+}
+
+TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",
+                             "txtPara", "grdFontMap", "pnlCurrChar", "ScrollBox1",
+                             "memLargeSample", "spnLargeSample", "spnSelected", "txt8Pt",
+                             "memDispPreview"}) {
+        const QWidget* control = w.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace glyphora::test

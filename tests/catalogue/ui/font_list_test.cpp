@@ -1,0 +1,207 @@
+// The font list and the detail pane of the Main page, on fakes.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/ui/main_page.h"
+#include "catalogue/ui/detail_pane.h"
+#include "catalogue/ui/font_catalogue.h"
+#include "controls/design_geometry.h"
+#include "controls/spin_edit.h"
+#include "settings/ui/edit_sample_text_page.h"
+#include "support/mainform_fixture.h"
+#include "views/ui/view_pages.h"
+
+namespace glyphora::test {
+namespace {
+
+// Makes `row` the current entry the way a click does, alone or added with Ctrl.
+void clickEntry(QListWidget& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                      list.visualItemRect(list.item(row)).center());
+}
+
+int rowOf(const QListWidget& list, const QString& name) {
+    return list.row(list.findItems(name, Qt::MatchExactly).value(0));
+}
+
+class DetailPaneTest : public ::testing::Test {
+  protected:
+    void SetUp() override { window = &f.start(); }
+    MainPage& page() { return *window->tabMain; }
+    MainformFixture f;
+    TfrmMain* window = nullptr;
+};
+
+TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
+    QListWidget& list = *page().lstFonts;
+    clickEntry(list, rowOf(list, "Printer Only"));
+    EXPECT_TRUE(window->state().NoScreenFont);
+    EXPECT_EQ(page().memDispFont->toPlainText(),
+              "This font does not have an equivalent screen font\nand cannot be displayed.");
+    EXPECT_EQ(page().memDispFont->font().family(), drawableDesignFace("System"));
+    EXPECT_EQ(page().lblFontType->text(), "Font Type: Printer Resident");
+    EXPECT_TRUE(page().lblStyles->text().isEmpty());
+    EXPECT_EQ(page().lblSample->text(), "Sample: Printer Only");
+
+    clickEntry(list, rowOf(list, "beta serif"));
+    EXPECT_FALSE(window->state().NoScreenFont);
+    EXPECT_TRUE(page().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
+    EXPECT_EQ(page().lblStyles->text(), "Styles: Regular ");
+    EXPECT_EQ(page().lblFontType->text(), "Font Type: TrueType");
+}
+
+TEST_F(DetailPaneTest, AFamilyWhoseOnlyStyleNameIsDroppedShowsNoStyles) {
+    QListWidget& list = *page().lstFonts;
+    clickEntry(list, rowOf(list, "Gamma Mono"));
+    EXPECT_TRUE(page().lblStyles->text().isEmpty());
+    EXPECT_EQ(page().lblFontType->text(), "Font Type: TrueType");
+}
+
+TEST_F(DetailPaneTest, ACtrlClickAddsToTheSelectionAndShowsTheEntryLastClicked) {
+    QListWidget& list = *page().lstFonts;
+    clickEntry(list, rowOf(list, "Gamma Mono"), Qt::ControlModifier);
+    EXPECT_EQ(page().lblSelected->text(), "Selected: 2");
+    EXPECT_EQ(window->state().SelectedCount, 2);
+    EXPECT_EQ(window->state().CurrentFontName, "Gamma Mono");
+}
+
+TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnored) {
+    SpinEdit& size = *page().spnPointSize;
+    struct Step {
+        const char* typed;
+        int expected;
+    };
+    for (const Step& step : {Step{"20", 20}, Step{"25", 20}, Step{"4", 4}, Step{"3", 4},
+                             Step{"", 4}, Step{"16", 16}}) {
+        size.setText(QString::fromLatin1(step.typed));
+        EXPECT_EQ(page().memDispFont->font().pointSize(), step.expected) << step.typed;
+    }
+    page().chkSampleBold->setChecked(true);
+    QListWidget& list = *page().lstFonts;
+    clickEntry(list, rowOf(list, "beta serif"));
+    EXPECT_TRUE(page().memDispFont->font().bold());
+    EXPECT_FALSE(page().memDispFont->font().italic());
+    EXPECT_EQ(page().memDispFont->font().pointSize(), 16);
+    page().chkSampleItalic->setChecked(true);
+    page().chkSampleBold->setChecked(false);
+    EXPECT_FALSE(page().memDispFont->font().bold());
+    EXPECT_TRUE(page().memDispFont->font().italic());
+}
+
+TEST_F(DetailPaneTest, AnEditedSampleTextShowsAtTheNextRefreshBeforeItIsSaved) {
+    window->tabEdit->txtSample->setText("Sphinx of black quartz");
+    QListWidget& list = *page().lstFonts;
+    clickEntry(list, rowOf(list, "beta serif"));
+    EXPECT_TRUE(page().memDispFont->toPlainText().endsWith("1234567890\nSphinx of black quartz"));
+}
+
+TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
+    FaceInfo symbol;
+    symbol.family = "Symbolic";
+    symbol.styleName = "Regular";
+    symbol.pitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
+    symbol.charSet = SYMBOL_CHARSET;
+    f.fonts.addFace(symbol);
+    window->state().ScreenFonts.add("Symbolic");
+    QListWidget& list = *page().lstFonts;
+    list.addItem("Symbolic");
+    clickEntry(list, list.count() - 1);
+    EXPECT_EQ(window->tabFontMap->pnlCurrChar->font().pointSize(), 20);
+    clickEntry(list, 0);
+    EXPECT_EQ(window->tabFontMap->pnlCurrChar->font().pointSize(), 30);
+}
+
+TEST(FontCatalogueTest, SelectAllSelectsEveryEntryWithoutChangingTheCurrentOne) {
+    MainformFixture f;
+    QStringList many;
+    for (int i = 0; i < 250; ++i) {
+        many << QStringLiteral("Font %1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    f.printers->setPrinterFonts(0, many);
+    f.printers->setPrinterIndex(0);
+    TfrmMain& w = f.start();
+    QListWidget& list = *w.tabMain->lstFonts;
+    clickEntry(list, 7);
+    w.tabMain->cmdSelectAll->click();
+    EXPECT_EQ(list.selectedItems().size(), 250);
+    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 250");
+    EXPECT_EQ(w.state().SelectedCount, 250);
+    EXPECT_EQ(w.state().CurrentFontName, "Font 007");
+    EXPECT_EQ(list.currentRow(), 7);
+}
+
+TEST(FontCatalogueTest, ChoosingAnotherPrinterRebuildsTheListAndTheSameOneChangesNothing) {
+    MainformFixture f;
+    f.printers->setPrinterFonts(1, {"Zeta", "eta", "Theta"});
+    TfrmMain& w = f.start();
+    QListWidget& list = *w.tabMain->lstFonts;
+    clickEntry(list, 2);
+    clickEntry(list, 1, Qt::ControlModifier);
+    const int reads = f.printers->fontReads();
+
+    f.printSetup.pick(0);  // the same printer
+    w.tabMain->cmdPrintSetup->click();
+    f.printSetup.cancel();
+    w.tabMain->cmdPrintSetup->click();
+    EXPECT_EQ(f.printers->fontReads(), reads);
+    EXPECT_EQ(list.selectedItems().size(), 2);
+
+    f.printSetup.pick(1);
+    w.tabMain->cmdPrintSetup->click();
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), "eta");
+    EXPECT_EQ(w.state().FontCount, 3);
+    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 3");
+    EXPECT_EQ(list.selectedItems().size(), 1);
+    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(w.state().CurrentFontName, "eta");
+    EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: eta");
+    EXPECT_TRUE(f.printSetup.scriptDone());
+}
+
+TEST(FontCatalogueTest, APrinterWithoutFontsGivesAnEmptyListAndNoError) {
+    MainformFixture f;
+    f.printers->setPrinterFonts(0, {});
+    f.printers->setPrinterIndex(0);
+    TfrmMain& w = f.start();
+    EXPECT_EQ(w.tabMain->lstFonts->count(), 0);
+    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 0");
+    EXPECT_TRUE(w.state().CurrentFontName.isEmpty());
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(FontCatalogueTest, MarkingTheFirstFontAddsItToTheSelectionAndCountsTheList) {
+    MainformFixture f;
+    f.printers->setPrinterFonts(0, {"Zeta", "eta", "Theta", "Iota"});
+    f.printers->setPrinterIndex(0);
+    TfrmMain& w = f.start();
+    QListWidget& list = *w.tabMain->lstFonts;
+    clickEntry(list, 2);
+    clickEntry(list, 3, Qt::ControlModifier);
+    w.state().FontCount = 0;
+
+    w.catalogue().markFirstFont();
+
+    EXPECT_TRUE(list.item(0)->isSelected());
+    EXPECT_EQ(list.selectedItems().size(), 3);
+    EXPECT_EQ(list.currentRow(), 3);
+    EXPECT_EQ(w.state().CurrentFontName, "Zeta") << "the detail pane is not refreshed";
+    EXPECT_EQ(w.state().FontCount, 4);
+    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
+}
+
+TEST(FontCatalogueTest, NamesSortWithoutRegardToCaseAndDuplicatesStay) {
+    EXPECT_EQ(sortedFontNames({"b", "A", "a", "C", "b"}), (QStringList{"A", "a", "b", "b", "C"}));
+}
+
+}  // namespace
+}  // namespace glyphora::test

@@ -1,0 +1,285 @@
+#include "system/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <string>
+
+#include "platform/forked_child.h"
+#include "support/test_files.h"
+
+namespace glyphora {
+namespace {
+
+using test::folderEntries;
+using test::freshTestFolder;
+using test::inodeOf;
+using test::readBytes;
+using test::writeBytes;
+
+const QString kDefault = QStringLiteral("<default>");
+
+struct ReadCase {
+    const char* what;
+    QByteArray content;
+    QString section;
+    QString key;
+    QString expected;
+};
+
+class IniFileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniFileRead, FollowsTheFileRules) {
+    const ReadCase& c = GetParam();
+    const QString path = freshTestFolder() + "/test.ini";
+    writeBytes(path, c.content);
+    EXPECT_EQ(IniFile(path).readString(c.section, c.key, kDefault), c.expected) << c.what;
+    EXPECT_EQ(readBytes(path), c.content) << "reading changed the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRead,
+    ::testing::Values(
+        ReadCase{"plain", "[Glyphora]\r\nDef8=Hello\r\n", "Glyphora", "Def8", "Hello"},
+        ReadCase{"names without case", "[gLyPhOrA]\r\nDEF8=x\r\n", "Glyphora", "def8", "x"},
+        ReadCase{"LF lines", "[S]\na=1\nb=2\n", "S", "b", "2"},
+        ReadCase{"last line unended", "[S]\r\na=1\r\nb=2", "S", "b", "2"},
+        ReadCase{"blanks and tabs dropped", " \t[ S ]\t\r\n\t a \t= \t x y \t\r\n", "S", "a",
+                 "x y"},
+        ReadCase{"double quotes removed", "[S]\r\na=\" x \"\r\n", "S", "a", " x "},
+        ReadCase{"single quotes removed", "[S]\r\na='x'\r\n", "S", "a", "x"},
+        ReadCase{"quotes inside blanks", "[S]\r\na=  \"x\"  \r\n", "S", "a", "x"},
+        ReadCase{"only one pair removed", "[S]\r\na=\"\"x\"\"\r\n", "S", "a", "\"x\""},
+        ReadCase{"unmatched quotes kept", "[S]\r\na=\"x'\r\n", "S", "a", "\"x'"},
+        ReadCase{"lone quote kept", "[S]\r\na=\"\r\n", "S", "a", "\""},
+        ReadCase{"empty quotes", "[S]\r\na=\"\"\r\n", "S", "a", ""},
+        ReadCase{"empty value", "[S]\r\na=\r\n", "S", "a", ""},
+        ReadCase{"value holds =", "[S]\r\na=b=c\r\n", "S", "a", "b=c"},
+        ReadCase{"comment not read", "[S]\r\n;a=1\r\n  ; a=2\r\na=3\r\n", "S", "a", "3"},
+        ReadCase{"only comment", "[S]\r\n;a=1\r\n", "S", "a", kDefault},
+        ReadCase{"key before any section", "a=1\r\n[S]\r\nb=2\r\n", "S", "a", kDefault},
+        ReadCase{"key of another section", "[T]\r\na=1\r\n[S]\r\nb=2\r\n", "S", "a", kDefault},
+        ReadCase{"first of duplicate sections", "[S]\r\nb=1\r\n[s]\r\na=2\r\n", "S", "a", kDefault},
+        ReadCase{"first of duplicate keys", "[S]\r\na=1\r\nA=2\r\n", "S", "a", "1"},
+        ReadCase{"line without =", "[S]\r\na\r\n", "S", "a", kDefault},
+        ReadCase{"missing section", "[T]\r\na=1\r\n", "S", "a", kDefault},
+        ReadCase{"no section at all", "a=1\r\n", "S", "a", kDefault},
+        ReadCase{"empty file", "", "S", "a", kDefault},
+        ReadCase{"UTF-8", "[S]\r\na=\xc3\xa9t\xc3\xa9 \xe2\x82\xac\r\n", "S", "a",
+                 QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x82\xac")}));
+
+TEST(IniFileRead, CutsValuesTo1023Characters) {
+    const QString path = freshTestFolder() + "/test.ini";
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");  // outside the basic plane
+    for (const QString& character : {QString("x"), QString::fromUtf8("\xc3\xa9"), emoji}) {
+        const QString value = character.repeated(1500);
+        writeBytes(path, "[S]\r\na=" + value.toUtf8() + "\r\n");
+        EXPECT_EQ(IniFile(path).readString("S", "a", kDefault), character.repeated(1023));
+    }
+    writeBytes(path, "[S]\r\na=" + QByteArray(1023, 'y') + "\r\n");
+    EXPECT_EQ(IniFile(path).readString("S", "a", kDefault), QString(1023, u'y'));
+}
+
+TEST(IniFileRead, MissingOrUnreadableFileGivesTheDefault) {
+    const QString folder = freshTestFolder();
+    EXPECT_EQ(IniFile(folder + "/missing.ini").readString("S", "a", kDefault), kDefault);
+    EXPECT_EQ(IniFile(folder).readString("S", "a", kDefault), kDefault);  // a folder
+}
+
+struct WriteCase {
+    const char* what;
+    QByteArray before;
+    QString key;
+    QString value;
+    QByteArray after;
+};
+
+class IniFileWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniFileWrite, EditsOneKeyAndKeepsEveryOtherLine) {
+    const WriteCase& c = GetParam();
+    const QString path = freshTestFolder() + "/test.ini";
+    writeBytes(path, c.before);
+    ASSERT_TRUE(IniFile(path).writeString("Glyphora", c.key, c.value)) << c.what;
+    EXPECT_EQ(readBytes(path), c.after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileWrite,
+    ::testing::Values(
+        WriteCase{"replaced in place, spelling kept", "[glyphora]\r\n  DEF8 = old \r\nb=2\r\n",
+                  "Def8", "new", "[glyphora]\r\nDEF8=new\r\nb=2\r\n"},
+        WriteCase{"value written as given", "[Glyphora]\r\na=1\r\n", "a", "  \"x\" ",
+                  "[Glyphora]\r\na=  \"x\" \r\n"},
+        WriteCase{"new key after the last key line",
+                  "[Glyphora]\r\na=1\r\n; note\r\n\r\n[Other]\r\nb=2\r\n", "c", "3",
+                  "[Glyphora]\r\na=1\r\nc=3\r\n; note\r\n\r\n[Other]\r\nb=2\r\n"},
+        WriteCase{"new key in a section without keys", "[Glyphora]\r\n; note\r\njunk\r\n", "c", "3",
+                  "[Glyphora]\r\nc=3\r\n; note\r\njunk\r\n"},
+        WriteCase{"new key after an unended last line", "[Glyphora]\r\na=1", "b", "2",
+                  "[Glyphora]\r\na=1\r\nb=2\r\n"},
+        WriteCase{"new section at the end", "junk\r\n[Other]\r\nb=2\r\n", "a", "1",
+                  "junk\r\n[Other]\r\nb=2\r\n[Glyphora]\r\na=1\r\n"},
+        WriteCase{"new section after an unended line", "[Other]\r\nb=2", "a", "1",
+                  "[Other]\r\nb=2\r\n[Glyphora]\r\na=1\r\n"},
+        WriteCase{"empty file", "", "a", "1", "[Glyphora]\r\na=1\r\n"},
+        WriteCase{"LF lines kept, written line CR LF", "junk\n[Glyphora]\na=1\nb=2\n", "a", "9",
+                  "junk\n[Glyphora]\na=9\r\nb=2\n"},
+        WriteCase{"first of duplicate sections", "[Glyphora]\r\na=1\r\n[GLYPHORA]\r\na=2\r\n", "a",
+                  "3", "[Glyphora]\r\na=3\r\n[GLYPHORA]\r\na=2\r\n"},
+        WriteCase{"first of duplicate keys", "[Glyphora]\r\na=1\r\nA=2\r\n", "a", "3",
+                  "[Glyphora]\r\na=3\r\nA=2\r\n"},
+        WriteCase{"commented key is not the key", "[Glyphora]\r\n;a=1\r\n", "a", "2",
+                  "[Glyphora]\r\na=2\r\n;a=1\r\n"},
+        WriteCase{"bytes that are no UTF-8 kept", "\xff\xfe junk \x80\r\n[Glyphora]\r\na=1\r\n",
+                  "a", "\xc3\xa9", "\xff\xfe junk \x80\r\n[Glyphora]\r\na=\xc3\xa9\r\n"}));
+
+TEST(IniFileWrite, NewFileIsSectionAndKey) {
+    const QString path = freshTestFolder() + "/new.ini";
+    ASSERT_TRUE(IniFile(path).writeString("Glyphora", "Def8", "Hello"));
+    EXPECT_EQ(readBytes(path), QByteArray("[Glyphora]\r\nDef8=Hello\r\n"));
+}
+
+TEST(IniFileWrite, ReplacesTheFileByRenamingANewOne) {
+    const QString folder = freshTestFolder();
+    const QString path = folder + "/test.ini";
+    const QByteArray old = "[Glyphora]\r\na=1\r\n";
+    writeBytes(path, old);
+    // A second name for the old file: a rewrite in place would change it too.
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(folder + "/old-link").constData()),
+              0);
+    const ino_t before = inodeOf(path);
+
+    ASSERT_TRUE(IniFile(path).writeString("Glyphora", "a", "2"));
+
+    EXPECT_EQ(readBytes(path), QByteArray("[Glyphora]\r\na=2\r\n"));
+    EXPECT_EQ(readBytes(folder + "/old-link"), old);
+    EXPECT_NE(inodeOf(path), before);
+    EXPECT_EQ(folderEntries(folder), QStringList({"old-link", "test.ini"}));
+}
+
+TEST(IniFileWrite, FailsWhenThePathCannotHoldAFile) {
+    const QString folder = freshTestFolder();
+    writeBytes(folder + "/plain", "not a folder");
+    QDir(folder).mkdir("sub");
+    for (const QString& path :
+         {folder + "/sub", folder + "/plain/test.ini", folder + "/missing/test.ini"}) {
+        EXPECT_FALSE(IniFile(path).writeString("Glyphora", "a", "1")) << path.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/sub").isDir());
+    EXPECT_EQ(readBytes(folder + "/plain"), QByteArray("not a folder"));
+    EXPECT_EQ(folderEntries(folder), QStringList({"plain", "sub"}));
+}
+
+TEST(IniFileWrite, FailsInAReadOnlyFolderAndKeepsTheFile) {
+    test::OpenFolder folder;
+    const QString path = folder.filePath("test.ini");
+    const QByteArray old = "[Glyphora]\r\na=1\r\n";
+    writeBytes(path, old);
+    folder.setMode(0555);
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::dropRootPrivileges()) {
+            return std::string(test::kCannotDropPrivileges);
+        }
+        const bool written = IniFile(path).writeString("Glyphora", "a", "2");
+        const bool readable = IniFile(path).readString("Glyphora", "a", kDefault) == "1";
+        return std::string(written ? "written" : "refused") + (readable ? " readable" : "");
+    });
+
+    if (outcome.output == test::kCannotDropPrivileges) {
+        GTEST_SKIP() << outcome.output;
+    }
+    EXPECT_EQ(outcome.output, "refused readable");
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folderEntries(folder.path()), QStringList({"test.ini"}));
+}
+
+// The file size limit lets 4096 bytes of the new file be written: for the longer value the
+// write itself fails, for the shorter one the last flush of the write buffer.
+class IniFileWriteMidway : public ::testing::TestWithParam<int> {};
+
+TEST_P(IniFileWriteMidway, FailedWriteKeepsTheOldFile) {
+    const QString folder = freshTestFolder();
+    const QString path = folder + "/test.ini";
+    const QByteArray old = "[Glyphora]\r\na=1\r\n";
+    writeBytes(path, old);
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::limitFileSize(4096)) {
+            return std::string("no limit");
+        }
+        const bool written = IniFile(path).writeString("Glyphora", "a", QString(GetParam(), u'z'));
+        return std::string(written ? "written" : "refused");
+    });
+
+    EXPECT_EQ(outcome.output, "refused");
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folderEntries(folder), QStringList({"test.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ValueLengths, IniFileWriteMidway, ::testing::Values(100000, 8000, 4090));
+
+// A writer killed at any moment leaves the old file or the new one, whole.
+TEST(IniFileWrite, KilledWriterLeavesTheOldOrTheNewFile) {
+    const QString folder = freshTestFolder();
+    const QString path = folder + "/test.ini";
+    const QString valueA(1 << 20, u'a');
+    const QString valueB(1 << 20, u'b');
+    const QByteArray fileA = "[Glyphora]\r\nParaText=" + valueA.toUtf8() + "\r\n";
+    const QByteArray fileB = "[Glyphora]\r\nParaText=" + valueB.toUtf8() + "\r\n";
+    writeBytes(path, fileA);
+
+    int seenA = 0;
+    int seenB = 0;
+    for (int round = 0; round < 24; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            IniFile file(path);
+            for (int i = 0;; ++i) {
+                file.writeString("Glyphora", "ParaText", i % 2 == 0 ? valueB : valueA);
+                if (i == 0) {
+                    [[maybe_unused]] const ssize_t n = ::write(ready[1], "w", 1);
+                }
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the writer made no first write";
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(round * 997 % 15000));  // spread over several writes
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        const QByteArray now = readBytes(path);
+        ASSERT_TRUE(now == fileA || now == fileB)
+            << "round " << round << ": a broken file of " << now.size() << " bytes";
+        (now == fileA ? seenA : seenB) += 1;
+    }
+    RecordProperty("old", seenA);
+    RecordProperty("new", seenB);
+}
+
+// Nothing holds the file open between calls.
+TEST(IniFile, ReleasesTheFileAfterEachCall) {
+    const QString path = freshTestFolder() + "/test.ini";
+    IniFile file(path);
+    ASSERT_TRUE(file.writeString("Glyphora", "a", "1"));
+    ASSERT_EQ(file.readString("Glyphora", "a", kDefault), "1");
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files)) {
+        EXPECT_NE(fd.symLinkTarget(), target);
+    }
+}
+
+}  // namespace
+}  // namespace glyphora

@@ -1,0 +1,245 @@
+#include "system/registry_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <optional>
+#include <string>
+
+#include "platform/forked_child.h"
+#include "support/sealed_environment.h"
+#include "support/test_files.h"
+
+namespace glyphora {
+namespace {
+
+using test::folderEntries;
+using test::freshTestFolder;
+using test::readBytes;
+using test::writeBytes;
+
+const QString kUser = kHkeyCurrentUser;
+const QString kMachine = kHkeyLocalMachine;
+
+// Sets or unsets an environment variable for as long as it lives.
+class EnvironmentOverride {
+  public:
+    EnvironmentOverride(const char* name, std::optional<QByteArray> value)
+        : name_(name), old_(qgetenv(name)), hadOld_(qEnvironmentVariableIsSet(name)) {
+        value ? qputenv(name, *value) : qunsetenv(name);
+    }
+    ~EnvironmentOverride() { hadOld_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+  private:
+    const char* name_;
+    QByteArray old_;
+    bool hadOld_;
+};
+
+TEST(RegistryStorePaths, FollowTheXdgFolders) {
+    const auto& sealed = test::SealedEnvironment::instance();
+    EXPECT_EQ(RegistryStore::defaultPath(), sealed.configHome() + "/glyphora/registry.json");
+    EXPECT_EQ(RegistryStore::userFontsFolder(), sealed.dataHome() + "/fonts");
+}
+
+TEST(RegistryStorePaths, FallBackToTheHomeFolder) {
+    const QString home = test::SealedEnvironment::instance().home();
+    for (const std::optional<QByteArray>& value :
+         {std::optional<QByteArray>(), std::optional<QByteArray>(""),
+          std::optional<QByteArray>("relative/folder")}) {
+        EnvironmentOverride config("XDG_CONFIG_HOME", value);
+        EnvironmentOverride data("XDG_DATA_HOME", value);
+        EXPECT_EQ(RegistryStore::defaultPath(), home + "/.config/glyphora/registry.json");
+        EXPECT_EQ(RegistryStore::userFontsFolder(), home + "/.local/share/fonts");
+    }
+}
+
+TEST(RegistryStore, MissingStoreReadsAsEmpty) {
+    const RegistryStore store(freshTestFolder() + "/glyphora/registry.json");
+    EXPECT_FALSE(store.keyExists(kMachine, kNtFontsKey));
+    EXPECT_FALSE(store.valueExists(kUser, kShellFoldersKey, "Fonts"));
+    EXPECT_EQ(store.readString(kUser, kShellFoldersKey, "Fonts"), QString());
+    EXPECT_FALSE(QFileInfo::exists(store.path()));
+}
+
+TEST(RegistryStore, KeysAndValuesMatchWithoutRegardToCase) {
+    RegistryStore store(freshTestFolder() + "/glyphora/registry.json");
+    ASSERT_TRUE(store.createKey(kMachine, R"(Software\Test\Fonts)"));
+    ASSERT_TRUE(
+        store.writeString(kMachine, R"(Software\Test\Fonts)", "Sample (True Type)", "sample.ttf"));
+    ASSERT_TRUE(store.writeString("hkey_local_machine", R"(\SOFTWARE\test\fonts\)",
+                                  "SAMPLE (TRUE TYPE)", "other.ttf"));
+
+    const RegistryStore again(store.path());
+    EXPECT_TRUE(again.keyExists("HKEY_LOCAL_MACHINE", R"(software\TEST\fonts)"));
+    EXPECT_TRUE(again.valueExists(kMachine, R"(Software\Test\Fonts)", "sample (true type)"));
+    EXPECT_EQ(again.readString(kMachine, R"(Software\Test\Fonts)", "Sample (True Type)"),
+              "other.ttf");
+    EXPECT_FALSE(again.valueExists(kMachine, R"(Software\Test\Fonts)", "Other"));
+    EXPECT_EQ(again.readString(kMachine, R"(Software\Test\Fonts)", "Other"), QString());
+    EXPECT_FALSE(again.keyExists(kUser, R"(Software\Test\Fonts)"));
+    EXPECT_FALSE(again.keyExists(kMachine, R"(Software\Test\Font)"));
+
+    // One key and one value, spelt as they were created.
+    const QJsonObject keys = QJsonDocument::fromJson(readBytes(store.path())).object();
+    EXPECT_EQ(keys, QJsonObject({{R"(HKEY_LOCAL_MACHINE\Software\Test\Fonts)",
+                                  QJsonObject{{"Sample (True Type)", "other.ttf"}}}}));
+}
+
+TEST(RegistryStore, KeysAboveACreatedKeyExist) {
+    RegistryStore store(freshTestFolder() + "/registry.json");
+    ASSERT_TRUE(store.createKey(kMachine, R"(Software\A\B)"));
+    EXPECT_TRUE(store.keyExists(kMachine, R"(Software\A)"));
+    EXPECT_TRUE(store.keyExists(kMachine, "Software"));
+    EXPECT_FALSE(store.keyExists(kMachine, R"(Software\A\B\C)"));
+    EXPECT_FALSE(store.keyExists(kMachine, R"(Software\A\Bx)"));
+    EXPECT_TRUE(store.writeString(kMachine, R"(Software\A)", "v", "1"));
+    EXPECT_EQ(store.readString(kMachine, R"(software\a)", "V"), "1");
+}
+
+TEST(RegistryStore, WritingNeedsAnExistingKey) {
+    RegistryStore store(freshTestFolder() + "/registry.json");
+    EXPECT_FALSE(store.writeString(kMachine, kWindowsFontsKey, "Sample (True Type)", "s.ttf"));
+    EXPECT_FALSE(QFileInfo::exists(store.path()));
+}
+
+TEST(RegistryStore, ChangesReplaceTheFileByRenamingANewOne) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    ASSERT_TRUE(store.createKey(kMachine, kNtFontsKey));
+    const QByteArray old = readBytes(store.path());
+    ASSERT_EQ(::link(QFile::encodeName(store.path()).constData(),
+                     QFile::encodeName(folder + "/old-link").constData()),
+              0);
+
+    ASSERT_TRUE(store.writeString(kMachine, kNtFontsKey, "Sample (True Type)", "sample.ttf"));
+
+    EXPECT_EQ(readBytes(folder + "/old-link"), old);
+    EXPECT_EQ(store.readString(kMachine, kNtFontsKey, "Sample (True Type)"), "sample.ttf");
+    EXPECT_EQ(folderEntries(folder), QStringList({"old-link", "registry.json"}));
+}
+
+// A store that cannot be read or is not in the store's format reads as empty, and no change is
+// made to it: what it holds is not lost.
+class UnusableStore : public ::testing::TestWithParam<QByteArray> {};
+
+TEST_P(UnusableStore, ReadsAsEmptyAndIsNeverReplaced) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    writeBytes(store.path(), GetParam());
+
+    EXPECT_FALSE(store.keyExists(kMachine, kNtFontsKey));
+    EXPECT_EQ(store.readString(kUser, kShellFoldersKey, "Fonts"), QString());
+    EXPECT_FALSE(store.createKey(kMachine, kWindowsFontsKey));
+    EXPECT_FALSE(store.writeString(kUser, kShellFoldersKey, "Fonts", "/x"));
+    EXPECT_TRUE(store.seedDefaults());  // the store exists: nothing to seed
+
+    EXPECT_EQ(readBytes(store.path()), GetParam());
+    EXPECT_EQ(folderEntries(folder), QStringList({"registry.json"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, UnusableStore,
+    ::testing::Values(
+        QByteArray(""), QByteArray("not json"),
+        QByteArray(R"({"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion)"),
+        QByteArray(R"(["HKEY_LOCAL_MACHINE\\Software"])"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\Software": "value"})"),
+        QByteArray(
+            R"({"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts": {}, "HKEY_CURRENT_USER\\Software": {"Fonts": 7}})")));
+
+TEST(RegistryStore, FolderInThePlaceOfTheStoreIsUnusable) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    QDir(folder).mkdir("registry.json");
+    EXPECT_FALSE(store.keyExists(kMachine, kNtFontsKey));
+    EXPECT_FALSE(store.createKey(kMachine, kNtFontsKey));
+    EXPECT_TRUE(QFileInfo(store.path()).isDir());
+}
+
+TEST(RegistryStore, UnreadableStoreIsNeverReplaced) {
+    test::OpenFolder folder;
+    const QString path = folder.filePath("registry.json");
+    const QByteArray old = R"({"HKEY_LOCAL_MACHINE\\Software\\Kept": {"v": "1"}})";
+    writeBytes(path, old);
+    ::chmod(QFile::encodeName(path).constData(), 0);
+    folder.setMode(0777);  // the folder itself would take a new file
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::dropRootPrivileges()) {
+            return std::string(test::kCannotDropPrivileges);
+        }
+        RegistryStore store(path);
+        std::string result = store.keyExists(kMachine, R"(Software\Kept)") ? "seen" : "empty";
+        result += store.createKey(kMachine, kNtFontsKey) ? " created" : " refused";
+        return result;
+    });
+
+    if (outcome.output == test::kCannotDropPrivileges) {
+        GTEST_SKIP() << outcome.output;
+    }
+    EXPECT_EQ(outcome.output, "empty refused");
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folderEntries(folder.path()), QStringList({"registry.json"}));
+}
+
+TEST(RegistryStore, FailedWriteKeepsTheOldStore) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    ASSERT_TRUE(store.seedDefaults());
+    const QByteArray old = readBytes(store.path());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        if (!test::limitFileSize(4096)) {
+            return std::string("no limit");
+        }
+        const bool written = store.writeString(kMachine, kNtFontsKey, "Long", QString(5000, u'x'));
+        return std::string(written ? "written" : "refused");
+    });
+
+    EXPECT_EQ(outcome.output, "refused");
+    EXPECT_EQ(readBytes(store.path()), old);
+    EXPECT_EQ(folderEntries(folder), QStringList({"registry.json"}));
+}
+
+TEST(RegistryStore, FailsWhenItsFolderCannotBeMade) {
+    const QString folder = freshTestFolder();
+    writeBytes(folder + "/glyphora", "a file where the folder should be");
+    RegistryStore store(folder + "/glyphora/registry.json");
+    EXPECT_FALSE(store.createKey(kMachine, kNtFontsKey));
+    EXPECT_FALSE(store.seedDefaults());
+}
+
+TEST(RegistryStoreSeed, MakesTheFontsFolderValueAndTheFontsKey) {
+    RegistryStore store(freshTestFolder() + "/glyphora/registry.json");
+    ASSERT_TRUE(store.seedDefaults());
+
+    EXPECT_EQ(store.readString(kUser, kShellFoldersKey, "Fonts"),
+              test::SealedEnvironment::instance().dataHome() + "/fonts");
+    EXPECT_TRUE(store.keyExists(kMachine, kNtFontsKey));
+    const QJsonObject keys = QJsonDocument::fromJson(readBytes(store.path())).object();
+    EXPECT_EQ(
+        keys,
+        QJsonObject(
+            {{R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
+              QJsonObject{{"Fonts", RegistryStore::userFontsFolder()}}},
+             {R"(HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts)",
+              QJsonObject()}}));
+}
+
+TEST(RegistryStoreSeed, LeavesAnExistingStoreAlone) {
+    RegistryStore store(freshTestFolder() + "/registry.json");
+    const QByteArray old = R"({"HKEY_CURRENT_USER\\Software\\Other": {}})";
+    writeBytes(store.path(), old);
+    ASSERT_TRUE(store.seedDefaults());
+    EXPECT_EQ(readBytes(store.path()), old);
+    EXPECT_FALSE(store.keyExists(kMachine, kNtFontsKey));
+}
+
+}  // namespace
+}  // namespace glyphora
