@@ -5,15 +5,13 @@
 
 #include "app/ui/about.h"
 #include "app/ui/glyphora_application.h"
-#include "app/ui/mainform.h"
+#include "app/ui/program_windows.h"
 #include "controls/print_setup_dialog.h"
 #include "controls/user_interaction.h"
-#include "install/ui/installing_dialog.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
-#include "printing/ui/printing_dialog.h"
 #include "system/registry_store.h"
 
 using namespace glyphora;
@@ -48,17 +46,8 @@ int main(int argc, char** argv) {
         [&currentPrinter]() -> PrinterDevice& { return currentPrinter.device(); },
     };
 
-    TfrmMain frmMain(services);
-    TfrmPrinting frmPrinting(frmMain.state(), &frmMain);
-    frmMain.setPrintingDialog(&frmPrinting);
-    TfrmAbout frmAbout;
-    frmMain.setAboutBox(&frmAbout);
-    TfrmInstalling frmInstalling(frmMain.state(), &frmMain);
-    frmMain.setInstallingDialog(&frmInstalling);
-    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
-        frmSplash->hide();
-        frmSplash->deleteLater();
-    });
-    frmMain.show();
+    ProgramWindows windows(services);
+    windows.dismissSplashWhenShown(frmSplash);
+    windows.frmMain.show();
     return QApplication::exec();
 }
