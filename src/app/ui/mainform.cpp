@@ -132,10 +132,6 @@ void TfrmMain::buildPages() {
     placeAt(PageControl1, 0, 0, 777, 520);
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
-    PageControl1->setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 0; } "
-                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
-            .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
     tabLargeSample = new LargeSamplePage;
@@ -152,6 +148,12 @@ void TfrmMain::buildPages() {
     for (int i = 0; i < PageControl1->count(); ++i) {
         setBackground(PageControl1->widget(i), kSilver);
     }
+    // Set once the pages are in: a sheet set before would polish every page again as it is
+    // added.
+    PageControl1->setStyleSheet(
+        QStringLiteral("QTabWidget::pane { border: 0; } "
+                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
+            .arg(designToScreen(128) - 8));
 }
 
 void TfrmMain::buildViews() {
