@@ -13,7 +13,11 @@ void LoadPreviewEntries(const QString& previewFolder, const QStringList& fileNam
     const QStringList files = fileNames;
     const int n = static_cast<int>(files.size());
     for (int i = 0; i < n; ++i) {
-        pump.pump();
+        // A file takes microseconds: the messages run when the pump says a turn is due, always
+        // before the first file, and Cancel is looked at right after they ran.
+        if (i == 0 || pump.isDue()) {
+            pump.pump();
+        }
         if (cancelRequested) {
             break;
         }
