@@ -30,6 +30,7 @@
 #include "install/ui/preview_page_updates.h"
 #include "install/truetype_names.h"
 #include "controls/file_controls.h"
+#include "controls/page_control.h"
 #include "platform/fontconfig_font_services.h"
 #include "controls/user_interaction.h"
 #include "name_floor.h"
@@ -101,14 +102,20 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+// The benchmark's page is the window's only one.
+struct StayingOnPage : PageLeaving {
+    void setLeavingAllowed(bool) override {}
+};
+
 int run(const Options& options, const QString& folder) {
     MainformState state;
     InstallPage page;
     FontconfigFontServices fonts;
     NoMessages messages;
     QtMessagePump pump;
+    StayingOnPage leaving;
     InstallPageHandlers handlers(state, page, fonts, messages, pump, {MountedVolume{"/", "", ""}},
-                                 [](bool) {});
+                                 leaving);
     page.resize(page.sizeHint().expandedTo(QSize(780, 500)));
     page.show();
     QCoreApplication::processEvents();

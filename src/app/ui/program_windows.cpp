@@ -4,7 +4,7 @@ namespace glyphora {
 
 ProgramWindows::ProgramWindows(MainformServices services)
     : frmMain(std::move(services)),
-      frmPrinting(frmMain.state(), &frmMain),
+      frmPrinting(&frmMain),
       frmInstalling(frmMain.state(), &frmMain) {
     frmMain.setPrintingDialog(&frmPrinting);
     frmMain.setAboutBox(&frmAbout);
