@@ -148,12 +148,7 @@ void TfrmMain::buildPages() {
     for (int i = 0; i < PageControl1->count(); ++i) {
         setBackground(PageControl1->widget(i), kSilver);
     }
-    // Set once the pages are in: a sheet set before would polish every page again as it is
-    // added.
-    PageControl1->setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 0; } "
-                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
-            .arg(designToScreen(128) - 8));
+    PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
 }
 
 void TfrmMain::buildViews() {
