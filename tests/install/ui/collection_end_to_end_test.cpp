@@ -88,7 +88,7 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
                                      [] { return 1280; },
                                      [&printer]() -> PrinterDevice& { return printer.device(); }});
     window.show();
-    TfrmPrinting printing(window.state(), &window);
+    TfrmPrinting printing(&window);
     window.setPrintingDialog(&printing);
     window.state().HeadingFontName = QStringLiteral("Liberation Sans");
 
