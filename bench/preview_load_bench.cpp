@@ -183,8 +183,8 @@ int run(const Options& options, const QString& folder) {
     const double facesPerFile = listed / n;
     std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s %10.0f faces/s\n", load,
                 load * facesPerFile);
-    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s %10.0f faces/s\n",
-                parser, parser * facesPerFile);
+    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s %10.0f faces/s\n", parser,
+                parser * facesPerFile);
     std::printf("ratio whole load / name reader: %.3f (goal: at least 0.5)\n", load / parser);
     return sink == 0 || messages.shown != 0 ? 1 : 0;
 }

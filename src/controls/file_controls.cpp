@@ -140,8 +140,7 @@ void DirectoryListBox::openItem(QTreeWidgetItem* item) {
     }
 }
 
-FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent), masks_{QStringLiteral("*.ttf")} {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), masks_{QStringLiteral("*.ttf")} {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }
@@ -174,7 +173,8 @@ void FilterComboBox::setFilters(const QStringList& captions) {
     clear();
     addItems(captions);
     // The list that drops down shows whole captions, wider than the box when they need it.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setCurrentIndex(captions.isEmpty() ? -1 : 0);
     applyToFileList();
 }

@@ -68,10 +68,9 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
         return false;
     }
     const QString installedFile = fontsFolder + fileName;
-    const bool copied =
-        installedFiles.copied.contains(fileName) ||
-        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile}, FO_COPY,
-                           FOF_SILENT | FOF_NOCONFIRMATION);
+    const bool copied = installedFiles.copied.contains(fileName) ||
+                        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile},
+                                           FO_COPY, FOF_SILENT | FOF_NOCONFIRMATION);
     if (copied) {
         installedFiles.copied.insert(fileName);
     }

@@ -225,7 +225,8 @@ struct FileStretch {
         if (offset >= end) {
             return 0;
         }
-        const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(count, end - offset));
+        const auto available =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, end - offset));
         std::memcpy(buffer, bytes + (offset - start), available);
         return available;
     }
@@ -283,8 +284,8 @@ std::optional<std::vector<std::uint32_t>> faceDirectories(FontByteSource& source
     return offsets;
 }
 
-FontFileNames collectionNames(FontByteSource& source) {
-    FontFileNames file{true, {}};
+FontFileFaces collectionNames(FontByteSource& source) {
+    FontFileFaces file{true, {}};
     unsigned char header[kCollectionHeaderSize];
     if (!readExactly(source, 0, header, sizeof header)) {
         return file;
@@ -317,20 +318,20 @@ std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
     return parseFace(source, 0);
 }
 
-FontFileNames ParseFontFileNames(FontByteSource& source) {
+FontFileFaces ParseFontFileNames(FontByteSource& source) {
     unsigned char tag[sizeof kCollectionTag];
     if (source.readAt(0, tag, sizeof tag) == sizeof tag &&
         std::memcmp(tag, kCollectionTag, sizeof tag) == 0) {
         return collectionNames(source);
     }
-    FontFileNames file;
+    FontFileFaces file;
     if (std::optional<TrueTypeNamePair> names = ParseTrueTypeNames(source)) {
         file.Faces.push_back({0, std::move(*names)});
     }
     return file;
 }
 
-FontFileNames ReadFontFileNames(const char* path) {
+FontFileFaces ReadFontFileNames(const char* path) {
     // Non-blocking, so that a FIFO does not wait for a writer; plain files are not affected.
     const FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {

@@ -64,11 +64,11 @@ struct FontFaceNames {
 };
 
 // What a file gives: whether it is a collection, and the faces that yield names, in face order.
-struct FontFileNames {
+struct FontFileFaces {
     bool Collection = false;
     std::vector<FontFaceNames> Faces;
 
-    bool operator==(const FontFileNames&) const = default;
+    bool operator==(const FontFileFaces&) const = default;
 };
 
 // The names of every face of `source`. A file that begins with "ttcf" is a collection: its
@@ -76,11 +76,11 @@ struct FontFileNames {
 // the file, or it gives no face; each face is then read as ParseTrueTypeNames reads a file,
 // from its own directory, and a face that yields no names is left out. Any other file is one
 // face, read by ParseTrueTypeNames.
-FontFileNames ParseFontFileNames(FontByteSource& source);
+FontFileFaces ParseFontFileNames(FontByteSource& source);
 
 // The names of the faces of the file at `path`. Only regular files are read (a folder, a FIFO
 // or a device gives nothing, and opening never waits); the file is closed on every path. The
 // file's head is read once and serves every structure that lies in it.
-FontFileNames ReadFontFileNames(const char* path);
+FontFileFaces ReadFontFileNames(const char* path);
 
 }  // namespace glyphora

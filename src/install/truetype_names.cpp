@@ -17,12 +17,12 @@ QString ansiText(const std::string& bytes) {
 
 std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QString& fileName) {
     const QByteArray path = QFile::encodeName(folder + fileName);
-    const FontFileNames file = ReadFontFileNames(path.constData());
+    const FontFileFaces file = ReadFontFileNames(path.constData());
     std::vector<PreviewEntry> entries;
     entries.reserve(file.Faces.size());
     for (const FontFaceNames& face : file.Faces) {
-        auto record = std::make_shared<TFontData>(TFontData{
-            ansiText(face.Names.FamilyName), fileName, face.FaceIndex, file.Collection});
+        auto record = std::make_shared<TFontData>(
+            TFontData{ansiText(face.Names.FamilyName), fileName, face.FaceIndex, file.Collection});
         entries.push_back(PreviewEntry{ansiText(face.Names.FullName), std::move(record)});
     }
     return entries;

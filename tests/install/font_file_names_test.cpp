@@ -18,8 +18,8 @@
 namespace glyphora {
 namespace {
 
-using test::CollectionSpec;
 using test::collectionBytes;
+using test::CollectionSpec;
 using test::fontLayoutNamed;
 using test::FontSpec;
 using test::fontWithNames;
@@ -34,7 +34,7 @@ std::span<const unsigned char> asBytes(const std::string& bytes) {
     return {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
 }
 
-FontFileNames parseFile(const std::string& bytes) {
+FontFileFaces parseFile(const std::string& bytes) {
     MemoryFontBytes memory(asBytes(bytes));
     return ParseFontFileNames(memory);
 }
@@ -42,7 +42,8 @@ FontFileNames parseFile(const std::string& bytes) {
 // Holds a file's bytes and counts the reads the parser makes.
 class CountingBytes final : public FontByteSource {
   public:
-    explicit CountingBytes(std::string bytes) : bytes_(std::move(bytes)), memory_(asBytes(bytes_)) {}
+    explicit CountingBytes(std::string bytes)
+        : bytes_(std::move(bytes)), memory_(asBytes(bytes_)) {}
     std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
         ++reads;
         return memory_.readAt(offset, buffer, size);
@@ -84,7 +85,7 @@ CollectionSpec withFaceCount(CollectionSpec layout, std::uint32_t count) {
 struct FileCase {
     const char* name;
     std::function<std::string()> file;
-    FontFileNames expected;
+    FontFileFaces expected;
 };
 
 void PrintTo(const FileCase& c, std::ostream* out) {
@@ -105,8 +106,11 @@ const FileCase kFileCases[] = {
          return sfntBytes(layout);
      },
      {false, {}}},
-    {"TwoFaceCollection", [] { return collectionBytes(twoFaces()); },
-     {true, {face(0, "Pair Sans Regular", "Pair Sans"), face(1, "Pair Sans Mono Bold", "Pair Sans Mono")}}},
+    {"TwoFaceCollection",
+     [] { return collectionBytes(twoFaces()); },
+     {true,
+      {face(0, "Pair Sans Regular", "Pair Sans"),
+       face(1, "Pair Sans Mono Bold", "Pair Sans Mono")}}},
     {"FacesInTheOrderOfTheOffsetsNotOfTheBytes",
      [] {
          // Both offsets exchanged: face 0 is now the one stored second.
@@ -116,24 +120,30 @@ const FileCase kFileCases[] = {
              static_cast<std::uint32_t>(first + sfntBytes(layout.faces[0], first).size());
          return collectionBytes(withFaceOffsets(layout, {second, first}));
      },
-     {true, {face(0, "Pair Sans Mono Bold", "Pair Sans Mono"), face(1, "Pair Sans Regular", "Pair Sans")}}},
+     {true,
+      {face(0, "Pair Sans Mono Bold", "Pair Sans Mono"),
+       face(1, "Pair Sans Regular", "Pair Sans")}}},
     {"BadSecondFaceOffset",
-     [] { return collectionBytes(withFaceOffsets(twoFaces(), {std::nullopt, 0xFFFFFF00})); },
+     [] {
+         return collectionBytes(withFaceOffsets(twoFaces(), {std::nullopt, 0xFFFFFF00}));
+     },
      {true, {face(0, "Pair Sans Regular", "Pair Sans")}}},
     {"BadFirstFaceOffset",
      [] { return collectionBytes(withFaceOffsets(twoFaces(), {0x7FFFFFF0})); },
      {true, {face(1, "Pair Sans Mono Bold", "Pair Sans Mono")}}},
-    {"FaceCount65535InAShortFile", [] { return collectionBytes(withFaceCount(twoFaces(), 65535)); },
+    {"FaceCount65535InAShortFile",
+     [] { return collectionBytes(withFaceCount(twoFaces(), 65535)); },
      {true, {}}},
-    {"FaceCountOfAllBits", [] { return collectionBytes(withFaceCount(twoFaces(), 0xFFFFFFFF)); },
+    {"FaceCountOfAllBits",
+     [] { return collectionBytes(withFaceCount(twoFaces(), 0xFFFFFFFF)); },
      {true, {}}},
     {"FaceCountZero", [] { return collectionBytes(withFaceCount(twoFaces(), 0)); }, {true, {}}},
     {"HeaderCutShort", [] { return collectionBytes(twoFaces()).substr(0, 10); }, {true, {}}},
     {"OffsetListCutShort", [] { return collectionBytes(twoFaces()).substr(0, 18); }, {true, {}}},
     {"FaceWithAOneLetterFullNameIsLeftOut",
      [] {
-         return collectionBytes({{fontLayoutNamed(u"One", u" A "),
-                                  fontLayoutNamed(u"Two", u"Two Regular")}});
+         return collectionBytes(
+             {{fontLayoutNamed(u"One", u" A "), fontLayoutNamed(u"Two", u"Two Regular")}});
      },
      {true, {face(1, "Two Regular", "Two")}}},
     {"TagInCapitalsIsNoCollection",
@@ -144,7 +154,10 @@ const FileCase kFileCases[] = {
      },
      {false, {}}},
     {"FaceDirectoryAtTheHeaderItself",
-     [] { return collectionBytes(withFaceOffsets(twoFaces(), {0, 0})); }, {true, {}}},
+     [] {
+         return collectionBytes(withFaceOffsets(twoFaces(), {0, 0}));
+     },
+     {true, {}}},
 };
 
 class FontFileCase : public ::testing::TestWithParam<FileCase> {};
@@ -164,16 +177,16 @@ TEST(CollectionFaces, FollowEveryRuleOfTheReaderEachOnItsOwn) {
         many.records.push_back(k == 149 ? windowsName(4, u"Many Full") : windowsName(2, u"x"));
     }
     const std::string bytes = collectionBytes(
-        {{test::FontSpec{{{"name",
-                           nameTableBytes({{macName(1, "Mac Family"), macName(4, "Mac Full"),
-                                            windowsName(1, u"Win Family"),
-                                            windowsName(4, u"Win Full")}}),
-                           std::nullopt}}},
+        {{test::FontSpec{
+              {{"name",
+                nameTableBytes({{macName(1, "Mac Family"), macName(4, "Mac Full"),
+                                 windowsName(1, u"Win Family"), windowsName(4, u"Win Full")}}),
+                std::nullopt}}},
           test::FontSpec{{{"name", nameTableBytes(many), std::nullopt}}},
-          test::FontSpec{{{"name",
-                           nameTableBytes({{macName(1, "Long"), macName(4, std::string(500, 'L'))}}),
-                           std::nullopt}}}}});
-    const FontFileNames expected{
+          test::FontSpec{
+              {{"name", nameTableBytes({{macName(1, "Long"), macName(4, std::string(500, 'L'))}}),
+                std::nullopt}}}}});
+    const FontFileFaces expected{
         true,
         {face(0, "Mac Full", "Mac Family"), face(2, std::string(kNameBufferSize, 'L'), "Long")}};
     EXPECT_EQ(parseFile(bytes), expected);

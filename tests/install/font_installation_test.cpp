@@ -169,9 +169,8 @@ TEST_F(FontInstallationTest, EachFontIsCopiedRecordedAddedAndAnnounced) {
 void selectFaces(Installation& in, const QString& fileName, const QStringList& fullNames) {
     writeBytes(in.state.PreviewFolder + fileName, bytesOf(fileName));
     for (int face = 0; face < fullNames.size(); ++face) {
-        in.host.selected.push_back(
-            {fullNames[face], std::make_shared<const TFontData>(
-                                  TFontData{"Some Family", fileName, face, true})});
+        in.host.selected.push_back({fullNames[face], std::make_shared<const TFontData>(TFontData{
+                                                         "Some Family", fileName, face, true})});
     }
 }
 
@@ -204,10 +203,10 @@ TEST_F(FontInstallationTest, FacesOfACollectionAreSkippedOrInstalledEachOnItsOwn
 
     in.installation.cmdInstallClick();
 
-    EXPECT_EQ(in.log, runSteps(2,
-                               {"information: The font \"Pair Sans\" is already installed",
-                                "installed 1"},
-                               "Installed 1 font"));
+    EXPECT_EQ(
+        in.log,
+        runSteps(2, {"information: The font \"Pair Sans\" is already installed", "installed 1"},
+                 "Installed 1 font"));
     EXPECT_EQ(in.value("Pair Sans Mono"), "pair.ttc");
     EXPECT_EQ(folderEntries(in.state.FontsFolder), QStringList{"pair.ttc"});
     EXPECT_TRUE(in.wasAdded("pair.ttc"));

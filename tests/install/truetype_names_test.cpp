@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "install/name_table_writer.h"
-#include "support/test_fonts.h"
 #include "support/sealed_environment.h"
+#include "support/test_fonts.h"
 
 namespace glyphora {
 namespace {
@@ -179,12 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                         pairCollection,
                         true,
                         {{"Pair Regular", "Pair", 0}, {"Pair Mono Bold", "Pair Mono", 1}}},
-        FileEntriesCase{"plain.ttc", [] { return fontNamed(u"Plain", u"Plain Bold"); }, false,
+        FileEntriesCase{"plain.ttc",
+                        [] { return fontNamed(u"Plain", u"Plain Bold"); },
+                        false,
                         {{"Plain Bold", "Plain", 0}}},
-        FileEntriesCase{"broken.otc",
-                        [] { return pairCollection().substr(0, 16); },
-                        true,
-                        {}}),
+        FileEntriesCase{"broken.otc", [] { return pairCollection().substr(0, 16); }, true, {}}),
     [](const auto& info) {
         std::string name = info.param.file;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -399,9 +398,9 @@ TEST(InstalledFonts, NamesAreAmongThoseFontconfigReads) {
 // language's names.
 std::vector<std::pair<QStringList, QStringList>> fontconfigFaceNames(const QString& file) {
     QProcess scan;
-    scan.start("fc-scan", {"--format",
-                           "%{index}\t%{[]family{%{family}\v}}\t%{[]fullname{%{fullname}\v}}\n",
-                           file});
+    scan.start(
+        "fc-scan",
+        {"--format", "%{index}\t%{[]family{%{family}\v}}\t%{[]fullname{%{fullname}\v}}\n", file});
     scan.waitForFinished(30000);
     std::vector<std::pair<QStringList, QStringList>> faces;
     for (const QString& line :

@@ -11,8 +11,8 @@
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
 #include "controls/spin_edit.h"
-#include "install/font_file_types.h"
 #include "controls/window_style.h"
+#include "install/font_file_types.h"
 #include "install/ui/preview_list_box.h"
 
 namespace glyphora {

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "controls/file_controls.h"
 #include "controls/window_style.h"
 #include "install/font_file_types.h"
 #include "install/preview_moves.h"
-#include "controls/file_controls.h"
 #include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 

@@ -23,7 +23,8 @@ NameTableSpec manyRecords(int count, int fullAt) {
 }
 
 CollectionSpec pair() {
-    return {{fontLayoutNamed(u"Pair", u"Pair Regular"), fontLayoutNamed(u"Pair Mono", u"Pair Mono")}};
+    return {
+        {fontLayoutNamed(u"Pair", u"Pair Regular"), fontLayoutNamed(u"Pair Mono", u"Pair Mono")}};
 }
 
 std::vector<std::pair<std::string, std::string>> collectionSeeds() {

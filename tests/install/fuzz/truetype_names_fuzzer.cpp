@@ -57,7 +57,7 @@ std::uint32_t faceCountOf(const std::uint8_t* data, std::size_t size) {
            (std::uint32_t{data[10]} << 8) | std::uint32_t{data[11]};
 }
 
-void requireFaces(const glyphora::FontFileNames& file, const std::uint8_t* data, std::size_t size) {
+void requireFaces(const glyphora::FontFileFaces& file, const std::uint8_t* data, std::size_t size) {
     const bool tagged = size >= 4 && std::memcmp(data, "ttcf", 4) == 0;
     require(file.Collection == tagged);
     const std::uint32_t limit = tagged ? faceCountOf(data, size) : 1;
@@ -76,7 +76,7 @@ void requireFaces(const glyphora::FontFileNames& file, const std::uint8_t* data,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     glyphora::MemoryFontBytes memory({data, size});
-    const glyphora::FontFileNames names = glyphora::ParseFontFileNames(memory);
+    const glyphora::FontFileFaces names = glyphora::ParseFontFileNames(memory);
     requireFaces(names, data, size);
     if (!names.Collection) {
         glyphora::MemoryFontBytes again({data, size});

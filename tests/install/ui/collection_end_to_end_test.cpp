@@ -25,7 +25,6 @@
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "printing/ui/printing_dialog.h"
-#include "system/registry_store.h"
 #include "support/fake_printer_services.h"
 #include "support/pdf_words.h"
 #include "support/private_cupsd.h"
@@ -33,6 +32,7 @@
 #include "support/scripted_print_setup_dialog.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
+#include "system/registry_store.h"
 
 namespace glyphora::test {
 namespace {
@@ -115,8 +115,8 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
     EXPECT_FALSE(openType.Record->InCollection);
 
     // The sample of each face in the face itself, although both faces share a full name.
-    for (const auto& [row, family] : {std::pair{regular, "WenQuanYi Micro Hei"},
-                                      std::pair{mono, "WenQuanYi Micro Hei Mono"}}) {
+    for (const auto& [row, family] :
+         {std::pair{regular, "WenQuanYi Micro Hei"}, std::pair{mono, "WenQuanYi Micro Hei Mono"}}) {
         available.select(row);
         emit page.lstPreview->Click();
         EXPECT_EQ(QRawFont::fromFont(page.memDispPreview->font()).familyName(),
@@ -155,9 +155,9 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
                   QStringLiteral("microhei.ttc"))
             << face;
     }
-    EXPECT_EQ(registry.readString(kHkeyLocalMachine, kNtFontsKey,
-                                  installedFontValueName(openType.Text)),
-              QStringLiteral("sans-bold.otf"));
+    EXPECT_EQ(
+        registry.readString(kHkeyLocalMachine, kNtFontsKey, installedFontValueName(openType.Text)),
+        QStringLiteral("sans-bold.otf"));
     EXPECT_EQ(fcListOf(fontsFolder),
               QStringLiteral("Nimbus Sans|WenQuanYi Micro Hei|WenQuanYi Micro Hei Mono"));
 
