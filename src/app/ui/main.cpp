@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     };
 
     TfrmMain frmMain(services);
-    TfrmPrinting frmPrinting(frmMain.state(), &frmMain);
+    TfrmPrinting frmPrinting(&frmMain);
     frmMain.setPrintingDialog(&frmPrinting);
     TfrmAbout frmAbout;
     frmMain.setAboutBox(&frmAbout);

@@ -105,12 +105,12 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
     installHandlers_ = std::make_unique<InstallPageHandlers>(
         state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
-        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+        *PageControl1);
     installCommand_ = std::make_unique<InstallCommand>(
         state_, *tabInstall, *catalogue_,
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
-        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+        *PageControl1);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
@@ -332,6 +332,15 @@ void TfrmMain::cmdSaveTextClick() {
     SaveAndLoadSettings(settingsFile(), fields);
 }
 
+void TfrmMain::setPrintingDialog(TfrmPrinting* printing) {
+    if (printing_ != nullptr) {
+        disconnect(printing_, nullptr, this, nullptr);
+    }
+    printing_ = printing;
+    connect(printing_, &TfrmPrinting::CancelRequested, this,
+            [this] { state_.PrintCancelRequested = true; });
+}
+
 void TfrmMain::requirePrintingDialog() const {
     if (printing_ == nullptr) {
         throw GlyphoraError(QStringLiteral("The print progress dialog is missing."));
@@ -350,8 +359,7 @@ void TfrmMain::cmdPrintClick() {
 void TfrmMain::cmdPreviewPrintClick() {
     requirePrintingDialog();
     // Nothing may change the selected list or the folder under the running loop.
-    const PreviewPageLock lock(*tabInstall,
-                               [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    const PreviewPageLock lock(*tabInstall, *PageControl1);
     const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
                                     tabEdit->txtSample->text(), tabEdit->txtTitle->text()};
     previewPrintout_->print({services_.currentPrinter(), *printing_},

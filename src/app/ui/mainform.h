@@ -44,7 +44,8 @@ public:
     // The About box that Help, About shows.
     void setAboutBox(TfrmAbout* about) { about_ = about; }
     // The progress dialog that print runs show.
-    void setPrintingDialog(TfrmPrinting* printing) { printing_ = printing; }
+    // Its Cancel asks the running print run to stop.
+    void setPrintingDialog(TfrmPrinting* printing);
     // The progress dialog that Install on the Preview/Install page shows.
     void setInstallingDialog(TfrmInstalling* installing);
     TfrmInstalling* installingDialog() const { return installing_; }
