@@ -2,6 +2,7 @@
 // The upper part of the Preview/Install page: choosing a drive and a folder, which resets the
 // page and lists the folder's font files.
 
+#include <QString>
 #include <vector>
 
 #include "system/mounted_volumes.h"
@@ -26,9 +27,14 @@ class FolderBrowser {
     // counted; the lists of entries stay as they are.
     void Filter1Change();
 
+    // Moves the drive box and the folder list to `folder` (absolute), as the user choosing its
+    // drive and then the folder would.
+    void openFolder(const QString& folder);
+
   private:
     InstallPage& page_;
     MessageBoxes& messages_;
+    std::vector<MountedVolume> volumes_;
 };
 
 }  // namespace glyphora
