@@ -13,12 +13,14 @@
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
+#include "platform/qfont_for_face.h"
 #include "printing/ui/printing_dialog.h"
 #include "system/registry_store.h"
 
 using namespace glyphora;
 
 int main(int argc, char** argv) {
+    synthesizeBoldAtEverySize();
     QtMessageBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
 
