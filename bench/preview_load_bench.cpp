@@ -24,6 +24,7 @@
 
 #include "app/mainform_state.h"
 #include "controls/file_controls.h"
+#include "controls/page_control.h"
 #include "controls/user_interaction.h"
 #include "install/truetype_names.h"
 #include "install/ui/install_page.h"
@@ -110,14 +111,20 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+// The benchmark's page is the window's only one.
+struct StayingOnPage : PageLeaving {
+    void setLeavingAllowed(bool) override {}
+};
+
 int run(const Options& options, const QString& folder) {
     MainformState state;
     InstallPage page;
     FontconfigFontServices fonts;
     NoMessages messages;
     QtMessagePump pump;
+    StayingOnPage leaving;
     InstallPageHandlers handlers(state, page, fonts, messages, pump, {MountedVolume{"/", "", ""}},
-                                 [](bool) {});
+                                 leaving);
     page.resize(page.sizeHint().expandedTo(QSize(780, 500)));
     page.show();
     QCoreApplication::processEvents();

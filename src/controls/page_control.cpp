@@ -1,5 +1,7 @@
 #include "controls/page_control.h"
 
+#include <algorithm>
+
 namespace glyphora {
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
@@ -14,8 +16,23 @@ void PageControl::setActivePage(QWidget* page) {
 }
 
 void PageControl::setLeavingAllowed(bool allowed) {
+    leavingAllowed_ = allowed;
+    updateTabs();
+}
+
+void PageControl::setEnteringAllowed(QWidget* page, bool allowed) {
+    std::erase(notEnterable_, page);
+    if (!allowed) {
+        notEnterable_.emplace_back(page);
+    }
+    updateTabs();
+}
+
+void PageControl::updateTabs() {
     for (int i = 0; i < count(); ++i) {
-        setTabEnabled(i, allowed || i == currentIndex());
+        const bool enterable =
+            std::find(notEnterable_.begin(), notEnterable_.end(), widget(i)) == notEnterable_.end();
+        setTabEnabled(i, i == currentIndex() || (leavingAllowed_ && enterable));
     }
 }
 

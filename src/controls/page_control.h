@@ -3,11 +3,21 @@
 // to another page (with the page being left), and Change, raised after it. A page that the
 // program itself makes active raises neither.
 
+#include <QPointer>
 #include <QTabWidget>
+#include <vector>
 
 namespace glyphora {
 
-class PageControl : public QTabWidget {
+// The one rule a loop running on a page needs of the page control: whether the user may move
+// to another page meanwhile.
+class PageLeaving {
+  public:
+    virtual ~PageLeaving() = default;
+    virtual void setLeavingAllowed(bool allowed) = 0;
+};
+
+class PageControl : public QTabWidget, public PageLeaving {
     Q_OBJECT
 public:
     explicit PageControl(QWidget* parent = nullptr);
@@ -17,7 +27,10 @@ public:
     void setActivePage(QWidget* page);
     // Allows or refuses moving to another page: while refused, every page but the active one
     // is disabled, for the mouse, the keyboard and the access keys alike.
-    void setLeavingAllowed(bool allowed);
+    void setLeavingAllowed(bool allowed) override;
+    // Allows or refuses entering `page` from another page: while refused, its tab is disabled
+    // unless it is the active page.
+    void setEnteringAllowed(QWidget* page, bool allowed);
 
 signals:
     void Changing(QWidget* pageLeft);
@@ -25,7 +38,11 @@ signals:
 
 private:
     void onCurrentChanged(int index);
+    // Enables each tab as the two rules above say.
+    void updateTabs();
 
+    bool leavingAllowed_ = true;
+    std::vector<QPointer<QWidget>> notEnterable_;
     int previousIndex_ = -1;
     bool silent_ = false;
 };

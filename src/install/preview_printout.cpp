@@ -3,6 +3,7 @@
 #include "install/preview_list.h"
 #include "install/preview_sample_face.h"
 #include "printing/page_parts.h"
+#include "printing/print_job.h"
 #include "printing/printer_device.h"
 #include "system/font_services.h"
 
@@ -45,21 +46,12 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
     PrintRun run{state_, printer, progress, entries, pump_};
 
     const int n = selected.count();
-    progress.setSelectedCaption(QStringLiteral("Fonts Selected: ") + QString::number(n));
     progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
-    if (!progress.progressShown()) {
-        progress.showProgress();
-    }
-    state_.PrintCancelRequested = false;
+    ShowPrintProgress(run, n);
     // Every block has a style of its own, so the heading names none.
     state_.StyleSuffix.clear();
 
-    bool begun = false;
-    try {
-        printer.BeginDoc();
-        begun = true;
-        state_.PrinterDpiX = printer.DpiX();
-        state_.PrinterDpiY = printer.DpiY();
+    RunPrintJob(run, [&] {
         const float p = static_cast<float>(inputs.pointSize);
         const int sampleSize = SampleSizeOnCanvas(state_, printer.Canvas(), p);
         state_.SampleLines[2] = inputs.sampleText;
@@ -78,17 +70,7 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
         };
         PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n},
                           {[&](int index) { addEntryFont(selected, index); }, drawBlock});
-        if (printer.Printing()) {
-            printer.EndDoc();
-        }
-    } catch (...) {
-        if (begun) {
-            printer.Abort();
-        }
-        progress.hideProgress();
-        throw;
-    }
-    progress.hideProgress();
+    });
 }
 
 void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {

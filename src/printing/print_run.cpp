@@ -1,5 +1,6 @@
 #include "printing/print_run.h"
 
+#include "printing/print_job.h"
 #include "printing/printer_device.h"
 #include "printing/sample_text_printout.h"
 
@@ -76,33 +77,11 @@ void cmdPrintClick(PrintRun& run, const PrintOptionControls& options, MessageBox
         return;
     }
     MainformState& state = run.state;
-    run.progress.setSelectedCaption(QStringLiteral("Fonts Selected: ") +
-                                    QString::number(state.SelectedCount));
-    if (!run.progress.progressShown()) {
-        run.progress.showProgress();
-    }
-    state.PrintCancelRequested = false;
+    ShowPrintProgress(run, state.SelectedCount);
     state.StyleSuffix =
         StyleSuffix(options.isChecked(PrintOption::Bold), options.isChecked(PrintOption::Italic));
 
-    bool begun = false;
-    try {
-        run.printer.BeginDoc();
-        begun = true;
-        state.PrinterDpiX = run.printer.DpiX();
-        state.PrinterDpiY = run.printer.DpiY();
-        runPrintouts(run, options, messages, printouts);
-        if (run.printer.Printing()) {
-            run.printer.EndDoc();
-        }
-    } catch (...) {
-        if (begun) {
-            run.printer.Abort();
-        }
-        run.progress.hideProgress();
-        throw;
-    }
-    run.progress.hideProgress();
+    RunPrintJob(run, [&] { runPrintouts(run, options, messages, printouts); });
 }
 
 }  // namespace glyphora

@@ -43,7 +43,7 @@ TfrmMain& MainformFixture::start() {
     };
     window = std::make_unique<TfrmMain>(services);
     window->show();
-    printing = std::make_unique<TfrmPrinting>(window->state(), window.get());
+    printing = std::make_unique<TfrmPrinting>(window.get());
     window->setPrintingDialog(printing.get());
     return *window;
 }

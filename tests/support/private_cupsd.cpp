@@ -6,6 +6,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,9 @@
 //   spool/        the jobs; spool/tmp is the filters' temporary folder
 //   cache/ state/ log/
 //   pdf/          what the cups-pdf queues write; pdf-spool/ is cups-pdf's own work folder
+//   capture/      what the capture queues keep, job-<id> each
+//   bin/          the server's programs: the machine's, and a capture backend beside its
+//                 backends
 //   cups.sock     the only place the server listens
 // The filters run as lp and write into spool/tmp, and cups-pdf's work folder is shared with the
 // programs it runs as the job's user: both are root:lp with mode 1770, as on an installed
@@ -37,6 +42,15 @@ constexpr const char* kCupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 constexpr const char* kCupsPdfBackend = "/usr/lib/cups/backend/cups-pdf";
 constexpr const char* kCupsPdfSettingsFolder = "/etc/cups";
 const QStringList kSystemBinFolders = {"/usr/sbin", "/usr/bin", "/sbin", "/bin"};
+
+constexpr const char* kServerBin = "/usr/lib/cups";
+
+// Keeps the job as job-<id> in the folder the device URI names. Mode 0700: cupsd runs it as root.
+constexpr char kCaptureBackend[] = R"(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Capture"'; exit 0; fi
+out="${DEVICE_URI#capture:}"
+if [ -n "$6" ]; then cat "$6" > "$out/job-$1"; else cat > "$out/job-$1"; fi
+)";
 
 constexpr std::array<const char*, 3> kOverriddenVariables = {"CUPS_SERVER", "LPDEST", "PRINTER"};
 
@@ -191,8 +205,11 @@ bool PrivateCupsd::writeConfiguration() {
                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
     QDir root(dir_->path());
-    for (const char* folder : {"etc", "spool", "cache", "state", "log", "pdf"}) {
+    for (const char* folder : {"etc", "spool", "cache", "state", "log", "pdf", "capture"}) {
         root.mkpath(QString::fromLatin1(folder));
+    }
+    if (!linkServerPrograms()) {
+        return fail("cannot lay out the server's programs");
     }
     if (!makeSharedWorkFolder(path("spool/tmp")) || !makeSharedWorkFolder(path("pdf-spool"))) {
         return fail("cannot make the folders shared with the user lp");
@@ -220,7 +237,7 @@ bool PrivateCupsd::writeConfiguration() {
                                   "AccessLog %1/log/access_log\n"
                                   "PageLog %1/log/page_log\n"
                                   "Printcap %1/state/printcap\n"
-                                  "ServerBin /usr/lib/cups\n"
+                                  "ServerBin %1/bin\n"
                                   "DataDir /usr/share/cups\n"
                                   "User lp\n"
                                   "Group lp\n"
@@ -245,6 +262,29 @@ bool PrivateCupsd::writeConfiguration() {
         return fail("cannot write " + pdfSettingsFile_);
     }
     return true;
+}
+
+bool PrivateCupsd::linkServerPrograms() {
+    QDir root(dir_->path());
+    if (!root.mkpath("bin/backend")) {
+        return false;
+    }
+    const QDir machine(kServerBin);
+    for (const QString& name : machine.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (name != "backend" && !QFile::link(machine.filePath(name), path("bin/" + name))) {
+            return false;
+        }
+    }
+    const QDir backends(machine.filePath("backend"));
+    for (const QString& name : backends.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (!QFile::link(backends.filePath(name), path("bin/backend/" + name))) {
+            return false;
+        }
+    }
+    const QString capture = path("bin/backend/capture");
+    return writeText(capture, QString::fromLatin1(kCaptureBackend)) &&
+           QFile::setPermissions(capture,
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 bool PrivateCupsd::start() {
@@ -313,7 +353,7 @@ void PrivateCupsd::stop() {
     dir_.reset();
 }
 
-bool PrivateCupsd::lpadmin(const QStringList& arguments) {
+bool PrivateCupsd::runAdmin(const QString& program, const QStringList& arguments) {
     if (!running()) {
         return fail("the private CUPS server is not running");
     }
@@ -322,10 +362,10 @@ bool PrivateCupsd::lpadmin(const QStringList& arguments) {
     environment.insert("CUPS_SERVER", socketPath());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(findProgram("lpadmin"), arguments);
+    process.start(findProgram(program), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-        return fail("lpadmin " + arguments.join(' ') +
+        return fail(program + " " + arguments.join(' ') +
                     " failed: " + QString::fromLocal8Bit(process.readAll()));
     }
     return true;
@@ -337,6 +377,14 @@ bool PrivateCupsd::addPdfQueue(const QString& name) {
 
 bool PrivateCupsd::addPpdQueue(const QString& name, const QString& ppdPath) {
     return lpadmin({"-p", name, "-E", "-v", "file:///dev/null", "-P", ppdPath});
+}
+
+bool PrivateCupsd::addCaptureQueue(const QString& name) {
+    return lpadmin({"-p", name, "-E", "-v", "capture:" + path("capture")});
+}
+
+bool PrivateCupsd::rejectJobs(const QString& name) {
+    return runAdmin("cupsreject", {"-r", "closed", name});
 }
 
 bool PrivateCupsd::replacePpd(const QString& name, const QString& ppdPath) {
@@ -369,6 +417,22 @@ QStringList PrivateCupsd::outputFiles() const {
     QStringList files;
     for (const QString& name : QDir(outputFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name)) {
         files << QDir(outputFolder()).filePath(name);
+    }
+    return files;
+}
+
+QStringList PrivateCupsd::capturedJobs() const {
+    if (!dir_ || !waitUntilIdle()) {
+        return {};
+    }
+    const QDir folder(path("capture"));
+    QStringList names = folder.entryList({"job-*"}, QDir::Files);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.mid(4).toInt() < b.mid(4).toInt();
+    });
+    QStringList files;
+    for (const QString& name : names) {
+        files << folder.filePath(name);
     }
     return files;
 }

@@ -6,6 +6,8 @@
 //    passed through PostScript and carries no text layer: compare it as pixels (pdf_raster.h).
 //  - addPpdQueue: a queue with a PPD file of the test (writeFontPpd makes one listing resident
 //    fonts) whose jobs are thrown away.
+//  - addCaptureQueue: a raw queue that keeps every job unchanged as a file (capturedJobs()), so
+//    that what a program sent can be read back as it was sent.
 // Needs root: cupsd runs the filters as the user lp and the cups-pdf backend as root, and the
 // cups-pdf backend reads its settings only from /etc/cups (see private_cupsd.cpp).
 //
@@ -74,6 +76,10 @@ public:
     bool addPdfQueue(const QString& name);
     // Adds an enabled queue with the PPD file `ppdPath` that throws its jobs away.
     bool addPpdQueue(const QString& name, const QString& ppdPath);
+    // Adds an enabled raw queue whose jobs are kept unchanged, one file each.
+    bool addCaptureQueue(const QString& name);
+    // Makes a queue refuse new jobs.
+    bool rejectJobs(const QString& name);
     // Gives an existing queue another PPD file.
     bool replacePpd(const QString& name, const QString& ppdPath);
     bool setDefaultQueue(const QString& name);
@@ -82,6 +88,8 @@ public:
     bool waitUntilIdle(int timeoutMs = 60000) const;
     // The PDF files the cups-pdf queues wrote, by name.
     QStringList outputFiles() const;
+    // The jobs the capture queues kept, in job order, once the server is idle.
+    QStringList capturedJobs() const;
 
     QString socketPath() const;
     QString outputFolder() const;
@@ -97,7 +105,9 @@ private:
     bool fail(const QString& what);
     bool writeConfiguration();
     bool waitUntilAnswering();
-    bool lpadmin(const QStringList& arguments);
+    bool linkServerPrograms();
+    bool runAdmin(const QString& program, const QStringList& arguments);
+    bool lpadmin(const QStringList& arguments) { return runAdmin("lpadmin", arguments); }
     QString path(const QString& relative) const;
 
     std::unique_ptr<QTemporaryDir> dir_;

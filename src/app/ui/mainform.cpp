@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "app/program_files.h"
 #include "app/registry_start.h"
 #include "app/ui/about.h"
 #include "app/ui/main_page.h"
@@ -45,6 +47,7 @@
 #include "system/ini_file.h"
 #include "system/mounted_volumes.h"
 #include "system/registry_store.h"
+#include "system/user_folders.h"
 #include "views/ui/font_map_view.h"
 #include "views/ui/large_sample_view.h"
 #include "views/ui/leave_preview_install.h"
@@ -102,12 +105,12 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
     installHandlers_ = std::make_unique<InstallPageHandlers>(
         state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
-        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+        *PageControl1);
     installCommand_ = std::make_unique<InstallCommand>(
         state_, *tabInstall, *catalogue_,
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
-        [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+        *PageControl1);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
@@ -236,7 +239,10 @@ void TfrmMain::connectHandlers() {
     handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
 }
 
-QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
+QString TfrmMain::helpFile() const {
+    return helpDocumentPath(state_.ProgramFolder,
+                            [](const QString& path) { return QFileInfo(path).isFile(); });
+}
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
@@ -266,6 +272,7 @@ void TfrmMain::FormCreate() {
     }
 
     state_.ProgramFolder = services_.programFolder;
+    settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
 
     fontMapView_->fillGrid();
 
@@ -300,12 +307,12 @@ void TfrmMain::FormShow() {
     tabMain->lstFonts->setFocus();
 }
 
-QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
-
 void TfrmMain::loadSampleTexts() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
     if (!QFileInfo::exists(settingsFile())) {
         try {
+            // The user's configuration folder may not exist yet.
+            QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
             WriteDefaultSettings(settingsFile());
         } catch (const GlyphoraError& e) {
             // The program stays usable: it starts with the default texts, unsaved.
@@ -323,6 +330,15 @@ void TfrmMain::loadSampleTexts() {
 void TfrmMain::cmdSaveTextClick() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
     SaveAndLoadSettings(settingsFile(), fields);
+}
+
+void TfrmMain::setPrintingDialog(TfrmPrinting* printing) {
+    if (printing_ != nullptr) {
+        disconnect(printing_, nullptr, this, nullptr);
+    }
+    printing_ = printing;
+    connect(printing_, &TfrmPrinting::CancelRequested, this,
+            [this] { state_.PrintCancelRequested = true; });
 }
 
 void TfrmMain::requirePrintingDialog() const {
@@ -343,8 +359,7 @@ void TfrmMain::cmdPrintClick() {
 void TfrmMain::cmdPreviewPrintClick() {
     requirePrintingDialog();
     // Nothing may change the selected list or the folder under the running loop.
-    const PreviewPageLock lock(*tabInstall,
-                               [this](bool allowed) { PageControl1->setLeavingAllowed(allowed); });
+    const PreviewPageLock lock(*tabInstall, *PageControl1);
     const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
                                     tabEdit->txtSample->text(), tabEdit->txtTitle->text()};
     previewPrintout_->print({services_.currentPrinter(), *printing_},

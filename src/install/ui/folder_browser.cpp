@@ -12,7 +12,7 @@ namespace glyphora {
 
 FolderBrowser::FolderBrowser(InstallPage& page, MessageBoxes& messages,
                              const std::vector<MountedVolume>& volumes)
-    : page_(page), messages_(messages) {
+    : page_(page), messages_(messages), volumes_(volumes) {
     page_.Drive1->setVolumes(volumes);
     page_.Drive1->setDrive(page_.Dir1->Drive());
 }
@@ -24,6 +24,12 @@ void FolderBrowser::Drive1Change() {
         messages_.error(QStringLiteral("Error reading drive ") + drive);
         page_.Drive1->setDrive(page_.Dir1->Drive());
     }
+}
+
+void FolderBrowser::openFolder(const QString& folder) {
+    page_.Drive1->setDrive(volumeRootOf(volumes_, folder));
+    Drive1Change();
+    page_.Dir1->setDirectory(folder);
 }
 
 void FolderBrowser::Dir1Change() {

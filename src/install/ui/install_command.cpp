@@ -10,11 +10,11 @@
 namespace glyphora {
 
 InstallCommand::InstallCommand(MainformState& state, InstallPage& page, FontCatalogue& catalogue,
-                               InstallServices services, std::function<void(bool)> allowLeaving)
+                               InstallServices services, PageLeaving& leaving)
     : installation(state, std::move(services), *this),
       page_(page),
       catalogue_(catalogue),
-      allowLeaving_(std::move(allowLeaving)) {}
+      leaving_(leaving) {}
 
 std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
     return page_.lstSelected->entries().entries();
@@ -22,7 +22,7 @@ std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
 
 void InstallCommand::setInstalling(bool installing) {
     if (installing) {
-        lock_.emplace(page_, allowLeaving_);
+        lock_.emplace(page_, leaving_);
     } else {
         lock_.reset();
     }

@@ -3,7 +3,6 @@
 // it. While it runs, the controls that could change lstSelected or the folder are disabled and
 // the page cannot be left.
 
-#include <functional>
 #include <optional>
 
 #include "install/font_installation.h"
@@ -13,12 +12,13 @@ namespace glyphora {
 
 class FontCatalogue;
 class InstallPage;
+class PageLeaving;
 
 class InstallCommand : public InstallHost {
   public:
-    // `allowLeaving` allows or refuses moving to another page of the window.
+    // While an installation runs, `leaving` refuses moving to another page of the window.
     InstallCommand(MainformState& state, InstallPage& page, FontCatalogue& catalogue,
-                   InstallServices services, std::function<void(bool allowed)> allowLeaving);
+                   InstallServices services, PageLeaving& leaving);
 
     void cmdInstallClick() { installation.cmdInstallClick(); }
 
@@ -33,7 +33,7 @@ class InstallCommand : public InstallHost {
   private:
     InstallPage& page_;
     FontCatalogue& catalogue_;
-    std::function<void(bool)> allowLeaving_;
+    PageLeaving& leaving_;
     std::optional<PreviewPageLock> lock_;
 };
 

@@ -14,11 +14,11 @@ InstallPageHandlers::InstallPageHandlers(MainformState& state, InstallPage& page
                                          FontServices& fonts, MessageBoxes& messages,
                                          MessagePump& pump,
                                          const std::vector<MountedVolume>& volumes,
-                                         std::function<void(bool)> allowLeaving)
+                                         PageLeaving& leaving)
     : page(page),
       sample(state, page, fonts),
       folders(page, messages, volumes),
-      loader(state, page, pump, sample, std::move(allowLeaving)),
+      loader(state, page, pump, sample, leaving),
       moves(page, sample) {}
 
 void InstallPageHandlers::connectEvents(QObject* context, HandlerGuard guard) {

@@ -20,6 +20,7 @@ class QObject;
 namespace glyphora {
 
 class InstallPage;
+class PageLeaving;
 
 // Runs a handler inside the window's error report.
 using HandlerGuard = std::function<void(const std::function<void()>& handler)>;
@@ -27,8 +28,7 @@ using HandlerGuard = std::function<void(const std::function<void()>& handler)>;
 struct InstallPageHandlers {
     InstallPageHandlers(MainformState& state, InstallPage& page, FontServices& fonts,
                         MessageBoxes& messages, MessagePump& pump,
-                        const std::vector<MountedVolume>& volumes,
-                        std::function<void(bool allowed)> allowLeaving);
+                        const std::vector<MountedVolume>& volumes, PageLeaving& leaving);
 
     // Connects the events of the page's controls to the handlers, each run through `guard`;
     // the connections end with `context`.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "controls/control_hold.h"
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
 #include "controls/window_style.h"
@@ -29,48 +30,9 @@ class GaugeDisplay : public PreviewLoadDisplay {
 
 }  // namespace
 
-class PreviewLoader::LoadHold {
-  public:
-    explicit LoadHold(PreviewLoader& loader) : loader_(loader) { hold(true); }
-    ~LoadHold() { hold(false); }
-    LoadHold(const LoadHold&) = delete;
-    LoadHold& operator=(const LoadHold&) = delete;
-
-  private:
-    void hold(bool loading) {
-        InstallPage& page = loader_.page_;
-        loader_.loading_ = loading;
-        for (QWidget* control : std::initializer_list<QWidget*>{page.Drive1, page.Dir1}) {
-            control->setEnabled(!loading);
-        }
-        if (loading) {
-            for (QWidget* control :
-                 std::initializer_list<QWidget*>{page.cmdPreview, page.cmdAdd, page.cmdAddAll,
-                                                 page.cmdRemove, page.cmdRemoveAll}) {
-                control->setEnabled(false);
-            }
-        } else {
-            // The load itself sets Preview Fonts, ">" and ">>"; "<" and "<<" follow the
-            // selected list, which the load does not touch.
-            const bool anySelected = page.lstSelected->entries().count() > 0;
-            page.cmdRemove->setEnabled(anySelected);
-            page.cmdRemoveAll->setEnabled(anySelected);
-        }
-        if (loader_.allowLeaving_) {
-            loader_.allowLeaving_(!loading);
-        }
-    }
-
-    PreviewLoader& loader_;
-};
-
 PreviewLoader::PreviewLoader(MainformState& state, InstallPage& page, MessagePump& pump,
-                             PreviewSample& sample, std::function<void(bool)> allowLeaving)
-    : state_(state),
-      page_(page),
-      pump_(pump),
-      sample_(sample),
-      allowLeaving_(std::move(allowLeaving)) {}
+                             PreviewSample& sample, PageLeaving& leaving)
+    : state_(state), page_(page), pump_(pump), sample_(sample), leaving_(leaving) {}
 
 void PreviewLoader::cmdPreviewClick() {
     if (loading_) {
@@ -85,15 +47,28 @@ void PreviewLoader::cmdPreviewClick() {
     page_.pnlLoading->raise();
     page_.pnlLoading->repaint();
     state_.PreviewFolder = page_.Dir1->Directory() + QLatin1Char('/');
+    loadEntries(files);
+    page_.pnlLoading->hide();
+    listLoadedEntries();
+    UpdatePreviewCounts(page_);
+}
+
+void PreviewLoader::loadEntries(const QStringList& files) {
+    loading_ = true;
     {
-        const LoadHold hold(*this);
+        const ControlHold hold({page_.Drive1, page_.Dir1, page_.cmdPreview, page_.cmdAdd,
+                                page_.cmdAddAll, page_.cmdRemove, page_.cmdRemoveAll},
+                               &leaving_);
         GaugeDisplay display(*page_.gaugeLoading);
         LoadPreviewEntries(state_.PreviewFolder, files, pump_, state_.PreviewCancelRequested,
                            display, page_.lstPreview2->entries());
     }
-    page_.pnlLoading->hide();
-    listLoadedEntries();
-    UpdatePreviewCounts(page_);
+    loading_ = false;
+    // The load sets Preview Fonts, ">" and ">>" itself (below); "<" and "<<" follow the selected
+    // list, which the load does not touch.
+    const bool anySelected = page_.lstSelected->entries().count() > 0;
+    page_.cmdRemove->setEnabled(anySelected);
+    page_.cmdRemoveAll->setEnabled(anySelected);
 }
 
 void PreviewLoader::listLoadedEntries() {

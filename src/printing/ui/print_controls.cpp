@@ -1,13 +1,12 @@
 #include "printing/ui/print_controls.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "app/ui/main_page.h"
+#include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
 
@@ -57,31 +56,16 @@ bool ListWidgetFontEntries::entrySelected(int index) const {
     return item != nullptr && item->isSelected();
 }
 
-PrintRunLock::PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPage)
-    : pages_(&pages), lockedPage_(&lockedPage), focus_(QApplication::focusWidget()) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             page.cmdPrint, page.lstFonts, page.cmdSelectAll, page.cmdPrintSetup}) {
-        controls_.push_back({control, control->isEnabled()});
-        control->setEnabled(false);
-    }
-    const int tab = pages.indexOf(&lockedPage);
-    tabWasEnabled_ = pages.isTabEnabled(tab);
-    pages.setTabEnabled(tab, false);
-    focusMoved_ = QApplication::focusWidget();
+PrintRunLock::PrintRunLock(MainPage& page, PageControl& pages, QWidget& lockedPage)
+    : hold_{page.cmdPrint, page.lstFonts, page.cmdSelectAll, page.cmdPrintSetup},
+      pages_(&pages),
+      lockedPage_(&lockedPage) {
+    pages.setEnteringAllowed(&lockedPage, false);
 }
 
 PrintRunLock::~PrintRunLock() {
-    for (const Disabled& disabled : controls_) {
-        if (disabled.control) {
-            disabled.control->setEnabled(disabled.wasEnabled);
-        }
-    }
-    if (pages_ && lockedPage_) {
-        pages_->setTabEnabled(pages_->indexOf(lockedPage_), tabWasEnabled_);
-    }
-    if (focus_ && focus_ != focusMoved_ && QApplication::focusWidget() == focusMoved_ &&
-        focus_->isEnabled()) {
-        focus_->setFocus();
+    if (pages_) {
+        pages_->setEnteringAllowed(lockedPage_, true);
     }
 }
 

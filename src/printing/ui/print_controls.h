@@ -4,19 +4,19 @@
 // another run from starting, and the font list from changing, while a run lasts.
 
 #include <QPointer>
-#include <vector>
 
+#include "controls/control_hold.h"
 #include "printing/print_options.h"
 #include "printing/printout_loop.h"
 
 class QListWidget;
-class QTabWidget;
 class QWidget;
 
 namespace glyphora {
 
 class EditSampleTextPage;
 class MainPage;
+class PageControl;
 
 class MainPagePrintOptions : public PrintOptionControls {
   public:
@@ -46,30 +46,21 @@ class ListWidgetFontEntries : public FontListEntries {
     const QListWidget& list_;
 };
 
-// While it lives: Print, the font list, Select All and Print Setup of the Main page are
-// disabled, and so is the tab of `lockedPage` (the Preview/Install page, whose leaving rebuilds
-// the font list and whose own Print uses the printer). The rest of the window stays usable, the
-// progress dialog's Cancel among it. Each control gets back the state it had, and the focus goes
-// back to the control that had it (Print, when it was clicked) unless the user has put it
-// elsewhere meanwhile.
+// While it lives: Print, the font list, Select All and Print Setup of the Main page are held
+// (see ControlHold), and `lockedPage` (the Preview/Install page, whose leaving rebuilds the font
+// list and whose own Print uses the printer) cannot be entered. The rest of the window stays
+// usable, the progress dialog's Cancel among it.
 class PrintRunLock {
   public:
-    PrintRunLock(MainPage& page, QTabWidget& pages, QWidget& lockedPage);
+    PrintRunLock(MainPage& page, PageControl& pages, QWidget& lockedPage);
     ~PrintRunLock();
     PrintRunLock(const PrintRunLock&) = delete;
     PrintRunLock& operator=(const PrintRunLock&) = delete;
 
   private:
-    struct Disabled {
-        QPointer<QWidget> control;
-        bool wasEnabled;
-    };
-    std::vector<Disabled> controls_;
-    QPointer<QTabWidget> pages_;
+    ControlHold hold_;
+    QPointer<PageControl> pages_;
     QPointer<QWidget> lockedPage_;
-    QPointer<QWidget> focus_;       // the focus before the lock
-    QPointer<QWidget> focusMoved_;  // where disabling put it
-    bool tabWasEnabled_ = true;
 };
 
 }  // namespace glyphora

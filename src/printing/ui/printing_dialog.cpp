@@ -8,7 +8,8 @@
 #include "controls/window_style.h"
 
 namespace glyphora {
-TfrmPrinting::TfrmPrinting(MainformState& state, QWidget* parent) : QDialog(parent), state_(state) {
+
+TfrmPrinting::TfrmPrinting(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPrinting"));
     setWindowTitle(QStringLiteral("Printing"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -26,7 +27,7 @@ TfrmPrinting::TfrmPrinting(MainformState& state, QWidget* parent) : QDialog(pare
 }
 
 void TfrmPrinting::cmdCancelClick() {
-    state_.PrintCancelRequested = true;
+    emit CancelRequested();
 }
 
 void TfrmPrinting::setSelectedCaption(const QString& text) {

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include "app/mainform_state.h"
 #include "printing/printout_loop.h"
 
 class QLabel;
@@ -16,13 +15,13 @@ namespace glyphora {
 class TfrmPrinting : public QDialog, public PrintProgress {
     Q_OBJECT
   public:
-    explicit TfrmPrinting(MainformState& state, QWidget* parent = nullptr);
+    explicit TfrmPrinting(QWidget* parent = nullptr);
 
     QLabel* lblSelected;
     QLabel* lblPrinted;
     QPushButton* cmdCancel;
 
-    // Sets PrintCancelRequested and does nothing else.
+    // Asks the run to stop (CancelRequested) and does nothing else.
     void cmdCancelClick();
 
     void setSelectedCaption(const QString& text) override;
@@ -31,8 +30,9 @@ class TfrmPrinting : public QDialog, public PrintProgress {
     void showProgress() override;
     void hideProgress() override { hide(); }
 
-  private:
-    MainformState& state_;
+  signals:
+    // The running print run is to stop before its next font.
+    void CancelRequested();
 };
 
 }  // namespace glyphora

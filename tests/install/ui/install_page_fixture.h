@@ -18,6 +18,7 @@
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
+#include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "install/name_table_writer.h"
 #include "install/preview_entries.h"
@@ -44,6 +45,12 @@ class LoggingFontServices : public FakeFontServices {
     QStringList log;
 };
 
+// Records each change of the page's leaving rule.
+struct RecordedLeaving : PageLeaving {
+    void setLeavingAllowed(bool allowed) override { changes << allowed; }
+    QList<bool> changes;
+};
+
 class InstallPageFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -57,8 +64,7 @@ class InstallPageFixture : public ::testing::Test {
     void makeHandlers(const std::vector<MountedVolume>& volumes) {
         context = std::make_unique<QObject>();
         handlers = std::make_unique<InstallPageHandlers>(
-            state, page, pageFonts(), messages, pump, volumes,
-            [this](bool allowed) { leavingAllowed << allowed; });
+            state, page, pageFonts(), messages, pump, volumes, leaving);
         handlers->connectEvents(context.get(), [this](const std::function<void()>& handler) {
             runGuarded(messages, handler);
         });
@@ -110,7 +116,8 @@ class InstallPageFixture : public ::testing::Test {
     LoggingFontServices fonts;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
-    QList<bool> leavingAllowed;
+    RecordedLeaving leaving;
+    QList<bool>& leavingAllowed = leaving.changes;
     std::unique_ptr<QObject> context;
     std::unique_ptr<InstallPageHandlers> handlers;
     QString folder;

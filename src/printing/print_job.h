@@ -1,0 +1,22 @@
+#pragma once
+// The frame that every print job of a run shares: the document is begun, the printer's
+// resolution is read into the shared state, the pages are drawn, and the document is ended when
+// it is still open; then the progress dialog is hidden.
+//
+// A printer error (any exception the drawing or the printer raises) aborts the document when it
+// was begun, hides the dialog and reaches the caller, so that the next run starts afresh. A job
+// that was already in progress before the frame began is not its own and is left alone.
+
+#include <functional>
+
+#include "printing/printout_loop.h"
+
+namespace glyphora {
+
+// Shows the progress dialog (unless it is shown) with "Fonts Selected: <selectedCount>", and
+// forgets an earlier Cancel.
+void ShowPrintProgress(PrintRun& run, int selectedCount);
+
+void RunPrintJob(PrintRun& run, const std::function<void()>& draw);
+
+}  // namespace glyphora
