@@ -5,8 +5,7 @@
 // the corpus and the user's fonts folder), which is emptied before every turn. In every round
 // both run once, in an order shuffled anew; the median of the per-round ratios is the figure.
 //
-//   install_bench [CORPUS_FOLDER] [--rounds N]   (default /work/corpus/corpus_ttf, else
-//                                                 $GLYPHORA_CORPUS)
+//   install_bench [CORPUS_FOLDER] [--rounds N]   (else $GLYPHORA_CORPUS)
 // The 80 fonts are the first 80 *.ttf files of the corpus, in name order.
 
 #include <fcntl.h>
@@ -95,7 +94,7 @@ bool copyAndSync(const QString& source, const QString& destination) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QString corpus = qEnvironmentVariable("GLYPHORA_CORPUS", QStringLiteral("/work/corpus/corpus_ttf"));
+    QString corpus = qEnvironmentVariable("GLYPHORA_CORPUS");
     int rounds = 7;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {

@@ -8,6 +8,9 @@
 //            of 10,000 links to the TrueType fonts installed under /usr/share/fonts
 //   --rounds rounds of one load and one floor pass, in shuffled order (default 9); the median of
 //            the per-round ratios is reported
+//   --type   the entry of the page's file type box (0 TrueType, the default; 2 collections, for
+//            the collection corpus of bench/make_collection_corpus.sh; 3 all font files)
+// Files/s counts files of the file list, faces/s the entries they gave.
 // The page is shown (on the offscreen platform unless QT_QPA_PLATFORM says otherwise), so that
 // the loading bar and the gauge are painted as they would be on the screen.
 
@@ -84,6 +87,7 @@ QString linkInstalledFonts(const QTemporaryDir& dir, int count) {
 struct Options {
     QString folder;
     int rounds = 9;
+    int type = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -92,6 +96,8 @@ Options parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if ((arg == "--rounds" || arg == "--passes") && i + 1 < argc) {
             options.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--type" && i + 1 < argc) {
+            options.type = std::atoi(argv[++i]);
         } else {
             options.folder = QFile::decodeName(argv[i]);
         }
@@ -122,9 +128,12 @@ int run(const Options& options, const QString& folder) {
 
     page.Dir1->setDirectory(folder);
     handlers.folders.Dir1Change();
+    page.Filter1->setFilterIndex(options.type);
+    handlers.folders.Filter1Change();
     const QStringList files = page.File1->fileNames();
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no *.ttf files in %s\n", qPrintable(folder));
+        std::fprintf(stderr, "no %s files in %s\n", qPrintable(page.Filter1->currentText()),
+                     qPrintable(folder));
         return 1;
     }
     const QString previewFolder = page.Dir1->Directory() + QLatin1Char('/');
@@ -158,8 +167,9 @@ int run(const Options& options, const QString& folder) {
     std::printf("files: %lld, listed: %d; floor reads per file: %.2f\n",
                 static_cast<long long>(files.size()), listed, averageReads(floor));
     std::printf("rounds: %d, shuffled order, warm cache\n", options.rounds);
-    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s (median)\n",
-                figures.programMedian());
+    const double facesPerFile = listed / n;
+    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s %10.0f faces/s (median)\n",
+                figures.programMedian(), figures.programMedian() * facesPerFile);
     std::printf("physical floor (open, reads, close):   %10.0f files/s (median)\n",
                 figures.referenceMedian());
     std::printf("ratio whole load / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",

@@ -5,8 +5,7 @@
 // the time a step takes (median and mean) for the first pass, when each row's font is met for
 // the first time, and for a second pass from the top.
 //
-//   show_all_paging_bench [CORPUS_FOLDER]    (default ../corpus/corpus_ttf beside the checkout,
-//                                             else $GLYPHORA_CORPUS)
+//   show_all_paging_bench [CORPUS_FOLDER]    (else $GLYPHORA_CORPUS)
 
 #include <QApplication>
 #include <QDir>
@@ -88,10 +87,7 @@ Pass pageThrough(TfrmMain& window, ScrollBox& box) {
 
 int main(int argc, char** argv) {
     QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("GLYPHORA_CORPUS");
-    if (corpus.isEmpty()) {
-        corpus = QStringLiteral("/work/corpus/corpus_ttf");
-    }
-    if (!QDir(corpus).exists()) {
+    if (corpus.isEmpty() || !QDir(corpus).exists()) {
         std::fprintf(stderr, "no corpus folder %s (make one with make_font_corpus.sh)\n",
                      qPrintable(corpus));
         return 1;

@@ -11,13 +11,20 @@ packages=(
     # desktop: the xcb platform plugin and fonts to show
     qt6-qpa-plugins libqt6printsupport6 fontconfig
     fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf fonts-urw-base35
+    # the help command's document opener
+    xdg-utils
+    # the Debian package: cpack's dependency computation runs dpkg-shlibdeps, which needs file
+    dpkg-dev file
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         poppler-utils xvfb xauth
+        fonts-wqy-microhei
         cups cups-client cups-bsd printer-driver-cups-pdf
         clang libclang-rt-14-dev
+        # validators of the desktop entry and the AppStream metainfo
+        desktop-file-utils appstream
     )
 fi
 

@@ -59,7 +59,8 @@ QString installedFontsMessage(int count) {
 }
 
 bool installOneFont(const MainformState& state, const QString& fontsFolder,
-                    const PreviewEntry& entry, InstallServices& services) {
+                    const PreviewEntry& entry, InstallServices& services,
+                    InstalledFiles& installedFiles) {
     const QString fullName = trimmedFullName(entry.Text);
     const QString& fileName = entry.Record->FileName;
     if (IsFontInstalled(services.registry, state.FontsKey, fullName)) {
@@ -67,18 +68,25 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
         return false;
     }
     const QString installedFile = fontsFolder + fileName;
+    const bool copied = installedFiles.copied.contains(fileName) ||
+                        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile},
+                                           FO_COPY, FOF_SILENT | FOF_NOCONFIRMATION);
+    if (copied) {
+        installedFiles.copied.insert(fileName);
+    }
     const bool installed =
-        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile}, FO_COPY,
-                           FOF_SILENT | FOF_NOCONFIRMATION) &&
-        services.registry.writeString(kHkeyLocalMachine, state.FontsKey,
-                                      installedFontValueName(fullName), fileName);
+        copied && services.registry.writeString(kHkeyLocalMachine, state.FontsKey,
+                                                installedFontValueName(fullName), fileName);
     if (!installed) {
         services.messages.warning(unableToInstallMessage(fullName));
         return false;
     }
-    // Whether the file could be added is not examined: it is installed either way. Added, it
-    // is usable at once by this run; other programs learn of it when the loop ends.
-    services.fonts.addFontFile(installedFile);
+    if (!installedFiles.added.contains(fileName)) {
+        installedFiles.added.insert(fileName);
+        // Whether the file could be added is not examined: it is installed either way. Added,
+        // it is usable at once by this run; other programs learn of it when the loop ends.
+        services.fonts.addFontFile(installedFile);
+    }
     return true;
 }
 
@@ -112,9 +120,10 @@ int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& 
     // One notice for the fonts folder when the loop ends, however it ends: the folder's cache is
     // brought up to date once for all the fonts the loop put there.
     const FontsFolderNotice notice(services.fonts, fontsFolder, installed);
+    InstalledFiles installedFiles;
     for (const PreviewEntry& entry : selected) {
         services.pump.pump();
-        if (installOneFont(state, fontsFolder, entry, services)) {
+        if (installOneFont(state, fontsFolder, entry, services, installedFiles)) {
             ++installed;
             progress.showInstalled(installed);
         }

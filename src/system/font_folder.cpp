@@ -29,7 +29,23 @@ void sortNames(QStringList& names) {
 }
 
 QStringList FontFileNames(const QString& folder) {
-    return entriesOf(folder, QDir::Files, {QStringLiteral("*.ttf")});
+    return FontFileNames(folder, {QStringLiteral("*.ttf")});
+}
+
+QStringList FontFileNames(const QString& folder, const QStringList& masks) {
+    if (masks.isEmpty()) {
+        return {};
+    }
+    return entriesOf(folder, QDir::Files, masks);
+}
+
+QStringList FileTypeMasks(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(u'(');
+    const qsizetype close = caption.lastIndexOf(u')');
+    if (open < 0 || close < open) {
+        return {};
+    }
+    return caption.sliced(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts);
 }
 
 QStringList SubfolderNames(const QString& folder) {

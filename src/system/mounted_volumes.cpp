@@ -99,4 +99,16 @@ std::vector<MountedVolume> MountedVolumes() {
     return volumesFromMountTable(table, isFolderOnDisk);
 }
 
+QString volumeRootOf(const std::vector<MountedVolume>& volumes, const QString& path) {
+    QString best = QStringLiteral("/");
+    for (const MountedVolume& volume : volumes) {
+        const QString& root = volume.rootPath;
+        const bool holds = path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (holds && root.size() > best.size()) {
+            best = root;
+        }
+    }
+    return best;
+}
+
 }  // namespace glyphora

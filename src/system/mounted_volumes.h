@@ -27,4 +27,8 @@ std::vector<MountedVolume> volumesFromMountTable(const QByteArray& table,
 // read.
 std::vector<MountedVolume> MountedVolumes();
 
+// The root of the volume of `volumes` that holds the absolute path `path`: the deepest root
+// that is `path` or one of its parent folders; "/" when none is.
+QString volumeRootOf(const std::vector<MountedVolume>& volumes, const QString& path);
+
 }  // namespace glyphora

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "system/atomic_file.h"
+#include "system/user_folders.h"
 
 namespace glyphora {
 namespace {
@@ -103,26 +104,16 @@ bool holdsKey(const QJsonObject& keys, const QString& name) {
     return false;
 }
 
-// An absolute folder from the environment variable, else `fallback` below the home folder.
-QString xdgFolder(const char* variable, const QString& fallback) {
-    const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value)) {
-        return QDir::cleanPath(value);
-    }
-    return QDir::cleanPath(QDir::homePath() + u'/' + fallback);
-}
-
 }  // namespace
 
 RegistryStore::RegistryStore(QString storePath) : path_(std::move(storePath)) {}
 
 QString RegistryStore::defaultPath() {
-    return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) +
-           QStringLiteral("/glyphora/registry.json");
+    return userConfigFolder() + QStringLiteral("/glyphora/registry.json");
 }
 
 QString RegistryStore::userFontsFolder() {
-    return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/fonts");
+    return userDataFolder() + QStringLiteral("/fonts");
 }
 
 bool RegistryStore::keyExists(const QString& root, const QString& path) const {

@@ -102,5 +102,23 @@ TEST(MountTable, TheRunningSystemListsTheRootFirst) {
     }
 }
 
+TEST(VolumeOfPath, IsTheDeepestRootThatHoldsThePath) {
+    const std::vector<MountedVolume> volumes = {
+        {"/", "", ""}, {"/media/usb", "", ""}, {"/media/usb2", "", ""}, {"/home", "", ""}};
+    const std::pair<QString, QString> cases[] = {
+        {"/", "/"},
+        {"/usr/share/fonts", "/"},
+        {"/media/usb", "/media/usb"},
+        {"/media/usb/fonts", "/media/usb"},
+        {"/media/usb2/fonts", "/media/usb2"},
+        {"/media/usbstick", "/"},
+        {"/home/u/fonts", "/home"},
+    };
+    for (const auto& [path, root] : cases) {
+        EXPECT_EQ(volumeRootOf(volumes, path), root) << path.toStdString();
+    }
+    EXPECT_EQ(volumeRootOf({}, "/srv/fonts"), "/");
+}
+
 }  // namespace
 }  // namespace glyphora

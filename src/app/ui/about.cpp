@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/command_line.h"
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/window_style.h"
@@ -58,7 +59,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     QLabel* name =
         centredLine(this, QStringLiteral("Glyphora"), 24, designFont(QStringLiteral("MS Sans Serif"), 20, true));
     setTextColour(name, kNavy);
-    centredLine(this, QStringLiteral("Version 3.1"), 56, controlFont(true));
+    centredLine(this, QStringLiteral("Version ") + versionNumber(), 56, controlFont(true));
     centredLine(this, QStringLiteral("Written by the Glyphora developers"), 88, controlFont(true));
     centredLine(this, QStringLiteral("Questions and reports: see the README"), 107,
                 controlFont(true));

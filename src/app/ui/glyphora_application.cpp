@@ -1,5 +1,6 @@
 #include "app/ui/glyphora_application.h"
 
+#include "app/command_line.h"
 #include "controls/error_report.h"
 #include "controls/window_style.h"
 
@@ -9,10 +10,22 @@ GlyphoraApplication::GlyphoraApplication(int& argc, char** argv, MessageBoxes& m
     : QApplication(argc, argv), messages_(messages) {
     setApplicationName(QStringLiteral("Glyphora"));
     setApplicationDisplayName(QStringLiteral("Glyphora"));
+    setApplicationVersion(versionNumber());
+    // The desktop entry names the icon that desktops show for the running program.
+    setDesktopFileName(QStringLiteral("glyphora"));
+    setWindowIcon(programIcon());
     // The controls' own face, before any control exists: a text box measures its text in the
     // application's font while it is made, before its own font reaches it, and the platform's
     // default face would be loaded for that alone.
     setFont(controlFont(false));
+}
+
+QIcon GlyphoraApplication::programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/glyphora.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 bool GlyphoraApplication::notify(QObject* receiver, QEvent* event) {

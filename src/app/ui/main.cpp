@@ -1,24 +1,81 @@
-// Program entry: the splash window, the application's title, the windows in their order and
-// the message loop.
+// Program entry: the command line, the splash window, the application's title, the windows in
+// their order, what the command line named, and the message loop.
 
+#include <QDir>
+#include <QFile>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/ui/about.h"
+#include "app/ui/command_line_start.h"
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
+#include "controls/error_report.h"
 #include "controls/print_setup_dialog.h"
 #include "controls/user_interaction.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
+#include "platform/qfont_for_face.h"
 #include "system/registry_store.h"
 
 using namespace glyphora;
 
+namespace {
+
+QStringList argumentsAfterProgram(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QFile::decodeName(argv[i]);
+    }
+    return arguments;
+}
+
+StartRequest readCommandLine(const QStringList& arguments) {
+    return parseCommandLine(arguments, QDir::currentPath(), probePath);
+}
+
+// Answers --help and --version, or a usage error; gives the exit code, or -1 to go on.
+int answerWithoutWindow(const StartRequest& request) {
+    switch (request.action) {
+    case StartRequest::Action::PrintHelp:
+        std::fputs(qPrintable(commandLineHelp()), stdout);
+        return 0;
+    case StartRequest::Action::PrintVersion:
+        std::fputs(qPrintable(versionLine() + u'\n'), stdout);
+        return 0;
+    case StartRequest::Action::UsageError:
+        std::fputs(qPrintable(QStringLiteral("glyphora: unknown option %1\n\n")
+                                  .arg(request.unknownOption) +
+                              commandLineHelp()),
+                   stderr);
+        return 2;
+    case StartRequest::Action::Start:
+        break;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // --help and --version are answered before Qt is started, so they need no display; a usage
+    // error waits until Qt has taken its own options (-platform, -style) off the command line.
+    if (const StartRequest early = readCommandLine(argumentsAfterProgram(argc, argv));
+        early.action == StartRequest::Action::PrintHelp ||
+        early.action == StartRequest::Action::PrintVersion) {
+        return answerWithoutWindow(early);
+    }
+    synthesizeBoldAtEverySize();
     QtMessageBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
+    const StartRequest request = readCommandLine(QCoreApplication::arguments().mid(1));
+    if (const int exitCode = answerWithoutWindow(request); exitCode >= 0) {
+        return exitCode;
+    }
 
     auto* frmSplash = new TfrmSplash;
     frmSplash->show();
@@ -48,6 +105,11 @@ int main(int argc, char** argv) {
 
     ProgramWindows windows(services);
     windows.dismissSplashWhenShown(frmSplash);
-    windows.frmMain.show();
+    TfrmMain& frmMain = windows.frmMain;
+    frmMain.show();
+    // Once the window is up, open what the command line named.
+    QTimer::singleShot(0, &frmMain, [&frmMain, &messages, &request] {
+        runGuarded(messages, [&] { openStartRequest(frmMain, request); });
+    });
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "app/program_files.h"
 #include "app/registry_start.h"
 #include "app/ui/about.h"
 #include "app/ui/main_page.h"
@@ -45,6 +47,7 @@
 #include "system/ini_file.h"
 #include "system/mounted_volumes.h"
 #include "system/registry_store.h"
+#include "system/user_folders.h"
 #include "views/ui/font_map_view.h"
 #include "views/ui/large_sample_view.h"
 #include "views/ui/leave_preview_install.h"
@@ -233,7 +236,10 @@ void TfrmMain::connectHandlers() {
     handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
 }
 
-QString TfrmMain::helpFile() const { return state_.ProgramFolder + QStringLiteral("GLYPHORA.HTML"); }
+QString TfrmMain::helpFile() const {
+    return helpDocumentPath(state_.ProgramFolder,
+                            [](const QString& path) { return QFileInfo(path).isFile(); });
+}
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
@@ -263,6 +269,7 @@ void TfrmMain::FormCreate() {
     }
 
     state_.ProgramFolder = services_.programFolder;
+    settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
 
     fontMapView_->fillGrid();
 
@@ -297,12 +304,12 @@ void TfrmMain::FormShow() {
     tabMain->lstFonts->setFocus();
 }
 
-QString TfrmMain::settingsFile() const { return settingsFilePath(state_.ProgramFolder); }
-
 void TfrmMain::loadSampleTexts() {
     EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
     if (!QFileInfo::exists(settingsFile())) {
         try {
+            // The user's configuration folder may not exist yet.
+            QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
             WriteDefaultSettings(settingsFile());
         } catch (const GlyphoraError& e) {
             // The program stays usable: it starts with the default texts, unsaved.

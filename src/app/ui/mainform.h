@@ -76,11 +76,12 @@ public:
     InstallPageHandlers& installHandlers() { return *installHandlers_; }
     InstallCommand& installCommand() { return *installCommand_; }
 
-    // The help document beside the program.
+    // The help document beside the program, else the one of the installation.
     QString helpFile() const;
 
-    // The settings file beside the program.
-    QString settingsFile() const;
+    // The settings file: beside the program, or in the user's configuration folder for an
+    // installed program; chosen once, when the window is created.
+    QString settingsFile() const { return settingsFile_; }
 
     void FormCreate();
     void FormShow();
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<InstallPageHandlers> installHandlers_;
     std::unique_ptr<InstallCommand> installCommand_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
+    QString settingsFile_;
     bool formShowDone_ = false;
 };
 

@@ -12,7 +12,7 @@ namespace glyphora {
 
 FolderBrowser::FolderBrowser(InstallPage& page, MessageBoxes& messages,
                              const std::vector<MountedVolume>& volumes)
-    : page_(page), messages_(messages) {
+    : page_(page), messages_(messages), volumes_(volumes) {
     page_.Drive1->setVolumes(volumes);
     page_.Drive1->setDrive(page_.Dir1->Drive());
 }
@@ -26,15 +26,24 @@ void FolderBrowser::Drive1Change() {
     }
 }
 
+void FolderBrowser::openFolder(const QString& folder) {
+    page_.Drive1->setDrive(volumeRootOf(volumes_, folder));
+    Drive1Change();
+    page_.Dir1->setDirectory(folder);
+}
+
 void FolderBrowser::Dir1Change() {
     const WaitCursor wait;
     ResetPreviewLists(page_);
     page_.cmdPreview->setEnabled(false);
     page_.File1->setDirectory(page_.Dir1->Directory());
-    page_.lblFontFiles->setText(QStringLiteral("Font Files: %1").arg(page_.File1->count()));
-    page_.lblFontFiles->adjustSize();
-    page_.cmdPreview->setEnabled(page_.File1->count() >= 1);
+    ShowFontFiles(page_);
     UpdatePreviewCounts(page_);
+}
+
+void FolderBrowser::Filter1Change() {
+    const WaitCursor wait;
+    ShowFontFiles(page_);
 }
 
 }  // namespace glyphora

@@ -2,6 +2,7 @@
 // The upper part of the Preview/Install page: choosing a drive and a folder, which resets the
 // page and lists the folder's font files.
 
+#include <QString>
 #include <vector>
 
 #include "system/mounted_volumes.h"
@@ -22,10 +23,18 @@ class FolderBrowser {
     void Drive1Change();
     // The folder changed: the lists are reset and the folder's font files counted.
     void Dir1Change();
+    // The file type changed: the file list shows the folder's files of that type and they are
+    // counted; the lists of entries stay as they are.
+    void Filter1Change();
+
+    // Moves the drive box and the folder list to `folder` (absolute), as the user choosing its
+    // drive and then the folder would.
+    void openFolder(const QString& folder);
 
   private:
     InstallPage& page_;
     MessageBoxes& messages_;
+    std::vector<MountedVolume> volumes_;
 };
 
 }  // namespace glyphora

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "app/ui/glyphora_application.h"
 #include "app/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
@@ -23,6 +25,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
+#include "support/sealed_environment.h"
 #include "system/registry_store.h"
 #include "views/ui/view_pages.h"
 
@@ -150,17 +153,58 @@ TEST(MainformStartTest, NarrowScreensPutTheWindowInTheCorner) {
     }
 }
 
-TEST(MainformStartTest, AnUnwritableProgramFolderIsReportedAndTheDefaultsAreUsed) {
-    MainformFixture f;
-    // A program folder whose path runs through a file cannot hold the settings file.
+// Points XDG_CONFIG_HOME at another folder for one test and removes the settings file the
+// test made there.
+class ConfigHome {
+  public:
+    explicit ConfigHome(const QString& folder) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ConfigHome() {
+        QFile::remove(settingsFile());
+        qputenv("XDG_CONFIG_HOME", saved_);
+    }
+    static QString settingsFile() {
+        return QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + "/glyphora/GLYPHORA.INI";
+    }
+
+  private:
+    QByteArray saved_;
+};
+
+// A program folder whose path runs through a file cannot hold the settings file.
+void blockProgramFolder(MainformFixture& f) {
     QFile blocker(f.programFolder + "blocker");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     f.programFolder += "blocker/";
+}
+
+TEST(MainformStartTest, AnUnwritableProgramFolderKeepsTheSettingsInTheConfigurationFolder) {
+    MainformFixture f;
+    const ConfigHome config(SealedEnvironment::instance().makeFolder("config-unwritable"));
+    blockProgramFolder(f);
+    TfrmMain& w = f.start();
+    EXPECT_TRUE(f.messages.shown().empty());
+    EXPECT_EQ(w.settingsFile(), ConfigHome::settingsFile());
+    EXPECT_TRUE(fileText(ConfigHome::settingsFile())
+                    .contains("DefSample=The quick brown fox jumps over the lazy dog.\r\n"));
+    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.state().HeadingFontName, "Arial");
+}
+
+TEST(MainformStartTest, ASettingsFileThatCanBeWrittenNowhereIsReportedAndTheDefaultsAreUsed) {
+    MainformFixture f;
+    const QString config = SealedEnvironment::instance().makeFolder("config-blocked");
+    QFile configBlocker(config + "/glyphora");
+    ASSERT_TRUE(configBlocker.open(QIODevice::WriteOnly));
+    configBlocker.close();
+    const ConfigHome home(config);
+    blockProgramFolder(f);
     TfrmMain& w = f.start();
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, "error");
-    EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + f.programFolder + "GLYPHORA.INI");
+    EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + ConfigHome::settingsFile());
     EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.state().HeadingFontName, "Arial");
     EXPECT_EQ(w.state().CurrentFontName, "Alpha Sans");
@@ -203,6 +247,33 @@ TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     EXPECT_EQ(w.tabEdit->txtSample->text(), "spaced out");
     EXPECT_EQ(w.tabEdit->txtPara->toPlainText(), "first line\nsecond line");
     EXPECT_EQ(w.state().HeadingFontName, "Arial");
+}
+
+TEST(MainformHelpTest, AnInstalledProgramOpensTheDocumentOfTheInstallation) {
+    MainformFixture f;
+    const QString prefix = SealedEnvironment::instance().makeFolder("help-prefix");
+    QDir(prefix).mkpath("bin");
+    QDir(prefix).mkpath("share/glyphora");
+    QFile help(prefix + "/share/glyphora/GLYPHORA.HTML");
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    f.programFolder = prefix + "/bin/";
+    const ConfigHome config(SealedEnvironment::instance().makeFolder("help-config"));
+    TfrmMain& w = f.start();
+    w.UsingGlyphora1->trigger();
+    EXPECT_EQ(f.helpShown, QStringList{prefix + "/share/glyphora/GLYPHORA.HTML"});
+    EXPECT_EQ(w.settingsFile(), ConfigHome::settingsFile());
+    EXPECT_EQ(QDir(prefix + "/bin").entryList(QDir::Files), QStringList());
+}
+
+TEST(MainformIconTest, TheProgramIconHasEverySize) {
+    const QIcon icon = GlyphoraApplication::programIcon();
+    QList<QSize> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        sizes << QSize(size, size);
+    }
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
 }
 
 TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {

@@ -1,0 +1,62 @@
+#pragma once
+// What the command line asks for at start: glyphora [FILE|FOLDER]...
+//
+// A folder, or the folder of the first font file, is opened on the Preview/Install page; the
+// font files named in that folder are the ones to select there. Options: --help and --version.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace glyphora {
+
+enum class PathKind { Missing, Unreadable, Folder, File };
+
+// Tells what lies at an absolute path.
+using PathProbe = std::function<PathKind(const QString& path)>;
+
+// What the file system holds at `path`: a folder that can be listed, a file that can be read, a
+// path that exists but cannot be read that way, or nothing.
+PathKind probePath(const QString& path);
+
+struct StartRequest {
+    enum class Action {
+        Start,         // open the window (with `folder`, when there is one)
+        PrintHelp,     // print commandLineHelp() and end
+        PrintVersion,  // print versionLine() and end
+        UsageError,    // print `unknownOption` with the help to standard error and end
+    };
+
+    Action action = Action::Start;
+    // The folder to show on the Preview/Install page, without a trailing separator except for
+    // the root; empty: start as without arguments.
+    QString folder;
+    // Names (without folder) of the font files in `folder` to select, in command-line order,
+    // each once.
+    QStringList fileNames;
+    // The arguments that were left out, one paragraph each, to be shown in one message.
+    QStringList problems;
+    QString unknownOption;
+
+    bool operator==(const StartRequest&) const = default;
+};
+
+// Reads the arguments after the program's name. Relative paths are taken from
+// `currentFolder`. --help (or -h) wins over everything, then --version (or -v); any other
+// option is a usage error; "--" makes the arguments after it paths.
+StartRequest parseCommandLine(const QStringList& arguments, const QString& currentFolder,
+                              const PathProbe& probe);
+
+// The lines --help prints.
+QString commandLineHelp();
+// The program's version number ("3.1").
+QString versionNumber();
+// "Glyphora" and the version, as --version prints it.
+QString versionLine();
+
+// The problems of a request as the text of one message.
+QString startProblemsMessage(const QStringList& problems);
+// Names the named files of `folder` whose fonts were not found after Preview Fonts.
+QString unreadFontsMessage(const QString& folder, const QStringList& fileNames);
+
+}  // namespace glyphora

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build, as the README says, and checks its fields and files.
+# Usage: debian_package_test.sh BUILD_FOLDER
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.txt") ||
+    { cat "$work/cpack.txt" >&2; fail "cpack failed"; }
+packages=("$work"/glyphora_*.deb)
+[[ ${#packages[@]} -eq 1 && -f "${packages[0]}" ]] || fail "no glyphora_*.deb was made"
+deb="${packages[0]}"
+
+dpkg-deb -I "$deb" >"$work/info.txt"
+field() { sed -n "s/^ $1: //p" "$work/info.txt"; }
+[[ "$(field Package)" == "glyphora" ]] || fail "package name: $(field Package)"
+depends="$(field Depends)"
+for needed in libqt6widgets6 libqt6printsupport6 libfontconfig1 libcups2 libc6 \
+    xdg-utils qt6-qpa-plugins; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/files.txt"
+expected=(
+    ./usr/bin/glyphora
+    ./usr/share/glyphora/GLYPHORA.HTML
+    ./usr/share/applications/glyphora.desktop
+    ./usr/share/metainfo/org.glyphora.glyphora.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/glyphora.svg
+    ./usr/share/icons/hicolor/48x48/apps/glyphora.png
+)
+for file in "${expected[@]}"; do
+    grep -qx "$file" "$work/files.txt" || fail "$file is not in the package"
+done
+if grep -v '^\./usr/' "$work/files.txt" | grep -qv '^\./$'; then
+    fail "files outside /usr: $(grep -v '^\./usr/' "$work/files.txt")"
+fi

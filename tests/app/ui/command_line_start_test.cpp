@@ -1,0 +1,216 @@
+// What the command line names at start, opened in the main window: the Preview/Install page with
+// the folder, its fonts previewed, the named files' fonts selected and the first one shown; the
+// paths left out reported in one message. And the options the program answers without a window.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProcess>
+
+#include "app/command_line.h"
+#include "app/ui/command_line_start.h"
+#include "app/ui/main_page.h"
+#include "controls/file_controls.h"
+#include "controls/page_control.h"
+#include "install/name_table_writer.h"
+#include "install/ui/install_page.h"
+#include "install/ui/preview_list_box.h"
+#include "support/mainform_fixture.h"
+#include "support/test_files.h"
+#include "system/mounted_volumes.h"
+
+namespace glyphora {
+namespace {
+
+QStringList textsOf(const PreviewListBox& list) {
+    QStringList texts;
+    for (const PreviewEntry& entry : list.entries().entries()) {
+        texts << entry.Text;
+    }
+    return texts;
+}
+
+// Folders of fonts: A holds Ash, Beech and Cedar; B holds Dogwood; C holds Elm and a file that
+// is no font; E is empty. "%A" and the like in a case stand for their paths.
+class Folders {
+  public:
+    Folders() : root_(test::freshTestFolder()) {
+        write("A/a.ttf", u"Ash");
+        write("A/b.ttf", u"Beech");
+        write("A/c.ttf", u"Cedar");
+        write("B/d.ttf", u"Dogwood");
+        write("C/e.ttf", u"Elm");
+        test::writeBytes(root_ + "/C/bad.ttf", "not a font");
+        QDir(root_).mkpath("E");
+    }
+
+    QString expand(QString text) const {
+        for (const char* name : {"A", "B", "C", "E"}) {
+            text.replace(QStringLiteral("%") + name, root_ + "/" + name);
+        }
+        return text;
+    }
+    QStringList expand(const QStringList& texts) const {
+        QStringList expanded;
+        for (const QString& text : texts) {
+            expanded << expand(text);
+        }
+        return expanded;
+    }
+
+  private:
+    void write(const QString& path, std::u16string_view fullName) {
+        QDir(root_).mkpath(QFileInfo(path).path());
+        test::writeBytes(QFile::encodeName(root_ + "/" + path).toStdString(),
+                         test::fontNamed(u"Tree", fullName));
+    }
+
+    QString root_;
+};
+
+struct Case {
+    const char* name;
+    QStringList arguments;
+    bool onInstallPage;
+    const char* folder;  // what the folder list shows
+    QStringList available;
+    QStringList selected;
+    const char* sampleLabel;
+    QStringList messages;  // warnings, each its text
+};
+
+const QString kLeftOut =
+    "Only the font files of one folder can be opened at a time. These are not in %A and were "
+    "left out:\n";
+
+const Case kCases[] = {
+    {"no argument", {}, false, "/", {}, {}, "Sample", {}},
+    {"a folder", {"%A"}, true, "%A", {"Ash", "Beech", "Cedar"}, {}, "Sample: Ash", {}},
+    {"an empty folder", {"%E"}, true, "%E", {}, {}, "Sample", {}},
+    {"font files",
+     {"%A/c.ttf", "%A/a.ttf"},
+     true,
+     "%A",
+     {"Beech"},
+     {"Ash", "Cedar"},
+     "Sample: Cedar",
+     {}},
+    {"font files in two folders",
+     {"%A/b.ttf", "%B/d.ttf", "%B"},
+     true,
+     "%A",
+     {"Ash", "Cedar"},
+     {"Beech"},
+     "Sample: Beech",
+     {kLeftOut + "%B/d.ttf\n%B"}},
+    {"a missing path",
+     {"%A/none.ttf"},
+     false,
+     "/",
+     {},
+     {},
+     "Sample",
+     {"Glyphora cannot open \"%A/none.ttf\": there is no such file or folder."}},
+    {"a file that holds no font",
+     {"%C/bad.ttf", "%C/e.ttf"},
+     true,
+     "%C",
+     {},
+     {"Elm"},
+     "Sample: Elm",
+     {"No font of these files in %C was among the previewed fonts, so they were not "
+      "selected:\nbad.ttf"}},
+};
+
+class CommandLineStart : public ::testing::TestWithParam<Case> {
+  protected:
+    Folders folders;
+    test::MainformFixture fixture;
+};
+
+TEST_P(CommandLineStart, ShowsTheFolderAndSelectsTheFiles) {
+    const Case& c = GetParam();
+    SCOPED_TRACE(c.name);
+    TfrmMain& window = fixture.start();
+    const StartRequest request =
+        parseCommandLine(folders.expand(c.arguments), QDir::rootPath(), probePath);
+    openStartRequest(window, request);
+
+    InstallPage& page = *window.tabInstall;
+    QWidget* expectedPage = c.onInstallPage ? static_cast<QWidget*>(&page) : window.tabMain;
+    EXPECT_EQ(window.PageControl1->currentWidget(), expectedPage);
+    const QString folder = folders.expand(QString::fromUtf8(c.folder));
+    EXPECT_EQ(page.Dir1->Directory(), folder);
+    EXPECT_EQ(page.Drive1->Drive(), volumeRootOf(MountedVolumes(), folder));
+    if (c.onInstallPage) {
+        EXPECT_EQ(page.File1->Directory(), folder);
+    }
+    EXPECT_EQ(textsOf(*page.lstPreview), c.available);
+    EXPECT_EQ(textsOf(*page.lstSelected), c.selected);
+    EXPECT_EQ(page.lblPreviewSample->text(), QString::fromUtf8(c.sampleLabel));
+    EXPECT_EQ(page.lblPSelected->text(),
+              QStringLiteral("Selected Fonts: %1").arg(c.selected.size()));
+    EXPECT_EQ(fixture.messages.texts(), folders.expand(c.messages));
+    for (const auto& shown : fixture.messages.shown()) {
+        EXPECT_EQ(shown.kind, "warning");
+    }
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::to_string(info.index);
+                         });
+
+TEST(CommandLineStartLeaving, ThePageOpenedSoIsResetWhenTheUserLeavesIt) {
+    Folders folders;
+    test::MainformFixture fixture;
+    TfrmMain& window = fixture.start();
+    openStartRequest(window, parseCommandLine({folders.expand("%A/b.ttf")}, "/", probePath));
+    ASSERT_EQ(textsOf(*window.tabInstall->lstSelected), QStringList{"Beech"});
+
+    window.PageControl1->setCurrentWidget(window.tabMain);
+    EXPECT_TRUE(textsOf(*window.tabInstall->lstSelected).isEmpty());
+    EXPECT_TRUE(textsOf(*window.tabInstall->lstPreview).isEmpty());
+    EXPECT_EQ(window.tabInstall->lblPreviewSample->text(), "Sample");
+    EXPECT_EQ(window.tabInstall->lblPSelected->text(), "Selected Fonts: 0");
+}
+
+struct ProgramRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments) {
+    QProcess program;
+    program.start(QStringLiteral(GLYPHORA_PROGRAM), arguments);
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+TEST(CommandLineOptions, HelpAndVersionPrintAndEndWithoutAWindow) {
+    const ProgramRun help = runProgram({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, commandLineHelp());
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun version = runProgram({"/nowhere", "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Glyphora 3.1\n");
+}
+
+TEST(CommandLineOptions, AnUnknownOptionIsAUsageError) {
+    const ProgramRun run = runProgram({"-platform", "offscreen", "--bogus"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains("glyphora: unknown option --bogus\n\nUsage: glyphora"))
+        << run.err.toStdString();
+}
+
+}  // namespace
+}  // namespace glyphora
