@@ -192,7 +192,8 @@ TEST_F(FontInstallationTest, ACollectionIsCopiedAndAddedOnceWithAValuePerFace) {
         EXPECT_EQ(in.value(face), "pair.ttc") << face.toStdString();
     }
     EXPECT_TRUE(in.wasAdded("pair.ttc"));
-    EXPECT_EQ(in.fonts.changedFolders(), QStringList(2, in.state.FontsFolder));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList(1, in.state.FontsFolder))
+        << "the fonts folder is announced once, after the last font";
 }
 
 TEST_F(FontInstallationTest, FacesOfACollectionAreSkippedOrInstalledEachOnItsOwn) {
