@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/design_geometry.h"
+#include "system/file_names.h"
 #include "system/font_folder.h"
 
 namespace glyphora {
@@ -148,7 +149,9 @@ void FileListBox::setDirectory(const QString& folder) {
     directory_ = folder;
     names_ = FontFileNames(folder);
     clear();
-    addItems(names_);
+    for (const QString& name : names_) {
+        addItem(shownFileName(name));
+    }
 }
 
 }  // namespace glyphora

@@ -22,10 +22,6 @@ namespace glyphora {
 // Ends the value name of an installed font.
 inline constexpr char kTrueTypeValueSuffix[] = " (True Type)";
 
-// An entry's text with the characters of code 32 and below removed at both ends: the full name
-// that installation uses.
-QString trimmedFullName(const QString& entryText);
-
 // The name of the value recorded for an installed font: the full name and " (True Type)".
 QString installedFontValueName(const QString& fullName);
 

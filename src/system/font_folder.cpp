@@ -1,10 +1,13 @@
 #include "system/font_folder.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -19,6 +22,11 @@ QStringList entriesOf(const QString& folder, QDir::Filters filters, const QStrin
     return names;
 }
 
+// Whether the name ends in ".ttf", without regard to case.
+bool hasFontFileSuffix(const QByteArray& name) {
+    return name.size() > 4 && name.last(4).toLower() == ".ttf";
+}
+
 }  // namespace
 
 void sortNames(QStringList& names) {
@@ -28,8 +36,26 @@ void sortNames(QStringList& names) {
     });
 }
 
+// The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that
+// is no UTF-8.
 QStringList FontFileNames(const QString& folder) {
-    return entriesOf(folder, QDir::Files, {QStringLiteral("*.ttf")});
+    const QByteArray path = encodeFileName(folder);
+    QStringList names;
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat st {};
+        if (!name.startsWith('.') && hasFontFileSuffix(name) &&
+            ::stat((path + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            names << decodeFileName(name);
+        }
+    }
+    ::closedir(dir);
+    sortNames(names);
+    return names;
 }
 
 QStringList SubfolderNames(const QString& folder) {
