@@ -2,10 +2,13 @@
 // the message pump and the gauge after every file, the sorted available list, the first sample)
 // against the name reader alone over the same files.
 //
-// Usage: preview_load_bench [FOLDER] [--passes N]
+// Usage: preview_load_bench [FOLDER] [--passes N] [--type T]
 //   FOLDER   folder of *.ttf files; else $GLYPHORA_PREVIEW_BENCH_FOLDER; else a temporary folder
 //            of 10,000 links to the TrueType fonts installed under /usr/share/fonts
 //   --passes timed passes of each (default 5); the median pass is reported
+//   --type   the entry of the page's file type box (0 TrueType, the default; 2 collections, for
+//            the collection corpus of bench/make_collection_corpus.sh; 3 all font files)
+// Files/s counts files of the file list, faces/s the entries they gave.
 // The page is shown (on the offscreen platform unless QT_QPA_PLATFORM says otherwise), so that
 // the loading bar and the gauge are painted as they would be on the screen.
 
@@ -93,6 +96,7 @@ double seconds(Pass pass) {
 struct Options {
     QString folder;
     int passes = 5;
+    int type = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -101,6 +105,8 @@ Options parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--passes" && i + 1 < argc) {
             options.passes = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--type" && i + 1 < argc) {
+            options.type = std::atoi(argv[++i]);
         } else {
             options.folder = QFile::decodeName(argv[i]);
         }
@@ -131,9 +137,12 @@ int run(const Options& options, const QString& folder) {
 
     page.Dir1->setDirectory(folder);
     handlers.folders.Dir1Change();
+    page.Filter1->setFilterIndex(options.type);
+    handlers.folders.Filter1Change();
     const QStringList files = page.File1->fileNames();
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no *.ttf files in %s\n", qPrintable(folder));
+        std::fprintf(stderr, "no %s files in %s\n", qPrintable(page.Filter1->currentText()),
+                     qPrintable(folder));
         return 1;
     }
     const QString previewFolder = page.Dir1->Directory() + QLatin1Char('/');
@@ -171,8 +180,11 @@ int run(const Options& options, const QString& folder) {
     std::printf("folder: %s\n", qPrintable(folder));
     std::printf("files: %lld, listed: %d; passes: %d, median pass, warm cache\n",
                 static_cast<long long>(files.size()), listed, options.passes);
-    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s\n", load);
-    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s\n", parser);
+    const double facesPerFile = listed / n;
+    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s %10.0f faces/s\n", load,
+                load * facesPerFile);
+    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s %10.0f faces/s\n", parser,
+                parser * facesPerFile);
     std::printf("ratio whole load / name reader: %.3f (goal: at least 0.5)\n", load / parser);
     return sink == 0 || messages.shown != 0 ? 1 : 0;
 }

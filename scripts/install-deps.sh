@@ -20,6 +20,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         poppler-utils xvfb xauth
+        fonts-wqy-microhei
         cups cups-client cups-bsd printer-driver-cups-pdf
         clang libclang-rt-14-dev
         # validators of the desktop entry and the AppStream metainfo

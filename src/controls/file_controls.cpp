@@ -1,5 +1,6 @@
 #include "controls/file_controls.h"
 
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -140,17 +141,65 @@ void DirectoryListBox::openItem(QTreeWidgetItem* item) {
     }
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), masks_{QStringLiteral("*.ttf")} {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }
 
 void FileListBox::setDirectory(const QString& folder) {
     directory_ = folder;
-    names_ = FontFileNames(folder);
+    fill();
+}
+
+void FileListBox::setMask(const QStringList& masks) {
+    masks_ = masks;
+    fill();
+}
+
+void FileListBox::fill() {
+    names_ = directory_.isEmpty() ? QStringList() : FontFileNames(directory_, masks_);
     clear();
     for (const QString& name : names_) {
         addItem(shownFileName(name));
+    }
+}
+
+FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        applyToFileList();
+        emit Change();
+    });
+}
+
+void FilterComboBox::setFilters(const QStringList& captions) {
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(captions);
+    // The list that drops down shows whole captions, wider than the box when they need it.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setCurrentIndex(captions.isEmpty() ? -1 : 0);
+    applyToFileList();
+}
+
+void FilterComboBox::setFileList(FileListBox* list) {
+    fileList_ = list;
+    applyToFileList();
+}
+
+void FilterComboBox::setFilterIndex(int index) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index);
+    applyToFileList();
+}
+
+QStringList FilterComboBox::Mask() const {
+    return FileTypeMasks(currentText());
+}
+
+void FilterComboBox::applyToFileList() {
+    if (fileList_ != nullptr) {
+        fileList_->setMask(Mask());
     }
 }
 

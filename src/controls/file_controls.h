@@ -1,8 +1,9 @@
 #pragma once
 // The drive, folder and file choosers: a box of the mounted volumes, a list of the folders of
-// one volume from its root down to the current folder and that folder's subfolders, and a list
-// of the TrueType files of one folder. They are not linked to each other; whoever uses them
-// passes the drive and the folder on.
+// one volume from its root down to the current folder and that folder's subfolders, a list of
+// the font files of one folder, and a box of file types bound to that list. The drive box and
+// the two lists are not linked to each other; whoever uses them passes the drive and the folder
+// on.
 
 #include <QComboBox>
 #include <QListWidget>
@@ -77,8 +78,8 @@ class DirectoryListBox : public QTreeWidget {
     QMap<QString, QString> currentFolders_;  // volume root → its current folder
 };
 
-// The names (without folder) of the TrueType files ("*.ttf", without regard to case) of one
-// folder, sorted by name; one may be selected.
+// The names (without folder) of the files of one folder that match the list's masks (at first
+// "*.ttf"; without regard to case), sorted by name; one may be selected.
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -91,9 +92,42 @@ class FileListBox : public QListWidget {
     // in the list but keeps its bytes here (file_names.h).
     QStringList fileNames() const { return names_; }
 
+    QStringList Mask() const { return masks_; }
+    // Lists the files of the same folder that match `masks`.
+    void setMask(const QStringList& masks);
+
   private:
+    void fill();
+
     QString directory_;
+    QStringList masks_;
     QStringList names_;
+};
+
+// The file types a file list can show, one of them chosen, each a caption that names its masks
+// in parentheses ("OpenType Fonts (*.otf)"). Bound to a file list, it gives the list the masks
+// of the chosen type whenever the choice changes.
+class FilterComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit FilterComboBox(QWidget* parent = nullptr);
+
+    void setFilters(const QStringList& captions);
+    void setFileList(FileListBox* list);
+    int FilterIndex() const { return currentIndex(); }
+    // Chooses the type at `index` without raising Change; the bound list shows its files.
+    void setFilterIndex(int index);
+    // The masks of the chosen type.
+    QStringList Mask() const;
+
+  signals:
+    // Raised when the user chooses another type, after the bound list shows its files.
+    void Change();
+
+  private:
+    void applyToFileList();
+
+    FileListBox* fileList_ = nullptr;
 };
 
 }  // namespace glyphora

@@ -81,7 +81,8 @@ Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
 }  // namespace
 
 bool installOneFont(const MainformState& state, const QString& fontsFolder,
-                    const PreviewEntry& entry, InstallServices& services) {
+                    const PreviewEntry& entry, InstallServices& services,
+                    InstalledFiles& installedFiles) {
     const QString fullName = trimmedFullName(entry.Text);
     const QString& fileName = entry.Record->FileName;
     if (IsFontInstalled(services.registry, state.FontsKey, fullName)) {
@@ -90,9 +91,15 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
     }
     const QString installedFile = fontsFolder + fileName;
     const Copy copy =
-        copyIntoFontsFolder(state, state.PreviewFolder + fileName, installedFile, services.pump);
+        installedFiles.copied.contains(fileName)
+            ? Copy::Made
+            : copyIntoFontsFolder(state, state.PreviewFolder + fileName, installedFile,
+                                  services.pump);
     if (copy == Copy::Cancelled) {
         return false;
+    }
+    if (copy == Copy::Made) {
+        installedFiles.copied.insert(fileName);
     }
     const bool installed = copy == Copy::Made && services.registry.writeString(
                                                      kHkeyLocalMachine, state.FontsKey,
@@ -101,9 +108,12 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
         services.messages.warning(unableToInstallMessage(fullName));
         return false;
     }
-    // Whether the file could be added is not examined: it is installed either way.
-    services.fonts.addFontFile(installedFile);
-    services.fonts.notifyFontsChanged(fontsFolder);
+    if (!installedFiles.added.contains(fileName)) {
+        installedFiles.added.insert(fileName);
+        // Whether the file could be added is not examined: it is installed either way.
+        services.fonts.addFontFile(installedFile);
+        services.fonts.notifyFontsChanged(fontsFolder);
+    }
     return true;
 }
 
@@ -113,9 +123,10 @@ int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& 
     removeCopyLeftovers(fontsFolder);
     state.InstallCancelRequested = false;
     int installed = 0;
+    InstalledFiles installedFiles;
     for (const PreviewEntry& entry : selected) {
         services.pump.pump();
-        if (installOneFont(state, fontsFolder, entry, services)) {
+        if (installOneFont(state, fontsFolder, entry, services, installedFiles)) {
             ++installed;
             progress.showInstalled(installed);
         }

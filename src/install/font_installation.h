@@ -8,6 +8,7 @@
 // Written against small interfaces: the page around it (InstallHost), the progress dialog
 // (InstallProgress), and the registry, font services, message boxes and message pump.
 
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -79,12 +80,22 @@ struct InstallServices {
     MessagePump& pump;
 };
 
+// The font files an installation has handled so far, by file name: a collection's file is
+// copied once and added for the run once, however many of its faces are installed.
+struct InstalledFiles {
+    QSet<QString> copied;  // in place in the fonts folder
+    QSet<QString> added;   // added for the rest of the run
+};
+
 // Installs the font of `entry` into `fontsFolder`; true when it counts as installed. Shows the
-// notice when it is installed already and the warning when a step fails. The file is copied on
-// a thread of its own while messages run (pump.pumpWhileWaiting()); when InstallCancelRequested
-// becomes set meanwhile, the copy ends, leaving nothing, and the font is not installed.
+// notice when it is installed already and the warning when a step fails. A file that
+// `installedFiles` names as copied is not copied again, one named as added not added again.
+// The file is copied on a thread of its own while messages run (pump.pumpWhileWaiting());
+// when InstallCancelRequested becomes set meanwhile, the copy ends, leaving nothing, and the
+// font is not installed.
 bool installOneFont(const MainformState& state, const QString& fontsFolder,
-                    const PreviewEntry& entry, InstallServices& services);
+                    const PreviewEntry& entry, InstallServices& services,
+                    InstalledFiles& installedFiles);
 
 // The loop of Install over `selected`: for each entry, lets pending messages run, installs its
 // font, shows the count, and stops after that font when InstallCancelRequested is set. First

@@ -61,6 +61,13 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
 
         const auto drawBlock = [&](int index) {
             const PreviewEntry& entry = selected.entry(index);
+            // A face of a collection is drawn as the face itself, its style its own.
+            if (const std::optional<QString> own = collectionFaceName(
+                    entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
+                DrawSampleBlock(state_, printer, inputs.sampleTitle, pos, entry.Text, *own,
+                                FontStyles{}, sampleSize, p);
+                return;
+            }
             // Whatever an earlier enumeration found does not carry over to this font.
             state_.FaceBold = false;
             state_.FaceItalic = false;

@@ -47,4 +47,16 @@ PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontService
     return {family, flags.FaceBold, flags.FaceItalic};
 }
 
+std::optional<QString> collectionFaceName(const PreviewEntry& entry, const QString& path,
+                                          const FontServices& fonts) {
+    if (!entry.Record->InCollection) {
+        return std::nullopt;
+    }
+    QString name = fonts.addedFaceName(path, entry.Record->FaceIndex);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
 }  // namespace glyphora

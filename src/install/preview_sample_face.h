@@ -3,6 +3,7 @@
 // long to be a face name, its family name with the style that the family's faces report.
 
 #include <QString>
+#include <optional>
 
 #include "install/truetype_names.h"
 #include "system/font_services.h"
@@ -43,5 +44,12 @@ struct PreviewSampleFace {
 // faces leaves them as the previous enumeration set them.
 PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontServices& fonts,
                                     PreviewStyleFlags flags);
+
+// The face name that draws the entry's own face when the entry is a face of a collection, its
+// file `path` added: the faces of a collection may share their names, so the face is the one
+// the font table found at the entry's face index in that file. Nothing for a file of one font,
+// or when the font table knows no such face; the caller then goes by the names as for any file.
+std::optional<QString> collectionFaceName(const PreviewEntry& entry, const QString& path,
+                                          const FontServices& fonts);
 
 }  // namespace glyphora

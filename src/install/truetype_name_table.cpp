@@ -33,16 +33,18 @@ bool readExactly(FontByteSource& source, std::uint64_t offset, unsigned char* bu
     return source.readAt(offset, buffer, size) == size;
 }
 
-// File offset of the table tagged exactly "name" (case matters), from the first such entry.
-std::optional<std::uint32_t> findNamingTable(FontByteSource& source) {
+// File offset of the table tagged exactly "name" (case matters), from the first such entry of
+// the table directory whose offset table lies at `directory`.
+std::optional<std::uint32_t> findNamingTable(FontByteSource& source, std::uint64_t directory) {
     unsigned char offsetTable[kOffsetTableSize];
-    if (!readExactly(source, 0, offsetTable, sizeof offsetTable)) {
+    if (!readExactly(source, directory, offsetTable, sizeof offsetTable)) {
         return std::nullopt;
     }
     const std::uint16_t numTables = bigEndian16(offsetTable + 4);
     for (std::uint32_t i = 0; i < numTables; ++i) {
         unsigned char entry[kDirectoryEntrySize];
-        if (!readExactly(source, kOffsetTableSize + kDirectoryEntrySize * i, entry, sizeof entry)) {
+        if (!readExactly(source, directory + kOffsetTableSize + kDirectoryEntrySize * i, entry,
+                         sizeof entry)) {
             return std::nullopt;
         }
         if (std::memcmp(entry, "name", 4) == 0) {
@@ -136,43 +138,9 @@ class FileDescriptor {
     int fd_;
 };
 
-class FileFontBytes final : public FontByteSource {
-  public:
-    explicit FileFontBytes(int fd) : fd_(fd) {}
-
-    std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t got =
-                ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(got);
-        }
-        return done;
-    }
-
-  private:
-    int fd_;
-};
-
-}  // namespace
-
-std::size_t MemoryFontBytes::readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) {
-    if (offset >= bytes_.size()) {
-        return 0;
-    }
-    const std::size_t count = std::min<std::uint64_t>(size, bytes_.size() - offset);
-    std::memcpy(buffer, bytes_.data() + offset, count);
-    return count;
-}
-
-std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
-    const std::optional<std::uint32_t> tableOffset = findNamingTable(source);
+// The names of the face whose table directory lies at `directory`.
+std::optional<TrueTypeNamePair> parseFace(FontByteSource& source, std::uint64_t directory) {
+    const std::optional<std::uint32_t> tableOffset = findNamingTable(source, directory);
     if (!tableOffset) {
         return std::nullopt;
     }
@@ -211,18 +179,170 @@ std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
     return std::nullopt;
 }
 
-std::optional<TrueTypeNamePair> ReadTrueTypeNameFile(const char* path) {
+std::size_t readFully(int fd, std::uint64_t offset, unsigned char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got =
+            ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+// A stretch of the file as one read gave it. A stretch shorter than asked for ends where the
+// file ended (or could not be read further).
+struct FileStretch {
+    static constexpr std::size_t kSize = 4096;
+
+    std::uint64_t start = 0;
+    std::size_t size = 0;
+    bool read = false;
+    unsigned char bytes[kSize];
+
+    void fill(int fd, std::uint64_t from) {
+        start = from;
+        size = readFully(fd, from, bytes, kSize);
+        read = true;
+    }
+    bool endsFile() const { return size < kSize; }
+    // Whether a read of `count` bytes at `offset` is answered here: it lies inside, or it
+    // begins inside (or right after) a stretch at the end of the file.
+    bool answers(std::uint64_t offset, std::size_t count) const {
+        if (!read || offset < start) {
+            return false;
+        }
+        const std::uint64_t end = start + size;
+        return offset + count <= end || (endsFile() && offset <= end);
+    }
+    std::size_t copy(std::uint64_t offset, unsigned char* buffer, std::size_t count) const {
+        const std::uint64_t end = start + size;
+        if (offset >= end) {
+            return 0;
+        }
+        const auto available =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, end - offset));
+        std::memcpy(buffer, bytes + (offset - start), available);
+        return available;
+    }
+};
+
+// The file as the parser reads it: the head of the file is read once, and a read beyond it
+// reads one stretch from there, which serves the reads that follow it (the records and strings
+// of a naming table) as long as they lie inside. Every byte handed out is one the file gave.
+class FileFontBytes final : public FontByteSource {
+  public:
+    explicit FileFontBytes(int fd) : fd_(fd) { head_.fill(fd_, 0); }
+
+    std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
+        if (head_.answers(offset, size)) {
+            return head_.copy(offset, buffer, size);
+        }
+        if (size > FileStretch::kSize) {
+            return readFully(fd_, offset, buffer, size);
+        }
+        if (!further_.answers(offset, size)) {
+            further_.fill(fd_, offset);
+        }
+        return further_.copy(offset, buffer, size);
+    }
+
+  private:
+    int fd_;
+    FileStretch head_;
+    FileStretch further_;
+};
+
+constexpr unsigned char kCollectionTag[] = {'t', 't', 'c', 'f'};
+constexpr std::size_t kCollectionHeaderSize = 12;
+constexpr std::size_t kFaceOffsetSize = 4;
+constexpr std::size_t kFaceOffsetsPerRead = 256;
+
+// The table-directory offsets of the `count` faces of a collection, or nothing when the file
+// does not hold them all. The list grows only as the file supplies it, so a face count that is
+// absurd for the file costs no more memory than the file's size.
+std::optional<std::vector<std::uint32_t>> faceDirectories(FontByteSource& source,
+                                                          std::uint32_t count) {
+    std::vector<std::uint32_t> offsets;
+    unsigned char bytes[kFaceOffsetSize * kFaceOffsetsPerRead];
+    while (offsets.size() < count) {
+        const std::size_t batch =
+            std::min<std::size_t>(count - offsets.size(), kFaceOffsetsPerRead);
+        const std::uint64_t position = kCollectionHeaderSize + kFaceOffsetSize * offsets.size();
+        if (!readExactly(source, position, bytes, kFaceOffsetSize * batch)) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < batch; ++i) {
+            offsets.push_back(bigEndian32(bytes + kFaceOffsetSize * i));
+        }
+    }
+    return offsets;
+}
+
+FontFileFaces collectionNames(FontByteSource& source) {
+    FontFileFaces file{true, {}};
+    unsigned char header[kCollectionHeaderSize];
+    if (!readExactly(source, 0, header, sizeof header)) {
+        return file;
+    }
+    const std::optional<std::vector<std::uint32_t>> directories =
+        faceDirectories(source, bigEndian32(header + 8));
+    if (!directories) {
+        return file;
+    }
+    for (std::size_t face = 0; face < directories->size(); ++face) {
+        if (std::optional<TrueTypeNamePair> names = parseFace(source, (*directories)[face])) {
+            file.Faces.push_back({static_cast<int>(face), std::move(*names)});
+        }
+    }
+    return file;
+}
+
+}  // namespace
+
+std::size_t MemoryFontBytes::readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) {
+    if (offset >= bytes_.size()) {
+        return 0;
+    }
+    const std::size_t count = std::min<std::uint64_t>(size, bytes_.size() - offset);
+    std::memcpy(buffer, bytes_.data() + offset, count);
+    return count;
+}
+
+std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
+    return parseFace(source, 0);
+}
+
+FontFileFaces ParseFontFileNames(FontByteSource& source) {
+    unsigned char tag[sizeof kCollectionTag];
+    if (source.readAt(0, tag, sizeof tag) == sizeof tag &&
+        std::memcmp(tag, kCollectionTag, sizeof tag) == 0) {
+        return collectionNames(source);
+    }
+    FontFileFaces file;
+    if (std::optional<TrueTypeNamePair> names = ParseTrueTypeNames(source)) {
+        file.Faces.push_back({0, std::move(*names)});
+    }
+    return file;
+}
+
+FontFileFaces ReadFontFileNames(const char* path) {
     // Non-blocking, so that a FIFO does not wait for a writer; plain files are not affected.
     const FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
-        return std::nullopt;
+        return {};
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
+        return {};
     }
     FileFontBytes bytes(file.get());
-    return ParseTrueTypeNames(bytes);
+    return ParseFontFileNames(bytes);
 }
 
 }  // namespace glyphora

@@ -1,7 +1,9 @@
 #pragma once
 // Reads a font's full name (name ID 4) and family name (name ID 1) out of the naming table of a
-// TrueType file, by its own small parser of the table directory and the naming table. Plain C++
-// without Qt, so that the fuzz target builds it on its own.
+// TrueType or OpenType file, by its own small parser of the table directory and the naming
+// table; a font collection (a file that begins with the tag "ttcf") gives the names of each of
+// its faces, each read by the same rules from the face's own table directory. Plain C++ without
+// Qt, so that the fuzz target builds it on its own.
 //
 // The parser takes the first records with name ID 1 and 4 of any platform, keeps every string
 // byte of 32 and above (so 16-bit names lose the zero high byte of Latin-1 characters) and trims
@@ -13,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace glyphora {
 
@@ -48,11 +51,36 @@ class MemoryFontBytes final : public FontByteSource {
     std::span<const unsigned char> bytes_;
 };
 
-// The names that the naming table of `source` gives, or nothing.
+// The names that the naming table of `source` gives, or nothing, reading the table directory at
+// the start of the file whatever tag it has.
 std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source);
 
-// The names of the file at `path`. Only regular files are read (a folder, a FIFO or a device
-// gives nothing, and opening never waits); the file is closed on every path.
-std::optional<TrueTypeNamePair> ReadTrueTypeNameFile(const char* path);
+// The names of one face of a file.
+struct FontFaceNames {
+    int FaceIndex = 0;  // its place in a collection, counted from 0; 0 for a file of one font
+    TrueTypeNamePair Names;
+
+    bool operator==(const FontFaceNames&) const = default;
+};
+
+// What a file gives: whether it is a collection, and the faces that yield names, in face order.
+struct FontFileFaces {
+    bool Collection = false;
+    std::vector<FontFaceNames> Faces;
+
+    bool operator==(const FontFileFaces&) const = default;
+};
+
+// The names of every face of `source`. A file that begins with "ttcf" is a collection: its
+// header (tag, version, face count) and its whole list of table-directory offsets must lie in
+// the file, or it gives no face; each face is then read as ParseTrueTypeNames reads a file,
+// from its own directory, and a face that yields no names is left out. Any other file is one
+// face, read by ParseTrueTypeNames.
+FontFileFaces ParseFontFileNames(FontByteSource& source);
+
+// The names of the faces of the file at `path`. Only regular files are read (a folder, a FIFO
+// or a device gives nothing, and opening never waits); the file is closed on every path. The
+// file's head is read once and serves every structure that lies in it.
+FontFileFaces ReadFontFileNames(const char* path);
 
 }  // namespace glyphora

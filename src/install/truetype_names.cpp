@@ -15,14 +15,25 @@ QString ansiText(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<PreviewEntry> ReadPreviewEntry(const QString& folder, const QString& fileName) {
+std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QString& fileName) {
     const QByteArray path = encodeFileName(folder + fileName);
-    const std::optional<TrueTypeNamePair> names = ReadTrueTypeNameFile(path.constData());
-    if (!names) {
+    const FontFileFaces file = ReadFontFileNames(path.constData());
+    std::vector<PreviewEntry> entries;
+    entries.reserve(file.Faces.size());
+    for (const FontFaceNames& face : file.Faces) {
+        auto record = std::make_shared<TFontData>(
+            TFontData{ansiText(face.Names.FamilyName), fileName, face.FaceIndex, file.Collection});
+        entries.push_back(PreviewEntry{ansiText(face.Names.FullName), std::move(record)});
+    }
+    return entries;
+}
+
+std::optional<PreviewEntry> ReadPreviewEntry(const QString& folder, const QString& fileName) {
+    std::vector<PreviewEntry> entries = ReadPreviewEntries(folder, fileName);
+    if (entries.empty()) {
         return std::nullopt;
     }
-    auto record = std::make_shared<TFontData>(TFontData{ansiText(names->FamilyName), fileName});
-    return PreviewEntry{ansiText(names->FullName), std::move(record)};
+    return std::move(entries.front());
 }
 
 QString trimmedFullName(const QString& entryText) {

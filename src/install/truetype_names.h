@@ -1,19 +1,23 @@
 #pragma once
-// The names of a TrueType file as the Preview/Install page lists them: an entry whose text is
-// the font's full name, with a record of its family name and its file name.
+// The names of a font file as the Preview/Install page lists them: an entry per face whose text
+// is the face's full name, with a record of its family name, its file name and, for a face of
+// a collection, its place in the file.
 
 #include <QString>
 #include <concepts>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace glyphora {
 
-// The data kept with every previewed font. Made once per file and never changed afterwards.
+// The data kept with every previewed font. Made once per face and never changed afterwards.
 struct TFontData {
     QString FamilyName;  // from the first name record with name ID 1, trimmed; may be empty
     QString FileName;    // the file's name without folder, exactly as the file list gave it
+    int FaceIndex = 0;   // the face's place in its collection, from 0; 0 for a file of one font
+    bool InCollection = false;  // the file is a font collection
 };
 
 // An entry of the preview lists: the font's full name with its record. Entries copied from one
@@ -23,8 +27,12 @@ struct PreviewEntry {
     std::shared_ptr<const TFontData> Record;
 };
 
-// The entry for the file `folder` + `fileName` (the folder ends with its separator), or nothing
-// when the file yields no name. No file, whatever it holds, makes it show a message or throw.
+// The entries for the file `folder` + `fileName` (the folder ends with its separator): one for
+// a font file that yields names, one per face that yields names, in face order, for a
+// collection, none otherwise. No file, whatever it holds, makes it show a message or throw.
+std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QString& fileName);
+
+// The first of those entries, or nothing.
 std::optional<PreviewEntry> ReadPreviewEntry(const QString& folder, const QString& fileName);
 
 // An entry's text without the spaces (U+0020) at its ends: the full name that the sample pane
@@ -36,12 +44,12 @@ concept PreviewEntryList = requires(List list, PreviewEntry entry) {
     list.push_back(std::move(entry));
 };
 
-// Appends the entry for `folder` + `fileName` to `lstPreview2`, or nothing when the file yields
-// no name.
+// Appends the entries for `folder` + `fileName` to `lstPreview2`, in face order; nothing when
+// the file yields no name.
 template <PreviewEntryList List>
 void ReadTrueTypeNames(const QString& folder, const QString& fileName, List& lstPreview2) {
-    if (std::optional<PreviewEntry> entry = ReadPreviewEntry(folder, fileName)) {
-        lstPreview2.push_back(std::move(*entry));
+    for (PreviewEntry& entry : ReadPreviewEntries(folder, fileName)) {
+        lstPreview2.push_back(std::move(entry));
     }
 }
 

@@ -77,6 +77,19 @@ int AddedFontFiles::count(const QString& path) const {
     return known == files_.end() ? 0 : static_cast<int>(known->second.qtIds.size());
 }
 
+const FaceRecord* AddedFontFiles::face(const QString& path, int index) const {
+    const auto known = files_.find(normalPath(path));
+    if (known == files_.end()) {
+        return nullptr;
+    }
+    for (const FaceRecord& face : known->second.faces) {
+        if (face.info.index == index) {
+            return &face;
+        }
+    }
+    return nullptr;
+}
+
 void AddedFontFiles::rebuildFaces() {
     std::vector<FaceRecord> all;
     for (const auto& [path, file] : files_) {

@@ -24,6 +24,8 @@ public:
     int count(const QString& path) const;
     // The faces of every file with an addition in force.
     const FaceIndex& faces() const { return faces_; }
+    // The face `index` of the file, while an addition of it is in force; null otherwise.
+    const FaceRecord* face(const QString& path, int index) const;
 
     // The form of a path under which additions are counted.
     static QString normalPath(const QString& path);

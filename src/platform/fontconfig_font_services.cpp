@@ -91,6 +91,35 @@ int FontconfigFontServices::addedCount(const QString& path) const {
     return added_.count(path);
 }
 
+bool FontconfigFontServices::nameDrawsFace(const QString& name, const FaceRecord& face) const {
+    const FaceLookup lookup = lookupFace(name);
+    if (!lookup.found || faceKey(lookup.family) != faceKey(face.info.family)) {
+        return false;
+    }
+    if (!lookup.styleName.isEmpty()) {
+        return lookup.styleName == face.style;
+    }
+    // A family name draws the family's regular face.
+    const FaceRecord* regular = regularFace(familyFaces(faceKey(name)));
+    return regular != nullptr && regular->style == face.style;
+}
+
+QString FontconfigFontServices::addedFaceName(const QString& path, int faceIndex) const {
+    const FaceRecord* face = added_.face(path, faceIndex);
+    if (face == nullptr) {
+        return {};
+    }
+    QStringList names = face->fullNames;
+    names << face->info.family;
+    for (const QString& name : names) {
+        const QString cut = name.left(kMaxFaceNameLength);
+        if (!cut.isEmpty() && nameDrawsFace(cut, *face)) {
+            return cut;
+        }
+    }
+    return {};
+}
+
 void FontconfigFontServices::notifyFontsChanged(const QString& changedFolder) {
     if (!changedFolder.isEmpty()) {
         snapshot_->refreshFolderCache(changedFolder);

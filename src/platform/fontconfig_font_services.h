@@ -41,12 +41,15 @@ public:
     bool addFontFile(const QString& path) override;
     bool removeFontFile(const QString& path) override;
     int addedCount(const QString& path) const override;
+    QString addedFaceName(const QString& path, int faceIndex) const override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
 
 private:
     // Faces of the family with this key: the listed ones, then those of added files.
     std::vector<const FaceRecord*> familyFaces(const QString& key) const;
     const FaceRecord* faceWithFullName(const QString& key) const;
+    // Whether drawing the face name `name` draws `face`.
+    bool nameDrawsFace(const QString& name, const FaceRecord& face) const;
     void reloadIfStale() const;
 
     mutable std::unique_ptr<FontconfigSnapshot> snapshot_;

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include "system/file_names.h"
 
@@ -22,9 +24,21 @@ QStringList entriesOf(const QString& folder, QDir::Filters filters, const QStrin
     return names;
 }
 
-// Whether the name ends in ".ttf", without regard to case.
-bool hasFontFileSuffix(const QByteArray& name) {
-    return name.size() > 4 && name.last(4).toLower() == ".ttf";
+// The masks ("*.ttf") as patterns that match whole names without regard to case, as a folder
+// listing's name filters do.
+std::vector<QRegularExpression> maskPatterns(const QStringList& masks) {
+    std::vector<QRegularExpression> patterns;
+    for (const QString& mask : masks) {
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(mask),
+                              QRegularExpression::CaseInsensitiveOption);
+    }
+    return patterns;
+}
+
+bool matchesAny(const std::vector<QRegularExpression>& patterns, const QString& name) {
+    return std::any_of(patterns.begin(), patterns.end(), [&name](const QRegularExpression& p) {
+        return p.match(name).hasMatch();
+    });
 }
 
 }  // namespace
@@ -39,23 +53,43 @@ void sortNames(QStringList& names) {
 // The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that
 // is no UTF-8.
 QStringList FontFileNames(const QString& folder) {
-    const QByteArray path = encodeFileName(folder);
+    return FontFileNames(folder, {QStringLiteral("*.ttf")});
+}
+
+// The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that
+// is no UTF-8. The masks are matched against the name as it is shown.
+QStringList FontFileNames(const QString& folder, const QStringList& masks) {
     QStringList names;
+    if (masks.isEmpty()) {
+        return names;
+    }
+    const std::vector<QRegularExpression> patterns = maskPatterns(masks);
+    const QByteArray path = encodeFileName(folder);
     DIR* dir = ::opendir(path.constData());
     if (dir == nullptr) {
         return names;
     }
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
+        const QString text = decodeFileName(name);
         struct stat st {};
-        if (!name.startsWith('.') && hasFontFileSuffix(name) &&
+        if (!name.startsWith('.') && matchesAny(patterns, shownFileName(text)) &&
             ::stat((path + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            names << decodeFileName(name);
+            names << text;
         }
     }
     ::closedir(dir);
     sortNames(names);
     return names;
+}
+
+QStringList FileTypeMasks(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(u'(');
+    const qsizetype close = caption.lastIndexOf(u')');
+    if (open < 0 || close < open) {
+        return {};
+    }
+    return caption.sliced(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts);
 }
 
 QStringList SubfolderNames(const QString& folder) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the folder and file lists of the Preview/Install page show of a folder: its subfolders
-// and its TrueType files, by name.
+// and its font files of one type, by name.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,13 @@ void sortNames(QStringList& names);
 // no UTF-8 is listed too, keeping its bytes as file_names.h says. A folder that cannot be read
 // lists nothing.
 QStringList FontFileNames(const QString& folder);
+
+// The same for the files that match any of `masks` ("*.otf"), without regard to case.
+QStringList FontFileNames(const QString& folder, const QStringList& masks);
+
+// The masks a file type's caption names between its last parentheses, separated by ";":
+// "Font Collections (*.ttc;*.otc)" gives "*.ttc" and "*.otc". None when it names none.
+QStringList FileTypeMasks(const QString& caption);
 
 // The names of the subfolders of `folder`, hidden ones left out, sorted by name. A folder that
 // cannot be read lists nothing.

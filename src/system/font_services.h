@@ -76,6 +76,17 @@ public:
     // How many additions of this path are in force.
     virtual int addedCount(const QString& path) const = 0;
 
+    // A face name that draws the face `faceIndex` of the added file `path` (a face of a
+    // collection): the first of the face's full names, then its family name, that lookupFace
+    // resolves to that very face, cut to 31 characters. Empty when the file has no addition in
+    // force, holds no such face, or another face answers to each of its names. A font table
+    // that keeps no faces of added files knows none.
+    virtual QString addedFaceName(const QString& path, int faceIndex) const {
+        Q_UNUSED(path);
+        Q_UNUSED(faceIndex);
+        return {};
+    }
+
     // Tells other programs and the views that the fonts changed. With a folder, brings the
     // font cache of that folder up to date first, so that programs started afterwards see it.
     virtual void notifyFontsChanged(const QString& changedFolder = QString()) = 0;

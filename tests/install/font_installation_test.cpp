@@ -169,6 +169,53 @@ TEST_F(FontInstallationTest, EachFontIsCopiedRecordedAddedAndAnnounced) {
     EXPECT_FALSE(in.installation.installing());
 }
 
+// Entries for faces of one collection file, in face order.
+void selectFaces(Installation& in, const QString& fileName, const QStringList& fullNames) {
+    writeBytes(in.state.PreviewFolder + fileName, bytesOf(fileName));
+    for (int face = 0; face < fullNames.size(); ++face) {
+        in.host.selected.push_back({fullNames[face], std::make_shared<const TFontData>(TFontData{
+                                                         "Some Family", fileName, face, true})});
+    }
+}
+
+TEST_F(FontInstallationTest, ACollectionIsCopiedAndAddedOnceWithAValuePerFace) {
+    selectFaces(in, "pair.ttc", {"Pair Sans", "Pair Sans Mono", "Pair Serif"});
+    in.select("Alpha Sans", "alpha.ttf");
+    // Once the first face is in, the source is gone: the other faces need no second copy.
+    in.pump.at(2, [this] { QFile::remove(in.state.PreviewFolder + "pair.ttc"); });
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(4, {"installed 1", "installed 2", "installed 3", "installed 4"},
+                               "Installed 4 fonts"));
+    EXPECT_FALSE(QFile::exists(in.state.PreviewFolder + "pair.ttc"));
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{"alpha.ttf", "pair.ttc"}));
+    EXPECT_EQ(readBytes(in.state.FontsFolder + "pair.ttc"), bytesOf("pair.ttc"));
+    for (const QString face : {"Pair Sans", "Pair Sans Mono", "Pair Serif"}) {
+        EXPECT_EQ(in.value(face), "pair.ttc") << face.toStdString();
+    }
+    EXPECT_TRUE(in.wasAdded("pair.ttc"));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList(2, in.state.FontsFolder));
+}
+
+TEST_F(FontInstallationTest, FacesOfACollectionAreSkippedOrInstalledEachOnItsOwn) {
+    // An earlier run installed the first face: the file is there, its value too.
+    writeBytes(in.state.FontsFolder + "pair.ttc", bytesOf("pair.ttc"));
+    ASSERT_TRUE(in.registry.writeString(kHkeyLocalMachine, kNtFontsKey, "Pair Sans (True Type)",
+                                        "pair.ttc"));
+    selectFaces(in, "pair.ttc", {"Pair Sans", "Pair Sans Mono"});
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(
+        in.log,
+        runSteps(2, {"information: The font \"Pair Sans\" is already installed", "installed 1"},
+                 "Installed 1 font"));
+    EXPECT_EQ(in.value("Pair Sans Mono"), "pair.ttc");
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), QStringList{"pair.ttc"});
+    EXPECT_TRUE(in.wasAdded("pair.ttc"));
+}
+
 TEST_F(FontInstallationTest, OneFontClosesWithTheSingular) {
     in.select("  Padded Sans  ", "padded.ttf");
     in.installation.cmdInstallClick();

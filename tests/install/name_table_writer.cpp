@@ -54,16 +54,16 @@ std::string nameTableBytes(const NameTableSpec& layout) {
     return out + storage;
 }
 
-std::string sfntBytes(const FontSpec& layout) {
+std::string sfntBytes(const FontSpec& layout, std::uint32_t base) {
     const std::size_t count = layout.tables.size();
     std::string out;
-    put32(out, 0x00010000);
+    put32(out, layout.sfntVersion);
     put16(out, layout.numTables.value_or(static_cast<std::uint16_t>(count)));
     put16(out, 0);
     put16(out, 0);
     put16(out, 0);
     std::string body;
-    std::size_t next = kOffsetTableSize + kDirectoryEntrySize * count;
+    std::size_t next = base + kOffsetTableSize + kDirectoryEntrySize * count;
     for (const TableSpec& table : layout.tables) {
         out += table.tag.substr(0, 4);
         put32(out, 0);
@@ -77,17 +77,48 @@ std::string sfntBytes(const FontSpec& layout) {
     return out + body;
 }
 
-std::string fontWithNames(const NameTableSpec& names) {
-    return sfntBytes(FontSpec{{
+std::string collectionBytes(const CollectionSpec& layout) {
+    const std::size_t count = layout.faces.size();
+    std::string out = "ttcf";
+    put32(out, 0x00020000);
+    put32(out, layout.numFonts.value_or(static_cast<std::uint32_t>(count)));
+    std::string body(layout.gap, '\x05');
+    const std::size_t first = out.size() + 4 * count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::uint32_t>(first + body.size());
+        const std::optional<std::uint32_t> written =
+            i < layout.faceOffsets.size() ? layout.faceOffsets[i] : std::nullopt;
+        put32(out, written.value_or(at));
+        std::string face = sfntBytes(layout.faces[i], at);
+        face.resize((face.size() + 3) / 4 * 4, '\0');
+        body += face;
+    }
+    return out + body;
+}
+
+namespace {
+
+FontSpec fontLayoutWithNames(const NameTableSpec& names) {
+    return FontSpec{{
         {"cmap", std::string(8, '\x01'), std::nullopt},
         {"head", std::string(54, '\x02'), std::nullopt},
         {"name", nameTableBytes(names), std::nullopt},
         {"post", std::string(32, '\x03'), std::nullopt},
-    }});
+    }};
+}
+
+}  // namespace
+
+std::string fontWithNames(const NameTableSpec& names) {
+    return sfntBytes(fontLayoutWithNames(names));
+}
+
+FontSpec fontLayoutNamed(std::u16string_view family, std::u16string_view fullName) {
+    return fontLayoutWithNames({{windowsName(1, family), windowsName(4, fullName)}});
 }
 
 std::string fontNamed(std::u16string_view family, std::u16string_view fullName) {
-    return fontWithNames({{windowsName(1, family), windowsName(4, fullName)}});
+    return sfntBytes(fontLayoutNamed(family, fullName));
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writes small TrueType-like files as bytes for the tests of the name reader: an offset table,
-// a table directory and a naming table with the records asked for. Every field the reader uses
-// can be set to a wrong value, to make broken files on purpose.
+// a table directory and a naming table with the records asked for, and collections of such
+// faces. Every field the reader uses can be set to a wrong value, to make broken files on
+// purpose.
 
 #include <cstdint>
 #include <optional>
@@ -46,19 +47,40 @@ struct TableSpec {
     std::optional<std::uint32_t> offset = std::nullopt;
 };
 
+inline constexpr std::uint32_t kTrueTypeVersion = 0x00010000;
+inline constexpr std::uint32_t kOpenTypeCffVersion = 0x4F54544F;  // "OTTO"
+
 struct FontSpec {
     std::vector<TableSpec> tables;
     // When set, written instead of the table count.
     std::optional<std::uint16_t> numTables = std::nullopt;
+    std::uint32_t sfntVersion = kTrueTypeVersion;
 };
 
-// Offset table, directory (in the order given) and the tables, each padded to four bytes.
-std::string sfntBytes(const FontSpec& layout);
+// Offset table, directory (in the order given) and the tables, each padded to four bytes. The
+// table offsets count from `base`, where the bytes are to lie in the file.
+std::string sfntBytes(const FontSpec& layout, std::uint32_t base = 0);
+
+struct CollectionSpec {
+    std::vector<FontSpec> faces;
+    // When set, written instead of the face count.
+    std::optional<std::uint32_t> numFonts = std::nullopt;
+    // Entry i, when set, is written instead of where face i lies.
+    std::vector<std::optional<std::uint32_t>> faceOffsets = {};
+    // Filler bytes between the header and the first face.
+    std::size_t gap = 0;
+};
+
+// The tag "ttcf", version 2.0, the face count and one table-directory offset per face, then
+// the faces one after another, each padded to four bytes.
+std::string collectionBytes(const CollectionSpec& layout);
 
 // A file with a few filler tables around a naming table made from `names`, as fonts have.
 std::string fontWithNames(const NameTableSpec& names);
 // A font with one Windows family name (ID 1) and full name (ID 4) record.
 std::string fontNamed(std::u16string_view family, std::u16string_view fullName);
+// The layout of fontNamed(), to make a face of a collection or an OpenType file of it.
+FontSpec fontLayoutNamed(std::u16string_view family, std::u16string_view fullName);
 
 // Writes `bytes` to `path`, replacing the file; throws on failure.
 void writeBytes(const std::string& path, const std::string& bytes);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -22,6 +23,7 @@
 
 #include "install/name_table_writer.h"
 #include "support/sealed_environment.h"
+#include "support/test_fonts.h"
 
 namespace glyphora {
 namespace {
@@ -118,6 +120,85 @@ TEST_F(PreviewFolder, DoubledSeparatorOfARootFolderStillFindsTheFile) {
     ReadTrueTypeNames(folder_ + "/", "root.ttf", entries);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Record->FileName, "root.ttf");
+}
+
+struct FaceEntry {
+    const char* text;
+    const char* family;
+    int faceIndex;
+};
+
+struct FileEntriesCase {
+    const char* file;
+    std::function<std::string()> bytes;
+    bool inCollection;
+    std::vector<FaceEntry> entries;
+};
+
+void PrintTo(const FileEntriesCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class FileEntries : public PreviewFolder, public ::testing::WithParamInterface<FileEntriesCase> {};
+
+TEST_P(FileEntries, AreOnePerFaceWithTheFileAndTheFaceIndex) {
+    const FileEntriesCase& c = GetParam();
+    write(c.file, c.bytes());
+    const std::vector<PreviewEntry> entries = load({c.file});
+    ASSERT_EQ(entries.size(), c.entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].Text, c.entries[i].text);
+        EXPECT_EQ(entries[i].Record->FamilyName, c.entries[i].family);
+        EXPECT_EQ(entries[i].Record->FileName, c.file);
+        EXPECT_EQ(entries[i].Record->FaceIndex, c.entries[i].faceIndex);
+        EXPECT_EQ(entries[i].Record->InCollection, c.inCollection);
+    }
+}
+
+std::string pairCollection() {
+    return test::collectionBytes({{test::fontLayoutNamed(u"Pair", u"Pair Regular"),
+                                   test::fontLayoutNamed(u"Pair Mono", u"Pair Mono Bold")}});
+}
+
+std::string openTypeFont() {
+    test::FontSpec layout = test::fontLayoutNamed(u"Outline", u"Outline Italic");
+    layout.sfntVersion = test::kOpenTypeCffVersion;
+    return test::sfntBytes(layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FileEntries,
+    ::testing::Values(
+        FileEntriesCase{"outline.otf", openTypeFont, false, {{"Outline Italic", "Outline", 0}}},
+        FileEntriesCase{"pair.ttc",
+                        pairCollection,
+                        true,
+                        {{"Pair Regular", "Pair", 0}, {"Pair Mono Bold", "Pair Mono", 1}}},
+        // The tag decides, not the name of the file.
+        FileEntriesCase{"pair.ttf",
+                        pairCollection,
+                        true,
+                        {{"Pair Regular", "Pair", 0}, {"Pair Mono Bold", "Pair Mono", 1}}},
+        FileEntriesCase{"plain.ttc",
+                        [] { return fontNamed(u"Plain", u"Plain Bold"); },
+                        false,
+                        {{"Plain Bold", "Plain", 0}}},
+        FileEntriesCase{"broken.otc", [] { return pairCollection().substr(0, 16); }, true, {}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
+
+TEST_F(PreviewFolder, FacesOfACollectionFollowTheEntriesOfTheFileBefore) {
+    write("a.ttf", fontNamed(u"Alpha", u"Alpha Full"));
+    write("b.ttc", pairCollection());
+    const std::vector<PreviewEntry> entries = load({"a.ttf", "b.ttc"});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Record->FileName, "a.ttf");
+    EXPECT_EQ(entries[1].Text, "Pair Regular");
+    EXPECT_EQ(entries[2].Text, "Pair Mono Bold");
+    EXPECT_NE(entries[1].Record, entries[2].Record);
 }
 
 TEST_F(PreviewFolder, SymbolicLinkToAFontIsReadUnderTheLinkName) {
@@ -310,6 +391,43 @@ TEST(InstalledFonts, NamesAreAmongThoseFontconfigReads) {
             << file.toStdString() << ": " << entry->Text.toStdString();
         EXPECT_TRUE(families.contains(entry->Record->FamilyName))
             << file.toStdString() << ": " << entry->Record->FamilyName.toStdString();
+    }
+}
+
+// Per face of a collection, fontconfig's family and full names, each a list of every
+// language's names.
+std::vector<std::pair<QStringList, QStringList>> fontconfigFaceNames(const QString& file) {
+    QProcess scan;
+    scan.start(
+        "fc-scan",
+        {"--format", "%{index}\t%{[]family{%{family}\v}}\t%{[]fullname{%{fullname}\v}}\n", file});
+    scan.waitForFinished(30000);
+    std::vector<std::pair<QStringList, QStringList>> faces;
+    for (const QString& line :
+         QString::fromUtf8(scan.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 3 && fields[0].toInt() == static_cast<int>(faces.size())) {
+            faces.push_back({fields[1].split('\v', Qt::SkipEmptyParts),
+                             fields[2].split('\v', Qt::SkipEmptyParts)});
+        }
+    }
+    return faces;
+}
+
+TEST(InstalledCollection, GivesEveryFaceWithNamesFontconfigReadsForThatFace) {
+    const QFileInfo file(QString::fromLatin1(test::kMachineCollection));
+    ASSERT_TRUE(file.exists()) << "font package missing: " << test::kMachineCollection;
+    const auto faces = fontconfigFaceNames(file.filePath());
+    ASSERT_GE(faces.size(), 2u);
+    const std::vector<PreviewEntry> entries =
+        ReadPreviewEntries(file.absolutePath() + "/", file.fileName());
+    ASSERT_EQ(entries.size(), faces.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].Record->FaceIndex, static_cast<int>(i));
+        EXPECT_TRUE(entries[i].Record->InCollection);
+        EXPECT_TRUE(faces[i].second.contains(entries[i].Text)) << entries[i].Text.toStdString();
+        EXPECT_TRUE(faces[i].first.contains(entries[i].Record->FamilyName))
+            << entries[i].Record->FamilyName.toStdString();
     }
 }
 

@@ -300,6 +300,25 @@ TEST(FontconfigFontServices, AddedFileIsSeenByFamilyAndFullNameUntilTheLastRemov
     EXPECT_EQ(fonts.addedCount(path), 0);
 }
 
+// The machine's collection shares the full name "WenQuanYi Micro Hei" between its two faces: the
+// name of each face is the first of its names that draws that face alone.
+TEST(FontconfigFontServices, EachFaceOfAnAddedCollectionHasANameThatDrawsIt) {
+    const QString copy =
+        SealedEnvironment::instance().makeFolder(QStringLiteral("added-collection")) +
+        QStringLiteral("/pair.ttc");
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(test::kMachineCollection), copy));
+    FontconfigFontServices fonts;
+    EXPECT_TRUE(fonts.addedFaceName(copy, 0).isEmpty()) << "not added yet";
+    ASSERT_TRUE(fonts.addFontFile(copy));
+    EXPECT_EQ(fonts.addedFaceName(copy, 0), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(fonts.addedFaceName(copy, 1), QStringLiteral("WenQuanYi Micro Hei Mono"));
+    EXPECT_TRUE(fonts.addedFaceName(copy, 2).isEmpty());
+    const FaceLookup mono = fonts.lookupFace(fonts.addedFaceName(copy, 1));
+    EXPECT_EQ(mono.family, QStringLiteral("WenQuanYi Micro Hei Mono"));
+    ASSERT_TRUE(fonts.removeFontFile(copy));
+    EXPECT_TRUE(fonts.addedFaceName(copy, 1).isEmpty());
+}
+
 TEST(FontconfigFontServices, AdditionsOfDifferentFilesAreCountedApart) {
     const QString folder = SealedEnvironment::instance().makeFolder("two_files");
     const QString a = test::writeTestFont(QDir(folder).filePath("a.ttf"), {"Glyt Pair", "Regular"});

@@ -29,6 +29,10 @@ struct TestFontSpec {
 // The bytes of the font.
 QByteArray makeTestFont(const TestFontSpec& layout);
 
+// A real font collection of the machine, from a Debian package the test command installs: two
+// faces, "WenQuanYi Micro Hei" and "WenQuanYi Micro Hei Mono".
+inline constexpr char kMachineCollection[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
 // Writes the font to `path` and returns the path; throws std::runtime_error when it cannot.
 QString writeTestFont(const QString& path, const TestFontSpec& layout);
 

@@ -37,10 +37,13 @@ void FolderBrowser::Dir1Change() {
     ResetPreviewLists(page_);
     page_.cmdPreview->setEnabled(false);
     page_.File1->setDirectory(page_.Dir1->Directory());
-    page_.lblFontFiles->setText(QStringLiteral("Font Files: %1").arg(page_.File1->count()));
-    page_.lblFontFiles->adjustSize();
-    page_.cmdPreview->setEnabled(page_.File1->count() >= 1);
+    ShowFontFiles(page_);
     UpdatePreviewCounts(page_);
+}
+
+void FolderBrowser::Filter1Change() {
+    const WaitCursor wait;
+    ShowFontFiles(page_);
 }
 
 }  // namespace glyphora

@@ -23,6 +23,9 @@ class FolderBrowser {
     void Drive1Change();
     // The folder changed: the lists are reset and the folder's font files counted.
     void Dir1Change();
+    // The file type changed: the file list shows the folder's files of that type and they are
+    // counted; the lists of entries stay as they are.
+    void Filter1Change();
 
     // Moves the drive box and the folder list to `folder` (absolute), as the user choosing its
     // drive and then the folder would.

@@ -12,6 +12,7 @@
 #include "controls/gauge.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
+#include "install/font_file_types.h"
 #include "install/ui/preview_list_box.h"
 
 namespace glyphora {
@@ -98,9 +99,15 @@ void InstallPage::buildFolderArea() {
 
     lblFontFiles = makeLabel(this, "lblFontFiles", QStringLiteral("Font Files: 0"), 212, 38);
     File1 = named(new FileListBox(this), "File1");
-    placeAt(File1, 212, 58, 181, 132);
+    // Shortened from 132 pixels to make room for the file type box below it.
+    placeAt(File1, 212, 58, 181, 100);
     setIntegralHeight(File1, kFileItemHeight);
     File1->setAccessibleName(QStringLiteral("Font files"));
+    Filter1 = named(new FilterComboBox(this), "Filter1");
+    placeAt(Filter1, 212, 167, 181, 22);
+    Filter1->setFilters(FontFileTypeCaptions());
+    Filter1->setFileList(File1);
+    Filter1->setAccessibleName(QStringLiteral("File type"));
 
     cmdPreview =
         makeButton(this, "cmdPreview", QStringLiteral("&Preview Fonts"), 404, 157, 117, 33);

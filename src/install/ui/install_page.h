@@ -17,6 +17,7 @@ namespace glyphora {
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
+class FilterComboBox;
 class Gauge;
 class PreviewListBox;
 class SpinEdit;
@@ -33,6 +34,7 @@ class InstallPage : public QWidget {
     DriveComboBox* Drive1;
     QLabel* lblFontFiles;
     FileListBox* File1;
+    FilterComboBox* Filter1;
     QPushButton* cmdPreview;
     QFrame* Bevel4;
 

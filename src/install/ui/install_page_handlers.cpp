@@ -28,6 +28,7 @@ void InstallPageHandlers::connectEvents(QObject* context, HandlerGuard guard) {
     };
     on(page.Drive1, &DriveComboBox::Change, [this] { folders.Drive1Change(); });
     on(page.Dir1, &DirectoryListBox::Change, [this] { folders.Dir1Change(); });
+    on(page.Filter1, &FilterComboBox::Change, [this] { folders.Filter1Change(); });
     on(page.cmdPreview, &QPushButton::clicked, [this] { loader.cmdPreviewClick(); });
     on(page.cmdPreviewCancel, &QPushButton::clicked, [this] { loader.cmdPreviewCancelClick(); });
     on(page.lstPreview, &PreviewListBox::Click, [this] { sample.lstPreviewClick(); });

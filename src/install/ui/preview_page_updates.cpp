@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "controls/file_controls.h"
 #include "controls/window_style.h"
+#include "install/font_file_types.h"
 #include "install/preview_moves.h"
 #include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
@@ -45,6 +47,17 @@ void UpdatePreviewButtons(InstallPage& page) {
 void ShowNoPreviewSample(InstallPage& page) {
     setCaption(page.lblPreviewSample, QStringLiteral("Sample"));
     setTextColour(page.memDispPreview, Qt::white);
+}
+
+void ShowFontFiles(InstallPage& page) {
+    const int files = page.File1->count();
+    setCaption(page.lblFontFiles, QStringLiteral("Font Files: %1").arg(files));
+    page.cmdPreview->setEnabled(files >= 1 && page.lstPreview2->entries().count() == 0);
+}
+
+void ResetFileType(InstallPage& page) {
+    page.Filter1->setFilterIndex(kDefaultFontFileType);
+    ShowFontFiles(page);
 }
 
 void ResetPreviewLists(InstallPage& page) {

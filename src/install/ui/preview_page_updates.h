@@ -1,6 +1,7 @@
 #pragma once
 // Updates of the Preview/Install page that several of its handlers make, and that leaving the
-// page makes too: the two counters, the button rule, and the reset of the lists.
+// page makes too: the two counters, the button rule, the reset of the lists, and the count of
+// the font files with the file type.
 
 namespace glyphora {
 
@@ -19,5 +20,14 @@ void ShowNoPreviewSample(InstallPage& page);
 // Empties lstPreview, lstPreview2 and lstSelected, disables the six list buttons and shows no
 // sample. The counters are left to the caller.
 void ResetPreviewLists(InstallPage& page);
+
+// "Font Files: %d" with the files File1 lists; Preview Fonts enabled when it lists at least one
+// and nothing of the folder has been previewed yet (lstPreview2 is empty), so that a load never
+// lists a file's fonts twice.
+void ShowFontFiles(InstallPage& page);
+
+// Chooses the default file type (TrueType) again: File1 lists the folder's files of that type,
+// and they are counted as ShowFontFiles counts them.
+void ResetFileType(InstallPage& page);
 
 }  // namespace glyphora

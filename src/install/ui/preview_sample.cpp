@@ -40,8 +40,10 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     fonts_.notifyFontsChanged();
     state_.PreviewSampleFile = path;
 
+    const std::optional<QString> ownFace = collectionFaceName(entry, path, fonts_);
     const PreviewSampleFace face =
-        previewSampleFace(entry, fonts_, {state_.FaceBold, state_.FaceItalic});
+        ownFace ? PreviewSampleFace{*ownFace}
+                : previewSampleFace(entry, fonts_, {state_.FaceBold, state_.FaceItalic});
     QPlainTextEdit& pane = *page_.memDispPreview;
     pane.setFont(
         fontForFace(fonts_, face.faceName, pane.font().pointSizeF(), face.bold, face.italic));

@@ -18,7 +18,8 @@ void PreviewInstallLeaving::run() {
     const WaitCursor wait;
 
     ResetPreviewLists(page);
-    page.cmdPreview->setEnabled(!page.File1->fileNames().isEmpty());
+    // TrueType is the file type again; Preview Fonts follows the files it lists.
+    ResetFileType(page);
     UpdatePreviewCounts(page);
 
     sample.RemovePreviewSampleFont();

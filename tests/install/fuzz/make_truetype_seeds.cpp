@@ -1,5 +1,7 @@
 // Writes the seed fonts of the name reader's fuzz target into the folder given: small files made
-// by the tests' writer, each with a different shape of table directory and naming table.
+// by the tests' writer, each with a different shape of table directory and naming table, and
+// collections of such faces (near the header and far beyond the file's head, with a bad face
+// offset, with an absurd face count).
 
 #include <cstdio>
 #include <string>
@@ -18,6 +20,29 @@ NameTableSpec manyRecords(int count, int fullAt) {
         layout.records.push_back(k == fullAt ? windowsName(4, u"Full Name") : macName(2, "x"));
     }
     return layout;
+}
+
+CollectionSpec pair() {
+    return {
+        {fontLayoutNamed(u"Pair", u"Pair Regular"), fontLayoutNamed(u"Pair Mono", u"Pair Mono")}};
+}
+
+std::vector<std::pair<std::string, std::string>> collectionSeeds() {
+    CollectionSpec far = pair();
+    far.gap = 5000;
+    CollectionSpec badOffset = pair();
+    badOffset.faceOffsets = {std::nullopt, 0xFFFFFF00};
+    CollectionSpec hugeCount = pair();
+    hugeCount.numFonts = 65535;
+    FontSpec openType = fontLayoutNamed(u"Outline", u"Outline Bold");
+    openType.sfntVersion = kOpenTypeCffVersion;
+    return {
+        {"collection", collectionBytes(pair())},
+        {"collection_far", collectionBytes(far)},
+        {"collection_bad_offset", collectionBytes(badOffset)},
+        {"collection_huge_count", collectionBytes(hugeCount)},
+        {"opentype", sfntBytes(openType)},
+    };
 }
 
 std::vector<std::pair<std::string, std::string>> seeds() {
@@ -54,6 +79,9 @@ int main(int argc, char** argv) {
     }
     for (const auto& [name, bytes] : seeds()) {
         writeBytes(std::string(argv[1]) + "/" + name + ".ttf", bytes);
+    }
+    for (const auto& [name, bytes] : collectionSeeds()) {
+        writeBytes(std::string(argv[1]) + "/" + name + ".ttc", bytes);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include "install/ui/install_page_fixture.h"
+#include "install/ui/preview_page_updates.h"
 
 namespace glyphora {
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Label21", "Preview and Install Fonts", 12, 4},
         PlaceCase{"Label24", "Directory/Drive", 12, 38}, PlaceCase{"Dir1", "", 8, 58},
         PlaceCase{"Drive1", "", 8, 167}, PlaceCase{"File1", "", 212, 58},
-        PlaceCase{"lblFontFiles", "Font Files: 0", 212, 38},
+        PlaceCase{"Filter1", "", 212, 167}, PlaceCase{"lblFontFiles", "Font Files: 0", 212, 38},
         PlaceCase{"cmdPreview", "&Preview Fonts", 404, 157},
         PlaceCase{"lblPAvailable", "Available Fonts: 0", 12, 204},
         PlaceCase{"lblPSelected", "Selected Fonts: 0", 428, 204},
@@ -219,6 +220,120 @@ TEST_F(Drives, ADriveThatCannotBeReadIsReportedAndNothingElseChanges) {
     EXPECT_EQ(page.Dir1->Directory(), folder);
     EXPECT_EQ(page.File1->fileNames(), QStringList({"Alpha.ttf"}));
     EXPECT_EQ(page.lstPreview->entries().count(), 1);
+}
+
+// The file type box under the file list.
+class FileTypes : public InstallPageFixture {
+  protected:
+    void SetUp() override {
+        InstallPageFixture::SetUp();
+        for (const char* name : {"a.ttf", "B.TTF", "c.otf", "D.OTF", "e.ttc", "F.Otc", "g.txt"}) {
+            writeText(name);
+        }
+    }
+    void choose(int type) { page.Filter1->setCurrentIndex(type); }
+};
+
+TEST_F(FileTypes, OfferTheFourTypesWithTrueTypeChosen) {
+    ASSERT_EQ(page.Filter1->count(), 4);
+    EXPECT_EQ(page.Filter1->itemText(0), "TrueType Fonts (*.ttf)");
+    EXPECT_EQ(page.Filter1->itemText(1), "OpenType Fonts (*.otf)");
+    EXPECT_EQ(page.Filter1->itemText(2), "Font Collections (*.ttc;*.otc)");
+    EXPECT_EQ(page.Filter1->itemText(3), "All Font Files (*.ttf;*.otf;*.ttc;*.otc)");
+    EXPECT_EQ(page.Filter1->FilterIndex(), 0);
+    EXPECT_FALSE(page.Filter1->accessibleName().isEmpty());
+}
+
+struct TypeCase {
+    int type;
+    QStringList files;
+};
+
+class FileTypeChoice : public FileTypes, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(FileTypeChoice, ListsAndCountsTheFilesOfTheTypeWithoutRegardToCase) {
+    openFolder();
+    choose(GetParam().type);
+    EXPECT_EQ(page.File1->fileNames(), GetParam().files);
+    EXPECT_EQ(page.lblFontFiles->text(), QString("Font Files: %1").arg(GetParam().files.size()));
+    EXPECT_TRUE(page.cmdPreview->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FileTypeChoice,
+    ::testing::Values(TypeCase{0, {"a.ttf", "B.TTF"}}, TypeCase{1, {"c.otf", "D.OTF"}},
+                      TypeCase{2, {"e.ttc", "F.Otc"}},
+                      TypeCase{3, {"a.ttf", "B.TTF", "c.otf", "D.OTF", "e.ttc", "F.Otc"}}));
+
+TEST_F(FileTypes, ATypeWithoutFilesInTheFolderDisablesPreviewFonts) {
+    QDir(folder).mkdir("ttf-only");
+    writeText("ttf-only/one.ttf");
+    page.Dir1->setDirectory(folder + "/ttf-only");
+    ASSERT_TRUE(page.cmdPreview->isEnabled());
+    choose(2);
+    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 0");
+    EXPECT_FALSE(page.cmdPreview->isEnabled());
+    choose(0);
+    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 1");
+    EXPECT_TRUE(page.cmdPreview->isEnabled());
+}
+
+TEST_F(FileTypes, ChangingTheTypeKeepsTheListsOfEntries) {
+    writeFont("alpha.ttf", "Alpha");
+    writeFont("beta.ttf", "Beta");
+    loadFolder();
+    page.cmdAdd->click();
+    ASSERT_EQ(page.lstPreview->entries().count(), 1);
+    ASSERT_EQ(page.lstSelected->entries().count(), 1);
+    ASSERT_FALSE(page.cmdPreview->isEnabled());
+    choose(3);
+    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 8");
+    EXPECT_EQ(page.lstPreview->entries().count(), 1);
+    EXPECT_EQ(page.lstPreview2->entries().count(), 2);
+    EXPECT_EQ(page.lstSelected->entries().count(), 1);
+    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 1");
+    EXPECT_EQ(page.lblPSelected->text(), "Selected Fonts: 1");
+    EXPECT_TRUE(page.cmdInstall->isEnabled());
+    // The folder's fonts are listed already: a second load would list them twice.
+    EXPECT_FALSE(page.cmdPreview->isEnabled());
+}
+
+TEST_F(FileTypes, ALoadReadsTheFilesOfTheChosenType) {
+    writeFont("outline.otf", "Outline Bold");
+    writeFont("plain.ttf", "Plain Bold");
+    openFolder();
+    choose(1);
+    page.cmdPreview->click();
+    ASSERT_EQ(page.lstPreview->entries().count(), 1);
+    EXPECT_EQ(page.lstPreview->entries().entry(0).Text, "Outline Bold");
+}
+
+TEST_F(FileTypes, ANewFolderKeepsTheChosenType) {
+    choose(1);
+    openFolder();
+    EXPECT_EQ(page.Filter1->FilterIndex(), 1);
+    EXPECT_EQ(page.File1->fileNames(), QStringList({"c.otf", "D.OTF"}));
+    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 2");
+}
+
+TEST_F(FileTypes, ResettingChoosesTrueTypeAgainAndCountsItsFiles) {
+    openFolder();
+    choose(3);
+    ResetFileType(page);
+    EXPECT_EQ(page.Filter1->FilterIndex(), 0);
+    EXPECT_EQ(page.File1->fileNames(), QStringList({"a.ttf", "B.TTF"}));
+    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 2");
+    EXPECT_TRUE(page.cmdPreview->isEnabled());
+}
+
+TEST_F(FileTypes, TheShorterFileListLeavesRoomForTheBoxAboveTheRule) {
+    const QRect list = page.File1->geometry();
+    const QRect box = page.Filter1->geometry();
+    EXPECT_LE(list.bottom(), box.top());
+    EXPECT_EQ(box.left(), list.left());
+    EXPECT_EQ(box.width(), list.width());
+    EXPECT_LT(box.bottom(), page.Bevel4->geometry().top());
+    EXPECT_EQ(box.top(), page.Drive1->geometry().top());
 }
 
 }  // namespace
