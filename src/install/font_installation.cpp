@@ -90,11 +90,10 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
         return false;
     }
     const QString installedFile = fontsFolder + fileName;
-    const Copy copy =
-        installedFiles.copied.contains(fileName)
-            ? Copy::Made
-            : copyIntoFontsFolder(state, state.PreviewFolder + fileName, installedFile,
-                                  services.pump);
+    const Copy copy = installedFiles.copied.contains(fileName)
+                          ? Copy::Made
+                          : copyIntoFontsFolder(state, state.PreviewFolder + fileName,
+                                                installedFile, services.pump);
     if (copy == Copy::Cancelled) {
         return false;
     }

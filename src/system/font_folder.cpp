@@ -36,9 +36,8 @@ std::vector<QRegularExpression> maskPatterns(const QStringList& masks) {
 }
 
 bool matchesAny(const std::vector<QRegularExpression>& patterns, const QString& name) {
-    return std::any_of(patterns.begin(), patterns.end(), [&name](const QRegularExpression& p) {
-        return p.match(name).hasMatch();
-    });
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&name](const QRegularExpression& p) { return p.match(name).hasMatch(); });
 }
 
 }  // namespace
