@@ -1,32 +1,93 @@
 #include "controls/print_setup_dialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/printer_selection.h"
 
 namespace glyphora {
 namespace {
 
-// Qt's dialog opens at a queue even for a printer set to PDF output: building its printer list
-// sets the printer to the default queue, and its PDF entry (the last of the list) only comes
-// when the dialog shows. So when the dialog shows, this picks that entry.
-class OpenAtPdfEntry : public QObject {
+// The widgets of Qt's dialog (qprintwidget.ui, qprintdialog_unix.cpp) that this adapter
+// changes; without one of them, that part of the dialog stays as Qt made it.
+QComboBox* printerList(QWidget& dialog) {
+    return dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+}
+
+void setShown(QWidget& dialog, const char* name, bool shown) {
+    if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
+        widget->setVisible(shown);
+    }
+}
+
+// Qt's dialog is made for printing a document; here it sets up the printer alone, and shows
+// nothing whose value would be ignored. The PDF printer writes every page into the prints
+// folder, on the page it always uses, so its entry shows no output file, no properties and no
+// options. The output file field is also kept disabled (Qt enables it whenever the PDF entry
+// is chosen), so that Qt's checks of a file that is never written do not run. OK accepts the
+// setup.
+class SetupOnlyDialog : public QObject {
 public:
-    using QObject::QObject;
+    // `openAtPdf`: the dialog is to open at the PDF entry. Qt's dialog opens at a queue even
+    // for a printer set to PDF output: building its printer list sets the printer to the
+    // default queue, and its PDF entry (the last of the list) only comes when the dialog shows.
+    SetupOnlyDialog(QPrintDialog& dialog, bool openAtPdf) : dialog_(dialog), openAtPdf_(openAtPdf) {
+        dialog.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            // The list of Qt's dialog (qprintwidget.ui); without it the dialog stays as Qt made it.
-            if (auto* list = watched->findChild<QComboBox*>(QStringLiteral("printers"))) {
-                list->setCurrentIndex(list->count() - 1);
-            }
-            watched->removeEventFilter(this);
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            dialog_.removeEventFilter(this);
+            adapt();
         }
         return false;
     }
+
+private:
+    void adapt() {
+        if (auto* buttons = dialog_.findChild<QDialogButtonBox*>()) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+                ok->setText(QStringLiteral("OK"));
+            }
+        }
+        setShown(dialog_, "lOutput", false);
+        setShown(dialog_, "fileBrowser", false);
+        QComboBox* list = printerList(dialog_);
+        if (list == nullptr) {
+            return;
+        }
+        connect(list, &QComboBox::currentIndexChanged, this, &SetupOnlyDialog::showEntry);
+        if (openAtPdf_) {
+            list->setCurrentIndex(list->count() - 1);
+        }
+        showEntry(list->currentIndex());
+    }
+
+    // Runs after Qt's own handling of the entry chosen in the list.
+    void showEntry(int entry) {
+        const bool pdf = entry == printerList(dialog_)->count() - 1;
+        if (auto* file = dialog_.findChild<QWidget*>(QStringLiteral("filename"))) {
+            file->setVisible(false);
+            file->setEnabled(false);
+        }
+        setShown(dialog_, "properties", !pdf);
+        for (QPushButton* button : dialog_.findChildren<QPushButton*>()) {
+            const bool expanded = button->text() == QPrintDialog::tr("&Options <<");
+            if (expanded || button->text() == QPrintDialog::tr("&Options >>")) {
+                if (pdf && expanded) {
+                    button->click();  // folds the options away
+                }
+                button->setVisible(!pdf);
+            }
+        }
+    }
+
+    QPrintDialog& dialog_;
+    bool openAtPdf_;
 };
 
 }  // namespace
@@ -45,10 +106,7 @@ bool QtPrintSetupDialog::execute(PrinterServices& printers) {
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // The program decides what goes on the pages; the dialog is for the printer alone.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    OpenAtPdfEntry openAtPdf;
-    if (printers.isPdfPrinter(current)) {
-        dialog.installEventFilter(&openAtPdf);
-    }
+    SetupOnlyDialog setupOnly(dialog, printers.isPdfPrinter(current));
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (confirmed) {
         const int chosen = printerIndexOf(*printer_, printers);

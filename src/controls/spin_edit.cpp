@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace glyphora {
 
@@ -25,6 +26,8 @@ int SpinEdit::Value() const { return spinEditValue(lineEdit()->text(), minValue_
 
 void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 
+void SpinEdit::setValueInRange(int value) { setValue(std::clamp(value, minValue_, maxValue_)); }
+
 QString SpinEdit::text() const { return lineEdit()->text(); }
 
 void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
@@ -44,7 +47,7 @@ QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
 void SpinEdit::fixup(QString& /*input*/) const {}
 
 void SpinEdit::stepBy(int steps) {
-    const int next = std::clamp(Value() + steps, minValue_, maxValue_);
+    const int next = std::clamp(Value() + steps * stepSize(), minValue_, maxValue_);
     if (next != Value() || text() != QString::number(next)) {
         setValue(next);
     }

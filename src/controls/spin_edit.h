@@ -4,6 +4,10 @@
 // stays in the box, and raises Change, until the box loses the focus; it is then brought to the
 // nearest bound, which changes the text and raises Change again. The up and down arrows step
 // the value; the page keys do not, and go on to the box's parents.
+//
+// Assistive technology reads the value, the range and the step, and sets the value, through
+// Qt's accessible spin box, whose value interface goes by the properties below; a value set
+// there is brought into the range, as the arrows would.
 
 #include <QAbstractSpinBox>
 
@@ -11,14 +15,22 @@ namespace glyphora {
 
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int value READ Value WRITE setValueInRange)
+    Q_PROPERTY(int minimum READ MinValue CONSTANT)
+    Q_PROPERTY(int maximum READ MaxValue CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
     int MinValue() const { return minValue_; }
     int MaxValue() const { return maxValue_; }
+    // What one press of an arrow adds or takes away.
+    static int stepSize() { return 1; }
     // The text as a whole number, or MinValue when it is none; not limited to the range.
     int Value() const;
     void setValue(int value);
+    // Sets the value brought to the nearest bound when it lies outside the range.
+    void setValueInRange(int value);
     QString text() const;
     void setText(const QString& text);
 

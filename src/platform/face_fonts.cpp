@@ -10,10 +10,8 @@ constexpr qreal kPlaceholderPointSize = 12.0;
 }  // namespace
 
 QFont withFace(const QFont& current, const FontServices& fonts, const QString& faceName, bool bold,
-               bool italic, FaceDrawing drawing) {
-    QFont font = drawing == FaceDrawing::CharacterMap
-                     ? mapFontForFace(fonts, faceName, kPlaceholderPointSize, bold, italic)
-                     : fontForFace(fonts, faceName, kPlaceholderPointSize, bold, italic);
+               bool italic) {
+    QFont font = fontForFace(fonts, faceName, kPlaceholderPointSize, bold, italic);
     if (current.pixelSize() > 0) {
         font.setPixelSize(current.pixelSize());
     } else {

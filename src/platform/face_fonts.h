@@ -8,15 +8,11 @@
 
 namespace glyphora {
 
-enum class FaceDrawing {
-    Text,          // characters the face lacks come from another font
-    CharacterMap,  // every character is the face's own, a missing one its empty glyph
-};
-
 // The face `faceName` (looked up as everywhere in drawing) at the size of `current`, bold and
-// italic as the control's boxes say (a face named by its full name may add its own).
+// italic as the control's boxes say (a face named by its full name may add its own), drawn
+// with the face's own glyphs alone (fontForFace).
 QFont withFace(const QFont& current, const FontServices& fonts, const QString& faceName, bool bold,
-               bool italic, FaceDrawing drawing);
+               bool italic);
 
 // Sets a size in points; a size below 1, which a font cannot have, leaves the size as it was.
 void setPointSizeOf(QFont& font, int pointSize);

@@ -26,7 +26,7 @@ void selectNamedFace(QFont& font, const FaceLookup& face, bool bold, bool italic
 }  // namespace
 
 QFont fontForFace(const FontServices& fonts, const QString& faceName, qreal pointSize, bool bold,
-                  bool italic, FontMerging merging) {
+                  bool italic) {
     const QString name = faceName.left(kMaxFaceNameLength);
     const FaceLookup face = fonts.lookupFace(name);
     QFont font(face.found ? face.family : name);
@@ -37,21 +37,12 @@ QFont fontForFace(const FontServices& fonts, const QString& faceName, qreal poin
         selectNamedFace(font, face, bold, italic);
     }
     font.setPointSizeF(pointSize);
-    if (merging == FontMerging::Disabled) {
-        font.setStyleStrategy(QFont::NoFontMerging);
-    }
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
-}  // namespace glyphora
-
-namespace glyphora {
-
-QFont mapFontForFace(const FontServices& fonts, const QString& faceName, qreal pointSize, bool bold,
-                     bool italic) {
-    QFont font = fontForFace(fonts, faceName, pointSize, bold, italic);
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
-    return font;
+void synthesizeBoldAtEverySize() {
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
 }  // namespace glyphora

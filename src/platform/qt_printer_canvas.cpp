@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 // Glyphs come from that face alone, one per character, without kerning or ligatures.
 QFont printerFont(const FontServices& fonts, const QString& faceName, FontStyles style) {
     QFont font = fontForFace(fonts, faceName, kCanvasStartSize, style.testFlag(fsBold),
-                             style.testFlag(fsItalic), FontMerging::Disabled);
+                             style.testFlag(fsItalic));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     font.setKerning(false);
     return font;
@@ -81,15 +82,19 @@ bool QtPrinterCanvas::CurrentFontIsSymbol() const {
     return lookup().found && lookup().symbol;
 }
 
+QFont QtPrinterCanvas::fontInStyle(FontStyles style) const {
+    QFont font = printerFont(fonts_, face_, style);
+    if (painter_ != nullptr) {
+        font = QFont(font, painter_->device());
+    }
+    const long emPixels = std::lround(size_ * pixelsPerInch_ / 72.0);
+    font.setPixelSize(static_cast<int>(std::max(1L, emPixels)));
+    return font;
+}
+
 QFont QtPrinterCanvas::currentFont() const {
     if (!font_) {
-        QFont font = printerFont(fonts_, face_, style_);
-        if (painter_ != nullptr) {
-            font = QFont(font, painter_->device());
-        }
-        const long emPixels = std::lround(size_ * pixelsPerInch_ / 72.0);
-        font.setPixelSize(static_cast<int>(std::max(1L, emPixels)));
-        font_ = font;
+        font_ = fontInStyle(style_);
     }
     return *font_;
 }
@@ -103,9 +108,32 @@ QFontMetrics QtPrinterCanvas::metrics() const {
 
 const QRawFont& QtPrinterCanvas::rawFont() const {
     if (!rawFont_) {
-        rawFont_ = QRawFont::fromFont(currentFont());
+        // The raw font tells the face really chosen, not the style asked for.
+        QRawFont chosen = QRawFont::fromFont(currentFont());
+        MadeUpStyle madeUp;
+        madeUp.bold = style_.testFlag(fsBold) && chosen.weight() < QFont::DemiBold;
+        madeUp.italic = style_.testFlag(fsItalic) && chosen.style() == QFont::StyleNormal;
+        if (madeUp.bold || madeUp.italic) {
+            // The face drawn without the styles made up here, so that the engine adds none of
+            // its own: its outlines are the face's, and so is the text in a PDF.
+            FontStyles own = style_;
+            own.setFlag(fsBold, !madeUp.bold && style_.testFlag(fsBold));
+            own.setFlag(fsItalic, !madeUp.italic && style_.testFlag(fsItalic));
+            chosen = QRawFont::fromFont(fontInStyle(own));
+        }
+        madeUp_ = madeUp;
+        rawFont_ = chosen;
     }
     return *rawFont_;
+}
+
+const QtPrinterCanvas::MadeUpStyle& QtPrinterCanvas::madeUpStyle() const {
+    rawFont();
+    return *madeUp_;
+}
+
+double QtPrinterCanvas::madeUpBoldWidth() const {
+    return madeUpStyle().bold ? currentFont().pixelSize() * kMadeUpBoldShare : 0.0;
 }
 
 QtPrinterCanvas::Glyphs QtPrinterCanvas::glyphsOf(const QString& text) const {
@@ -114,12 +142,13 @@ QtPrinterCanvas::Glyphs QtPrinterCanvas::glyphsOf(const QString& text) const {
     const QList<quint32> indexes =
         raw.glyphIndexesForString(CurrentFontIsSymbol() ? symbolMapCodes(text) : text);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    const QPointF boldening(madeUpBoldWidth(), 0);
     QList<QPointF> positions;
     positions.reserve(indexes.size());
     QPointF pen;
     for (const QPointF& advance : advances) {
         positions.append(pen);
-        pen += advance;
+        pen += advance.isNull() ? advance : advance + boldening;
     }
     glyphs.run.setRawFont(raw);
     glyphs.run.setGlyphIndexes(indexes);
@@ -133,7 +162,36 @@ void QtPrinterCanvas::drawCells(const QFontMetrics& metrics, int x, int y, const
     const QRect cells(x, y, glyphs.width, metrics.ascent() + metrics.descent());
     painter_->fillRect(cells, Qt::white);
     painter_->setPen(Qt::black);
-    painter_->drawGlyphRun(QPointF(x, y + metrics.ascent()), glyphs.run);
+    drawGlyphs(QPointF(x, y + metrics.ascent()), glyphs.run);
+}
+
+void QtPrinterCanvas::drawGlyphs(const QPointF& origin, const QGlyphRun& run) {
+    const MadeUpStyle& madeUp = madeUpStyle();
+    if (!madeUp.bold && !madeUp.italic) {
+        painter_->drawGlyphRun(origin, run);
+        return;
+    }
+    painter_->save();
+    painter_->translate(origin);
+    if (madeUp.italic) {
+        // Upwards is negative y: the top of a glyph leans to the right.
+        painter_->setTransform(QTransform().shear(-kMadeUpSlant, 0), true);
+    }
+    painter_->drawGlyphRun(QPointF(), run);
+    if (madeUp.bold) {
+        // The outlines stroked over the glyphs, half the width on each side; the text stays
+        // text, once.
+        QPainterPath outlines;
+        const QRawFont& raw = rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            outlines.addPath(raw.pathForGlyph(indexes[i]).translated(positions[i]));
+        }
+        painter_->strokePath(outlines, QPen(Qt::black, madeUpBoldWidth(), Qt::SolidLine,
+                                            Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter_->restore();
 }
 
 void QtPrinterCanvas::TextOut(int x, int y, const QString& text) {
@@ -166,7 +224,7 @@ int QtPrinterCanvas::DrawText(const QString& text, const QRect& rect, int flags)
     const int lineHeight = fm.ascent() + fm.descent();
     if (painter_ != nullptr) {
         painter_->save();
-        painter_->setClipRect(rect);
+        painter_->setClipRect(rect, Qt::IntersectClip);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             drawCells(fm, rect.left(), rect.top() + static_cast<int>(i) * lineHeight, lines[i]);
         }

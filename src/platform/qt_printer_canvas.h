@@ -43,7 +43,8 @@ class QtPrinterCanvas : public PrinterCanvas {
     void LineTo(int x, int y) override;
     int DrawText(const QString& text, const QRect& rect, int flags) override;
 
-    // The font text is drawn in now, bound to the printer when one is attached.
+    // The font asked for now, bound to the printer when one is attached; its face draws the
+    // text, with the bold or italic made up that the face lacks.
     QFont currentFont() const;
 
   private:
@@ -55,15 +56,35 @@ class QtPrinterCanvas : public PrinterCanvas {
         int width = 0;
     };
 
+    // The bold and the italic asked for that the face drawn does not have (a family without
+    // a bold or italic face): they are made up from it, as FreeType emboldens and obliques a
+    // glyph. A made-up bold thickens every outline and widens every advance by
+    // kMadeUpBoldShare of the em; a made-up italic slants the glyphs about the baseline.
+    struct MadeUpStyle {
+        bool bold = false;
+        bool italic = false;
+    };
+    static constexpr double kMadeUpBoldShare = 1.0 / 24;
+    static constexpr double kMadeUpSlant = 0x0366A / 65536.0;  // about 12 degrees
+
     const FaceLookup& lookup() const;
+    // The current face and size in `style`, bound to the printer when one is attached.
+    QFont fontInStyle(FontStyles style) const;
     QFontMetrics metrics() const;
+    // The face drawn, without the made-up styles.
     const QRawFont& rawFont() const;
+    const MadeUpStyle& madeUpStyle() const;
+    // In pixels: the width a made-up bold adds to outlines and advances.
+    double madeUpBoldWidth() const;
     Glyphs glyphsOf(const QString& text) const;
     // One line with its character cells filled white, the cells' top-left corner at (x, y).
     void drawCells(const QFontMetrics& metrics, int x, int y, const QString& text);
+    // The glyphs at `origin` on the baseline, with the made-up bold and italic.
+    void drawGlyphs(const QPointF& origin, const QGlyphRun& run);
     void forgetFont() {
         font_.reset();
         rawFont_.reset();
+        madeUp_.reset();
     }
 
     const FontServices& fonts_;
@@ -77,6 +98,7 @@ class QtPrinterCanvas : public PrinterCanvas {
     mutable std::optional<FaceLookup> lookup_;
     mutable std::optional<QFont> font_;
     mutable std::optional<QRawFont> rawFont_;
+    mutable std::optional<MadeUpStyle> madeUp_;
 };
 
 }  // namespace glyphora

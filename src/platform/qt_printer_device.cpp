@@ -94,6 +94,9 @@ PrinterDevice::Resolution QtPrinterDevice::startJob() {
         throw GlyphoraError(QStringLiteral("The printer ") + quotedPrinter(target_.queueName) +
                             QStringLiteral(" cannot start a print job."));
     }
+    // Nothing reaches past the printable area, where a printer would clip it, and where the
+    // PDF printer would otherwise put ink on to the paper's edge.
+    painter_.setClipRect(QRect(0, 0, printer.width(), printer.height()));
     const Resolution resolution{printer.logicalDpiX(), printer.logicalDpiY()};
     canvas_.attach(&painter_, resolution.y);
     return resolution;

@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "platform/printer_selection.h"
 #include "support/fake_printer_services.h"
@@ -66,7 +71,8 @@ struct SetupCase {
     int indexWrites;
 };
 
-class QtPrintSetupDialogTest : public ::testing::TestWithParam<SetupCase> {
+// Two queues of a private CUPS server, glyphora-a and glyphora-b.
+class TwoQueuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GLYPHORA_START_PRIVATE_CUPSD(cupsd);
@@ -75,6 +81,9 @@ protected:
     }
     test::PrivateCupsd cupsd;
 };
+
+class QtPrintSetupDialogTest : public TwoQueuesTest,
+                               public ::testing::WithParamInterface<SetupCase> {};
 
 TEST_P(QtPrintSetupDialogTest, MakesTheChosenPrinterCurrentOnlyWhenItChanged) {
     const SetupCase& c = GetParam();
@@ -121,6 +130,85 @@ INSTANTIATE_TEST_SUITE_P(
                       SetupCase{"from the PDF printer to a queue", kPdfEntry, 0, true, 0, 1},
                       SetupCase{"the PDF printer again", kPdfEntry, kPdfEntry, true, 2, 0},
                       SetupCase{"cancelled after choosing another", 1, 0, false, 1, 0}));
+
+// What the dialog shows of itself: which of its parts are visible, what its OK button reads.
+struct ShownParts {
+    bool outputFile = false;  // the output file's label, field or browse button
+    bool properties = false;
+    bool options = false;
+    QString ok;
+
+    bool operator==(const ShownParts&) const = default;
+};
+
+void PrintTo(const ShownParts& parts, std::ostream* out) {
+    *out << "{file " << parts.outputFile << ", properties " << parts.properties << ", options "
+         << parts.options << ", OK \"" << parts.ok.toStdString() << "\"}";
+}
+
+QPushButton* optionsButton(QPrintDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text().startsWith(QStringLiteral("&Options"))) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+ShownParts shownParts(QPrintDialog& dialog) {
+    const auto visible = [&](const char* name) {
+        auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        return widget != nullptr && widget->isVisible();
+    };
+    ShownParts parts;
+    parts.outputFile = visible("lOutput") || visible("filename") || visible("fileBrowser");
+    parts.properties = visible("properties");
+    parts.options = optionsButton(dialog) != nullptr && optionsButton(dialog)->isVisible();
+    parts.ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+    return parts;
+}
+
+TEST_F(TwoQueuesTest, PdfPrinterShowsNothingThatWouldBeIgnoredAndOkAcceptsTheSetup) {
+    FakePrinterServices printers = queuesAndPdf(kPdfEntry);
+    // A file where the output file field points: Qt would ask whether to overwrite it.
+    const QString existing =
+        QDir(test::SealedEnvironment::instance().makeFolder("setup-existing")).filePath("x.pdf");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtPrintSetupDialog setup;
+    std::vector<ShownParts> seen;
+    whenDialogShows([&](QPrintDialog& dialog) {
+        QComboBox* choice = printerChoice(dialog);
+        ASSERT_TRUE(choice);
+        seen.push_back(shownParts(dialog));
+        optionsButton(dialog)->click();  // unfolded for the queue, folded again for the PDF
+        choice->setCurrentIndex(choice->findText(QStringLiteral("glyphora-a")));
+        seen.push_back(shownParts(dialog));
+        optionsButton(dialog)->click();
+        choice->setCurrentIndex(choice->count() - 1);
+        seen.push_back(shownParts(dialog));
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(existing);
+        // A question Qt would ask is answered No, which keeps the dialog open, and counted.
+        QTimer::singleShot(2000, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the dialog asked: " << box->text().toStdString();
+                box->reject();
+            }
+        });
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    });
+    EXPECT_TRUE(setup.execute(printers));
+    const ShownParts pdf{false, false, false, QStringLiteral("OK")};
+    const ShownParts queue{false, true, true, QStringLiteral("OK")};
+    EXPECT_EQ(seen, (std::vector<ShownParts>{pdf, queue, pdf}));
+    EXPECT_EQ(printers.printerIndex(), kPdfEntry);
+    EXPECT_TRUE(QFile::exists(existing));
+}
 
 TEST(PrinterSelectionTest, AQueueThatQtDoesNotKnowIsNotSelected) {
     test::NoCupsServer noServer;

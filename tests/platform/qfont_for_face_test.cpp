@@ -1,4 +1,5 @@
-// fontForFace draws the face a name means: checked on the face Qt really chose (QRawFont), not
+// fontForFace draws the face a name means, with its own glyphs alone and with the bold and italic
+// it lacks made up: checked on the face Qt really chose (QRawFont) and on pictures, not
 // on what the QFont asks for.
 #include <gtest/gtest.h>
 
@@ -7,8 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <functional>
 
+#include "platform/face_fonts.h"
 #include "platform/fontconfig_font_services.h"
+#include "platform/painter_text_canvas.h"
 #include "platform/qfont_for_face.h"
 #include "support/qstring_printer.h"
 #include "support/sealed_environment.h"
@@ -29,13 +33,30 @@ ChosenFace chosenFace(const QFont& font) {
     return {raw.familyName(), raw.styleName()};
 }
 
-// Draws some text, as a view would, to make Qt load the face's file.
-void drawWith(const QFont& font) {
-    QImage image(200, 60, QImage::Format_ARGB32);
+// Draws `text` in `font` on a white picture, as a view would.
+QImage pictureOf(const QFont& font, const QString& text, QSize size = QSize(200, 60)) {
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.drawText(5, 40, QStringLiteral("ABC abc \u00e9"));
+    painter.setPen(Qt::black);
+    painter.drawText(5, size.height() * 2 / 3, text);
+    return image;
+}
+
+// Draws some text to make Qt load the face's file.
+void drawWith(const QFont& font) {
+    pictureOf(font, QStringLiteral("ABC abc \u00e9"));
+}
+
+qsizetype darkPixels(const QImage& image) {
+    qsizetype dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 class QFontForFaceTest : public ::testing::Test {
@@ -107,13 +128,94 @@ TEST_F(QFontForFaceTest, NameIsCutTo31Characters) {
     EXPECT_EQ(fontForFace(*fonts_, name, 10, false, false).family(), name.left(31));
 }
 
-TEST_F(QFontForFaceTest, MergingCanBeSwitchedOff) {
-    const QFont merged = fontForFace(*fonts_, "DejaVu Sans", 10, false, false);
-    const QFont own = fontForFace(*fonts_, "DejaVu Sans", 10, false, false, FontMerging::Disabled);
-    EXPECT_FALSE(merged.styleStrategy() & QFont::NoFontMerging);
-    EXPECT_TRUE(own.styleStrategy() & QFont::NoFontMerging);
-    EXPECT_EQ(chosenFace(own).family, QStringLiteral("DejaVu Sans"));
+// A way a surface draws text in a face: the sample memos take fontForFace or withFace, Show All
+// Selected its painter canvas.
+struct SurfaceCase {
+    const char* name;
+    std::function<QImage(const FontServices&, const QString& face, const QString& text)> draw;
+};
+
+class OwnGlyphs : public QFontForFaceTest, public ::testing::WithParamInterface<SurfaceCase> {};
+
+TEST_P(OwnGlyphs, CharactersTheFaceLacksShowItsOwnMissingGlyphBox) {
+    // The test face maps Latin-1 alone: an omega and a zhe are both its hollow missing-glyph
+    // box, where another font would lend each its own letter.
+    const QString folder = SealedEnvironment::instance().makeFolder(
+        QStringLiteral("qfont_own_glyphs_") + QString::fromUtf8(GetParam().name));
+    const QString path =
+        test::writeTestFont(QDir(folder).filePath("latin.ttf"), {"Glyt Latin Only", "Regular"});
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    const auto draw = [&](const char16_t* text) {
+        return GetParam().draw(*fonts_, QStringLiteral("Glyt Latin Only"), QString::fromUtf16(text));
+    };
+    const QImage omega = draw(u"\u03A9");
+    EXPECT_EQ(omega, draw(u"\u0416"));
+    EXPECT_GT(darkPixels(omega), 20);
+    EXPECT_NE(omega, draw(u"A"));
+    EXPECT_TRUE(fonts_->removeFontFile(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, OwnGlyphs,
+    ::testing::Values(
+        SurfaceCase{"fontForFace",
+                    [](const FontServices& fonts, const QString& face, const QString& text) {
+                        const QFont font = fontForFace(fonts, face, 24, false, false);
+                        EXPECT_TRUE(font.styleStrategy() & QFont::NoFontMerging);
+                        return pictureOf(font, text);
+                    }},
+        SurfaceCase{"withFace",
+                    [](const FontServices& fonts, const QString& face, const QString& text) {
+                        QFont memo;
+                        memo.setPointSize(24);
+                        return pictureOf(withFace(memo, fonts, face, false, false), text);
+                    }},
+        SurfaceCase{"PainterTextCanvas",
+                    [](const FontServices& fonts, const QString& face, const QString& text) {
+                        QImage image(200, 60, QImage::Format_ARGB32);
+                        image.fill(Qt::white);
+                        QPainter painter(&image);
+                        painter.setPen(Qt::black);
+                        PainterTextCanvas canvas(painter, fonts);
+                        canvas.setFont(face, 24, false, false);
+                        canvas.textOut(5, 10, text);
+                        return image;
+                    }}),
+    [](const ::testing::TestParamInfo<SurfaceCase>& info) { return info.param.name; });
+
+struct MadeUpStyleCase {
+    const char* family;
+    int pointSize;
+};
+
+class MadeUpStyle : public QFontForFaceTest,
+                    public ::testing::WithParamInterface<MadeUpStyleCase> {};
+
+TEST_P(MadeUpStyle, BoldAndItalicOfAFamilyWithoutThemDifferFromItsRegularFace) {
+    // These families have a regular face alone; bold thickens it, italic slants it, at the
+    // smallest and the largest size a sample shows.
+    const MadeUpStyleCase& c = GetParam();
+    const QString family = QString::fromUtf8(c.family);
+    const QString text = QStringLiteral("ABCabc");
+    const QSize size(c.pointSize * 8, c.pointSize * 3);
+    const auto picture = [&](bool bold, bool italic) {
+        return pictureOf(fontForFace(*fonts_, family, c.pointSize, bold, italic), text, size);
+    };
+    ASSERT_EQ(chosenFace(fontForFace(*fonts_, family, c.pointSize, true, true)).style,
+              QStringLiteral("Regular"));
+    const QImage regular = picture(false, false);
+    const QImage bold = picture(true, false);
+    const QImage italic = picture(false, true);
+    EXPECT_GT(darkPixels(bold), darkPixels(regular) * 11 / 10);
+    EXPECT_NE(italic, regular);
+    EXPECT_NE(picture(true, true), bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, MadeUpStyle,
+                         ::testing::Values(MadeUpStyleCase{"Standard Symbols PS", 12},
+                                           MadeUpStyleCase{"Standard Symbols PS", 60},
+                                           MadeUpStyleCase{"D050000L", 12},
+                                           MadeUpStyleCase{"D050000L", 60}));
 
 TEST_F(QFontForFaceTest, AddedFileIsDrawnByFullNameWithItsOwnStyleName) {
     const QString folder = SealedEnvironment::instance().makeFolder("qfont_added");
@@ -140,7 +242,7 @@ TEST_F(QFontForFaceTest, SymbolFontDrawsItsOwnGlyphsForByteCodes) {
     const QString path = test::writeTestFont(QDir(folder).filePath("symbols.ttf"), layout);
     ASSERT_TRUE(fonts_->addFontFile(path));
     const QFont font =
-        fontForFace(*fonts_, "Glyt Drawn Symbols", 12, false, false, FontMerging::Disabled);
+        fontForFace(*fonts_, "Glyt Drawn Symbols", 12, false, false);
     const QRawFont raw = QRawFont::fromFont(font);
     EXPECT_EQ(raw.familyName(), QStringLiteral("Glyt Drawn Symbols"));
     // The byte 0x41 passed as U+0041 reaches the glyph the symbol cmap gives U+F041.

@@ -6,10 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 
 #include "platform/qt_printer_device.h"
 #include "support/family_font_services.h"
+#include "support/pdf_raster.h"
 #include "support/private_cupsd.h"
 #include "support/sealed_environment.h"
 #include "system/glyphora_error.h"
@@ -84,6 +88,32 @@ TEST_F(QtPrinterQueueTest, QueueThatRefusesTheJobIsAnErrorWithNoDocumentOpen) {
     EXPECT_FALSE(printer.Printing());
     EXPECT_TRUE(cupsd_.capturedJobs().isEmpty());
     EXPECT_TRUE(spoolFiles().isEmpty());
+}
+
+TEST_F(QtPrinterQueueTest, InkStopsAtTheEdgeOfTheQueuesPrintableArea) {
+    // A line of Ws far wider than the page, an inch down, half an inch high.
+    QtPrinterDevice printer(fonts_, PrinterTarget::queue(QStringLiteral("capture")));
+    printer.BeginDoc();
+    printer.Canvas().SetFontName(QStringLiteral("DejaVu Sans"));
+    printer.Canvas().SetFontSize(36);
+    printer.Canvas().TextOut(0, printer.DpiY(), QString(300, u'W'));
+    printer.EndDoc();
+    const QStringList jobs = cupsd_.capturedJobs();
+    ASSERT_EQ(jobs.size(), 1) << cupsd_.logTail().toStdString();
+
+    QPrinter queue(QPrinter::HighResolution);
+    queue.setPrinterName(QStringLiteral("capture"));
+    const QRect area = queue.pageLayout().paintRectPixels(300);
+    const QImage page = test::renderPdfPage(jobs[0], 1, 300);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_LT(area.right() + 10, page.width());
+    const auto dark = [&](int left, int right) {
+        return test::darkPixels(page.copy(QRect(QPoint(left, area.top() + 300),
+                                                QPoint(right, area.top() + 450))));
+    };
+    EXPECT_GT(dark(area.right() - 40, area.right()), 500);
+    // Nothing past the edge (but for the pixel column on it, which rendering may cover).
+    EXPECT_EQ(dark(area.right() + 2, page.width() - 1), 0);
 }
 
 }  // namespace

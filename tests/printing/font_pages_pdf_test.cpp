@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRawFont>
+#include <functional>
 
 #include "app/mainform_state.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/qt_printer_device.h"
 #include "printing/character_chart.h"
 #include "printing/full_page_sample.h"
+#include "printing/page_parts.h"
 #include "printing/text_paragraphs.h"
 #include "support/family_font_services.h"
 #include "support/fixed_sample_text_fields.h"
@@ -335,6 +338,152 @@ TEST_F(FontPagesPdfTest, DrawTextWithItsTopBelowTheBottomShowsNothing) {
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(darkShare(page, QRect(0, 1900, 2400, 400)), 0.0);
 }
+
+// The printable area of the PDF printer's Letter page is 8 by 10.5 inches.
+constexpr int kPrintableWidth = 2400;
+
+// A line of capital Ws many times wider than the page.
+QString overlongLine() {
+    return QString(200, u'W');
+}
+
+struct EdgeCase {
+    const char* name;
+    // Draws a page with an overlong line on the open document; gives the band it is in.
+    std::function<QRect(MainformState&, QtPrinterDevice&)> draw;
+};
+
+class PrintableAreaEdge : public FontPagesPdfTest, public testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(PrintableAreaEdge, InkStopsAtTheEdgeOfThePrintableArea) {
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
+    MainformState state = begin(printer);
+    const QRect band = GetParam().draw(state, printer);
+    printer.EndDoc();
+
+    const QImage page = test::renderPdfPage(printer.outputFile(), 1, 300);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_EQ(page.width(), kPrintableWidth + 2 * kMarginPixels);
+    // The line reaches the edge, and nothing of it lies in the margin beyond (but for the
+    // pixel column on the edge, which poppler's rendering of a clipped glyph may cover).
+    EXPECT_GT(darkShare(page, QRect(kPrintableWidth - 40, band.top(), 40, band.height())), 0.1);
+    EXPECT_EQ(
+        darkShare(page, QRect(kPrintableWidth + 1, band.top(), kMarginPixels - 2, band.height())),
+        0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintableAreaEdge,
+    testing::Values(
+        EdgeCase{"FullPageAtSixtyPoints",
+                 [](MainformState& state, QtPrinterDevice& printer) {
+                     test::FixedSampleTextFields fields;
+                     fields.setFieldText(11, overlongLine());  // the 60-point line, at y 1320
+                     DrawFullPagePage(state, printer.Canvas(), QStringLiteral("DejaVu Serif"),
+                                      fields);
+                     return QRect(0, 1320, 0, 200);
+                 }},
+        EdgeCase{"SamplePageAtFourteenPoints",
+                 [](MainformState& state, QtPrinterDevice& printer) {
+                     state.SampleLines[2] = overlongLine();
+                     SamplePosition pos =
+                         DrawSamplePageHeading(state, printer.Canvas(), QString(), 14);
+                     DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("Serif"),
+                                     QStringLiteral("DejaVu Serif"), {}, 14, 14);
+                     // The third sample line: 240 + 51 + 2 × 73.
+                     return QRect(0, 437, 0, 50);
+                 }}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+
+class MadeUpStylesOnPaper : public FontPagesPdfTest,
+                            public testing::WithParamInterface<const char*> {};
+
+TEST_P(MadeUpStylesOnPaper, FullPageShowsBoldAndItalicOfAFamilyWithoutThem) {
+    // The family has a regular face alone: the Bold, Italic and Bold Italic sections show it
+    // thickened, slanted and both, and their text is still there to read, once.
+    const QString family = QString::fromUtf8(GetParam());
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
+    MainformState state = begin(printer);
+    const test::FixedSampleTextFields fields;
+    DrawFullPagePage(state, printer.Canvas(), family, fields);
+    printer.EndDoc();
+
+    const QImage page = test::renderPdfPage(printer.outputFile(), 1, 300);
+    ASSERT_FALSE(page.isNull());
+    // The three sample lines of each section, the first at 1701 + 261 × section.
+    const auto section = [&](int index) {
+        return page.copy(QRect(180 + kMarginPixels, 1701 + 261 * index + kMarginPixels, 2200, 170));
+    };
+    const QImage normal = section(0);
+    const QImage bold = section(1);
+    const QImage italic = section(2);
+    const QImage boldItalic = section(3);
+    const auto dark = [](const QImage& image) { return test::darkPixels(image); };
+    ASSERT_GT(dark(normal), 1000);
+    EXPECT_GT(dark(bold), dark(normal) * 11 / 10);
+    EXPECT_NE(italic, normal);
+    EXPECT_LT(std::abs(dark(italic) - dark(normal)), dark(normal) / 10);
+    EXPECT_GT(dark(boldItalic), dark(italic) * 11 / 10);
+    EXPECT_NE(boldItalic, bold);
+
+    const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
+    // The words of the line at y: pdftotext puts their tops by the face's own ascent, which
+    // may lie some pixels from the character cells' top, so within a third of the line step.
+    const auto lineText = [&](int y) {
+        QString text;
+        for (const PdfWord& word : words) {
+            if (std::abs(kArea.pixels(word.yMin) - y) <= 20.0) {
+                text += word.text;
+            }
+        }
+        return text;
+    };
+    const QString first = lineText(1701);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(lineText(1962), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, MadeUpStylesOnPaper,
+                         testing::Values("Standard Symbols PS", "D050000L"));
+
+struct AdvanceCase {
+    const char* family;
+    FontStyles style;
+    FontStyles faceStyle;  // the style of the face the family has for it
+    bool widened;
+};
+
+class MadeUpBoldAdvances : public FontPagesPdfTest,
+                           public testing::WithParamInterface<AdvanceCase> {};
+
+TEST_P(MadeUpBoldAdvances, WidenOnlyAMadeUpBold) {
+    // A made-up bold widens each advance by 1/24 em (at 12 points, 50 pixels: 2.08); a real bold
+    // face, and a made-up italic, keep the face's own advances.
+    const AdvanceCase& c = GetParam();
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
+    begin(printer);
+    QtPrinterCanvas& canvas = printer.Canvas();
+    canvas.SetFontName(QString::fromUtf8(c.family));
+    canvas.SetFontSize(12);
+    canvas.SetFontStyle(c.faceStyle);
+    const QString text = QStringLiteral("ABCDEFGHIJKL");
+    const QRawFont face = QRawFont::fromFont(canvas.currentFont());
+    double own = 0;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(face.glyphIndexesForString(text))) {
+        own += advance.x();
+    }
+    canvas.SetFontStyle(c.style);
+    const double widening = c.widened ? 12 * 50.0 / 24 : 0;
+    EXPECT_NEAR(canvas.TextWidth(text), own + widening, 1.0);
+    printer.Abort();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, MadeUpBoldAdvances,
+    testing::Values(AdvanceCase{"Standard Symbols PS", FontStyles(fsBold), {}, true},
+                    AdvanceCase{"Standard Symbols PS", FontStyles(fsBold) | fsItalic, {}, true},
+                    AdvanceCase{"Standard Symbols PS", FontStyles(fsItalic), {}, false},
+                    AdvanceCase{"DejaVu Serif", FontStyles(fsBold), FontStyles(fsBold), false}));
 
 }  // namespace
 }  // namespace glyphora

@@ -1,10 +1,11 @@
 // Test main for windows and the platform layer: seals the environment before Qt or fontconfig
 // look at fonts, then runs the tests inside a QApplication on the platform the test command
-// chose (offscreen).
+// chose (offscreen), drawing text as the program does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "platform/qfont_for_face.h"
 #include "support/sealed_environment.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    glyphora::synthesizeBoldAtEverySize();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphora"));
     ::testing::InitGoogleTest(&argc, argv);

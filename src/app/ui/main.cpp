@@ -20,6 +20,7 @@
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
+#include "platform/qfont_for_face.h"
 #include "printing/ui/printing_dialog.h"
 #include "system/registry_store.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         early.action == StartRequest::Action::PrintVersion) {
         return answerWithoutWindow(early);
     }
+    synthesizeBoldAtEverySize();
     QtMessageBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
     const StartRequest request = readCommandLine(QCoreApplication::arguments().mid(1));

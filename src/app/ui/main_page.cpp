@@ -72,6 +72,7 @@ void MainPage::buildDetailPane() {
     placeAt(memDispFont, 2, 2, 473, 96);
     memDispFont->setFrameShape(QFrame::NoFrame);
     memDispFont->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memDispFont->setTabChangesFocus(true);  // Tab goes on to the next control
     memDispFont->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setAccessibleName(QStringLiteral("Sample of the current font"));

@@ -150,6 +150,7 @@ void InstallPage::buildSamplePane() {
     placeAt(memDispPreview, 2, 2, 485, 92);
     memDispPreview->setFrameShape(QFrame::NoFrame);
     memDispPreview->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memDispPreview->setTabChangesFocus(true);  // Tab goes on to the next control
     memDispPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont systemFont(drawableDesignFace(QStringLiteral("System")));

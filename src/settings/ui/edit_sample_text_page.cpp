@@ -62,6 +62,7 @@ EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
     txtPara->setObjectName(paraKey.fieldName);
     placeAt(txtPara, 520, 64, 241, 313);
     txtPara->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtPara->setTabChangesFocus(true);  // Tab goes on to the next control
     txtPara->setAccessibleName(paraKey.labelCaption);
     paraLabel->setBuddy(txtPara);
 

@@ -67,8 +67,8 @@ void FontMapView::ShowFontMap() {
     const bool italic = page_.chkGridItalic->isChecked();
     QLabel& panel = *page_.pnlCurrChar;
     QTableWidget& grid = *page_.grdFontMap;
-    panel.setFont(withFace(panel.font(), fonts_, face, bold, italic, FaceDrawing::CharacterMap));
-    grid.setFont(withFace(grid.font(), fonts_, face, bold, italic, FaceDrawing::CharacterMap));
+    panel.setFont(withFace(panel.font(), fonts_, face, bold, italic));
+    grid.setFont(withFace(grid.font(), fonts_, face, bold, italic));
     grid.viewport()->update();
 
     grid.setCurrentCell(grid.currentRow(), 1);

@@ -21,7 +21,7 @@ void LargeSampleView::showCurrentFont() {
     QPlainTextEdit& memo = *page_.memLargeSample;
     QFont font =
         withFace(memo.font(), fonts_, state_.CurrentFontName, page_.chkLargeBold->isChecked(),
-                 page_.chkLargeItalic->isChecked(), FaceDrawing::Text);
+                 page_.chkLargeItalic->isChecked());
     setPointSizeOf(font, page_.spnLargeSample->Value());
     memo.setFont(font);
 }

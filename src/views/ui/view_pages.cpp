@@ -59,6 +59,7 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     placeAt(memLargeSample, 2, 2, 757, 438);
     memLargeSample->setFrameShape(QFrame::NoFrame);
     memLargeSample->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memLargeSample->setTabChangesFocus(true);  // Tab goes on to the next control
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The memo is never seen in its design font: entering the page sets the current font's face
     // and size first. Its design font is therefore not loaded at start.

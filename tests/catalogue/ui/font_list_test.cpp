@@ -55,6 +55,8 @@ TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
     clickEntry(list, rowOf(list, "beta serif"));
     EXPECT_FALSE(window->state().NoScreenFont);
     EXPECT_TRUE(page().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
+    // The face's own glyphs alone, never another font's.
+    EXPECT_TRUE(page().memDispFont->font().styleStrategy() & QFont::NoFontMerging);
     EXPECT_EQ(page().lblStyles->text(), "Styles: Regular ");
     EXPECT_EQ(page().lblFontType->text(), "Font Type: TrueType");
 }

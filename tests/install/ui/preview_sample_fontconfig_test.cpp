@@ -32,6 +32,8 @@ TEST_F(RealSampleFonts, AFontThatIsNotInstalledShowsInItsOwnFace) {
               QStringList({"Glyt Preview Plain Bold", "Glyt Preview Plain Regular"}));
     EXPECT_EQ(paneFace().familyName(), "Glyt Preview Plain");
     EXPECT_EQ(paneFace().styleName(), "Bold");
+    // The face's own glyphs alone, never another font's.
+    EXPECT_TRUE(page.memDispPreview->font().styleStrategy() & QFont::NoFontMerging);
     EXPECT_EQ(realFonts.addedCount(pathOf("heavy.ttf")), 1);
 
     click(page.lstPreview, 1);

@@ -44,6 +44,41 @@ TEST_F(LargeSampleViewTest, FirstEntryShowsTheFirstFontAt24PointsUpright) {
     EXPECT_FALSE(memoFont().italic());
     EXPECT_FALSE(page().chkLargeBold->isChecked());
     EXPECT_FALSE(page().chkLargeItalic->isChecked());
+    // The face's own glyphs alone, never another font's.
+    EXPECT_TRUE(memoFont().styleStrategy() & QFont::NoFontMerging);
+}
+
+TEST_F(LargeSampleViewTest, BoldAndItalicOfAFamilyWithoutThemShowAtSixtyPoints) {
+    // The symbol family has a regular face alone: its bold and italic are made up, at the
+    // largest size too (80 pixels, past where Qt stops making up a bold by default).
+    start();
+    chooseFont(test::kSymbolFont);
+    clickTab(frm->tabLargeSample);
+    ASSERT_EQ(frm->PageControl1->ActivePage(), frm->tabLargeSample);
+    page().spnLargeSample->setValue(60);
+    page().memLargeSample->setPlainText(QStringLiteral("ABCabc"));
+    const auto picture = [&] {
+        return page().memLargeSample->viewport()->grab().toImage().convertToFormat(
+            QImage::Format_Grayscale8);
+    };
+    const auto darkPixels = [](const QImage& image) {
+        qsizetype dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                dark += image.pixelColor(x, y).value() < 128 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    const QImage regular = picture();
+    page().chkLargeBold->click();
+    const QImage bold = picture();
+    page().chkLargeBold->click();
+    page().chkLargeItalic->click();
+    const QImage italic = picture();
+    ASSERT_GT(darkPixels(regular), 1000);
+    EXPECT_GT(darkPixels(bold), darkPixels(regular) * 11 / 10);
+    EXPECT_NE(italic, regular);
 }
 
 TEST_F(LargeSampleViewTest, TheMemoHoldsTheAlphabetsTheSignsAndTheSampleText) {
