@@ -20,6 +20,10 @@ class MessagePump {
 public:
     virtual ~MessagePump() = default;
     virtual void pump() = 0;
+    // Lets pending window messages run while the window's thread waits for work that runs on
+    // a thread of its own (pumped_work.h); called again and again until the work is done.
+    // These calls are not among the once-per-item calls of pump().
+    virtual void pumpWhileWaiting() { pump(); }
 };
 
 }  // namespace glyphora
