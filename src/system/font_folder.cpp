@@ -42,6 +42,10 @@ bool matchesAny(const std::vector<QRegularExpression>& patterns, const QString& 
 
 }  // namespace
 
+bool NameMatchesMasks(const QString& name, const QStringList& masks) {
+    return matchesAny(maskPatterns(masks), name);
+}
+
 void sortNames(QStringList& names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = QString::compare(a, b, Qt::CaseInsensitive);

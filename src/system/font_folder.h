@@ -19,6 +19,9 @@ QStringList FontFileNames(const QString& folder);
 // The same for the files that match any of `masks` ("*.otf"), without regard to case.
 QStringList FontFileNames(const QString& folder, const QStringList& masks);
 
+// Whether `name` matches any of `masks` ("*.ttf") without regard to case.
+bool NameMatchesMasks(const QString& name, const QStringList& masks);
+
 // The masks a file type's caption names between its last parentheses, separated by ";":
 // "Font Collections (*.ttc;*.otc)" gives "*.ttc" and "*.otc". None when it names none.
 QStringList FileTypeMasks(const QString& caption);
