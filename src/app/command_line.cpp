@@ -77,9 +77,9 @@ class PathSorter {
 
     void addFile(const QString& path) {
         const QFileInfo file(path);
-        if (file.suffix().compare(u"ttf", Qt::CaseInsensitive) != 0) {
+        if (FontFileTypeOfFiles({file.fileName()}) < 0) {
             request_.problems << cannotOpen(
-                path, QStringLiteral("it is not a TrueType font file (*.ttf)"));
+                path, QStringLiteral("it is not a font file (*.ttf, *.otf, *.ttc, *.otc)"));
             return;
         }
         if (takeFolder(file.path()) != Place::InFolder) {
@@ -142,6 +142,9 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     if (request.folder.isEmpty()) {
         request.fileNames.clear();
     }
+    if (!request.fileNames.isEmpty()) {
+        request.fileType = FontFileTypeOfFiles(request.fileNames);
+    }
     return request;
 }
 
@@ -151,8 +154,9 @@ QString commandLineHelp() {
         "Browse, print and install fonts.\n"
         "\n"
         "With a folder, Glyphora starts on the Preview/Install page with the TrueType files\n"
-        "(*.ttf) of that folder previewed. With font files, it does the same for the folder of\n"
-        "the first file and moves the fonts of the files named there to the selected list.\n"
+        "(*.ttf) of that folder previewed. With font files (*.ttf, *.otf, *.ttc, *.otc), it does\n"
+        "the same for the folder of the first file, with the file type that shows them all, and\n"
+        "moves the fonts of the files named there to the selected list.\n"
         "\n"
         "  -h, --help     print this help and end\n"
         "  -v, --version  print the version and end\n");

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "install/font_file_types.h"
+
 namespace glyphora {
 
 enum class PathKind { Missing, Unreadable, Folder, File };
@@ -34,6 +36,8 @@ struct StartRequest {
     // Names (without folder) of the font files in `folder` to select, in command-line order,
     // each once.
     QStringList fileNames;
+    // The file type to choose on the page: the first that shows every one of `fileNames`.
+    int fileType = kDefaultFontFileType;
     // The arguments that were left out, one paragraph each, to be shown in one message.
     QStringList problems;
     QString unknownOption;

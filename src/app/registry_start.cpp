@@ -18,4 +18,17 @@ QString readFontsKey(const RegistryStore& registry) {
         registry.keyExists(kHkeyLocalMachine, kNtFontsKey) ? kNtFontsKey : kWindowsFontsKey);
 }
 
+QString damagedRegistryMessage(const QString& storePath) {
+    return QStringLiteral("The registry store ") + storePath +
+           QStringLiteral(
+               " is damaged. It is kept unchanged, and installed fonts cannot be "
+               "recorded until it is mended or removed.");
+}
+
+void warnOfDamagedRegistry(const RegistryStore& registry, MessageBoxes& messages) {
+    if (registry.isDamaged()) {
+        messages.warning(damagedRegistryMessage(registry.path()));
+    }
+}
+
 }  // namespace glyphora

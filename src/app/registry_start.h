@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "system/registry_store.h"
+#include "system/user_interaction.h"
 
 namespace glyphora {
 
@@ -15,5 +16,13 @@ QString readFontsFolder(const RegistryStore& registry);
 
 // kNtFontsKey when that key exists under HKEY_LOCAL_MACHINE, else kWindowsFontsKey.
 QString readFontsKey(const RegistryStore& registry);
+
+// The warning about a damaged registry store: which file it is, that it is kept unchanged, and
+// that installed fonts cannot be recorded until it is mended or removed.
+QString damagedRegistryMessage(const QString& storePath);
+
+// Shows damagedRegistryMessage in a warning box when the store is damaged; the store itself is
+// left as it is.
+void warnOfDamagedRegistry(const RegistryStore& registry, MessageBoxes& messages);
 
 }  // namespace glyphora

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/design_geometry.h"
+#include "system/file_names.h"
 #include "system/font_folder.h"
 
 namespace glyphora {
@@ -158,7 +159,9 @@ void FileListBox::setMask(const QStringList& masks) {
 void FileListBox::fill() {
     names_ = directory_.isEmpty() ? QStringList() : FontFileNames(directory_, masks_);
     clear();
-    addItems(names_);
+    for (const QString& name : names_) {
+        addItem(shownFileName(name));
+    }
 }
 
 FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {

@@ -88,6 +88,8 @@ class FileListBox : public QListWidget {
     QString Directory() const { return directory_; }
     // Lists the font files of `folder`.
     void setDirectory(const QString& folder);
+    // The names as the files have them; a name that is no UTF-8 shows with replacement marks
+    // in the list but keeps its bytes here (file_names.h).
     QStringList fileNames() const { return names_; }
 
     QStringList Mask() const { return masks_; }

@@ -13,4 +13,8 @@ QStringList FontFileTypeCaptions();
 // The index of the type chosen at start.
 inline constexpr int kDefaultFontFileType = 0;
 
+// The first type, in the box's order, whose masks match every one of `fileNames`; -1 when a
+// name matches none of the types (it is no font file).
+int FontFileTypeOfFiles(const QStringList& fileNames);
+
 }  // namespace glyphora

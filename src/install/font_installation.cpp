@@ -1,23 +1,14 @@
 #include "install/font_installation.h"
 
 #include <QDir>
+#include <atomic>
 #include <utility>
 
 #include "install/shell_file_operation.h"
+#include "system/file_copy.h"
+#include "system/pumped_work.h"
 
 namespace glyphora {
-
-QString trimmedFullName(const QString& entryText) {
-    qsizetype start = 0;
-    qsizetype end = entryText.size();
-    while (start < end && entryText[start].unicode() <= 32) {
-        ++start;
-    }
-    while (end > start && entryText[end - 1].unicode() <= 32) {
-        --end;
-    }
-    return entryText.sliced(start, end - start);
-}
 
 QString installedFontValueName(const QString& fullName) {
     return fullName + QLatin1String(kTrueTypeValueSuffix);
@@ -58,6 +49,37 @@ QString installedFontsMessage(int count) {
            (count == 1 ? QStringLiteral(" font") : QStringLiteral(" fonts"));
 }
 
+namespace {
+
+enum class Copy { Made, Failed, Cancelled };
+
+// Copies the font file into the fonts folder on a thread of its own while window messages run,
+// so that the window keeps answering during a long copy. A Cancel clicked during the copy ends
+// it, leaving nothing in the fonts folder; one clicked before it (at the turn's start) lets it
+// run, as the loop finishes the font of the turn in which Cancel was seen.
+Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
+                         const QString& destination, MessagePump& pump) {
+    std::atomic<bool> abort = false;
+    const bool cancelledBefore = state.InstallCancelRequested;
+    const bool copied = runWhilePumping(
+        pump,
+        [&] {
+            return ShellFileOperation({source}, {destination}, FO_COPY,
+                                      FOF_SILENT | FOF_NOCONFIRMATION, &abort);
+        },
+        [&] {
+            if (!cancelledBefore && state.InstallCancelRequested) {
+                abort = true;
+            }
+        });
+    if (copied) {
+        return Copy::Made;
+    }
+    return abort ? Copy::Cancelled : Copy::Failed;
+}
+
+}  // namespace
+
 bool installOneFont(const MainformState& state, const QString& fontsFolder,
                     const PreviewEntry& entry, InstallServices& services,
                     InstalledFiles& installedFiles) {
@@ -68,15 +90,19 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
         return false;
     }
     const QString installedFile = fontsFolder + fileName;
-    const bool copied = installedFiles.copied.contains(fileName) ||
-                        ShellFileOperation({state.PreviewFolder + fileName}, {installedFile},
-                                           FO_COPY, FOF_SILENT | FOF_NOCONFIRMATION);
-    if (copied) {
+    const Copy copy = installedFiles.copied.contains(fileName)
+                          ? Copy::Made
+                          : copyIntoFontsFolder(state, state.PreviewFolder + fileName,
+                                                installedFile, services.pump);
+    if (copy == Copy::Cancelled) {
+        return false;
+    }
+    if (copy == Copy::Made) {
         installedFiles.copied.insert(fileName);
     }
-    const bool installed =
-        copied && services.registry.writeString(kHkeyLocalMachine, state.FontsKey,
-                                                installedFontValueName(fullName), fileName);
+    const bool installed = copy == Copy::Made && services.registry.writeString(
+                                                     kHkeyLocalMachine, state.FontsKey,
+                                                     installedFontValueName(fullName), fileName);
     if (!installed) {
         services.messages.warning(unableToInstallMessage(fullName));
         return false;
@@ -115,6 +141,7 @@ class FontsFolderNotice {
 int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress) {
     const QString fontsFolder = installationFontsFolder(state.FontsFolder);
+    removeCopyLeftovers(fontsFolder);
     state.InstallCancelRequested = false;
     int installed = 0;
     // One notice for the fonts folder when the loop ends, however it ends: the folder's cache is

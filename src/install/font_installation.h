@@ -23,10 +23,6 @@ namespace glyphora {
 // Ends the value name of an installed font.
 inline constexpr char kTrueTypeValueSuffix[] = " (True Type)";
 
-// An entry's text with the characters of code 32 and below removed at both ends: the full name
-// that installation uses.
-QString trimmedFullName(const QString& entryText);
-
 // The name of the value recorded for an installed font: the full name and " (True Type)".
 QString installedFontValueName(const QString& fullName);
 
@@ -94,14 +90,18 @@ struct InstalledFiles {
 // Installs the font of `entry` into `fontsFolder`; true when it counts as installed. Shows the
 // notice when it is installed already and the warning when a step fails. A file that
 // `installedFiles` names as copied is not copied again, one named as added not added again.
+// The file is copied on a thread of its own while messages run (pump.pumpWhileWaiting());
+// when InstallCancelRequested becomes set meanwhile, the copy ends, leaving nothing, and the
+// font is not installed.
 bool installOneFont(const MainformState& state, const QString& fontsFolder,
                     const PreviewEntry& entry, InstallServices& services,
                     InstalledFiles& installedFiles);
 
 // The loop of Install over `selected`: for each entry, lets pending messages run, installs its
-// font, shows the count, and stops after that font when InstallCancelRequested is set. Clears
-// InstallCancelRequested first. When it ends, with any font installed, the fonts folder is
-// announced once as changed. Returns how many fonts were installed.
+// font, shows the count, and stops after that font when InstallCancelRequested is set. First
+// removes the hidden files of copies into the fonts folder that were ended midway, and clears
+// InstallCancelRequested. When it ends, with any font installed, the fonts folder is announced
+// once as changed. Returns how many fonts were installed.
 int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress);
 

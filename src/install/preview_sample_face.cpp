@@ -38,7 +38,7 @@ void EnumPreviewStyles(const FontServices& fonts, const QString& family, Preview
 
 PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontServices& fonts,
                                     PreviewStyleFlags flags) {
-    const QString fullName = entry.Text.trimmed();
+    const QString fullName = trimmedFullName(entry.Text);
     if (fullName.size() < kLongFullNameLength) {
         return {fullName, false, false};
     }

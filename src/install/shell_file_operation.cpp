@@ -1,13 +1,13 @@
 #include "install/shell_file_operation.h"
 
-#include <QFile>
+#include "system/file_names.h"
 
 namespace glyphora {
 
 QByteArray shellPathList(const QStringList& paths) {
     QByteArray list;
     for (const QString& path : paths) {
-        list += QFile::encodeName(path);
+        list += encodeFileName(path);
         list += '\0';
     }
     if (!list.isEmpty()) {
@@ -27,12 +27,13 @@ std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
 }
 
 bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
-                        std::uint16_t flags) {
-    const std::optional<ShellFileRequest> request =
+                        std::uint16_t flags, const std::atomic<bool>* abort) {
+    std::optional<ShellFileRequest> request =
         makeShellFileRequest(sources, destinations, operation, flags);
     if (!request) {
         return false;
     }
+    request->abort = abort;
     const ShellFileResult result = runShellFileRequest(*request);
     return result.returnCode == 0 && !result.anyOperationsAborted;
 }

@@ -23,8 +23,9 @@ std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
                                                      std::uint16_t flags);
 
 // Runs one shell file operation; true when the shell reports success and that no operation was
-// aborted. Refused arguments give false at once, without asking the shell.
+// aborted. Refused arguments give false at once, without asking the shell. `abort`, when given,
+// may be set by another thread to end a copy or move midway.
 bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
-                        std::uint16_t flags);
+                        std::uint16_t flags, const std::atomic<bool>* abort = nullptr);
 
 }  // namespace glyphora

@@ -1,10 +1,10 @@
 #include "install/truetype_names.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include "install/truetype_name_table.h"
 #include "system/char_codes.h"
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -16,7 +16,7 @@ QString ansiText(const std::string& bytes) {
 }  // namespace
 
 std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QString& fileName) {
-    const QByteArray path = QFile::encodeName(folder + fileName);
+    const QByteArray path = encodeFileName(folder + fileName);
     const FontFileFaces file = ReadFontFileNames(path.constData());
     std::vector<PreviewEntry> entries;
     entries.reserve(file.Faces.size());
@@ -34,6 +34,18 @@ std::optional<PreviewEntry> ReadPreviewEntry(const QString& folder, const QStrin
         return std::nullopt;
     }
     return std::move(entries.front());
+}
+
+QString trimmedFullName(const QString& entryText) {
+    qsizetype start = 0;
+    qsizetype end = entryText.size();
+    while (start < end && entryText[start] == u' ') {
+        ++start;
+    }
+    while (end > start && entryText[end - 1] == u' ') {
+        --end;
+    }
+    return entryText.sliced(start, end - start);
 }
 
 }  // namespace glyphora

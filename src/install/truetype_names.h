@@ -35,6 +35,10 @@ std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QStrin
 // The first of those entries, or nothing.
 std::optional<PreviewEntry> ReadPreviewEntry(const QString& folder, const QString& fileName);
 
+// An entry's text without the spaces (U+0020) at its ends: the full name that the sample pane
+// and installation use. Other white space (a no-break space, a tab) is part of the name.
+QString trimmedFullName(const QString& entryText);
+
 template <typename List>
 concept PreviewEntryList = requires(List list, PreviewEntry entry) {
     list.push_back(std::move(entry));

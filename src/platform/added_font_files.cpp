@@ -1,13 +1,31 @@
 #include "platform/added_font_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 
 #include "platform/font_file_check.h"
 #include "platform/fontconfig_faces.h"
+#include "system/file_names.h"
 
 namespace glyphora {
+namespace {
+
+// Adds the file to Qt's font database. Qt opens a file by its name only where its own file
+// functions reach that name; a file whose name is no UTF-8 is given to Qt by its bytes.
+int addToQt(const QString& path) {
+    if (qtReachesFileName(path)) {
+        return QFontDatabase::addApplicationFont(path);
+    }
+    QFile file;
+    if (!openFileForReading(file, path)) {
+        return -1;
+    }
+    return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
+
+}  // namespace
 
 QString AddedFontFiles::normalPath(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -26,7 +44,7 @@ bool AddedFontFiles::add(const QString& path) {
             return false;
         }
     }
-    const int id = QFontDatabase::addApplicationFont(key);
+    const int id = addToQt(key);
     if (id < 0) {
         return false;
     }

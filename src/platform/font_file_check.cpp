@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "system/file_names.h"
+
 namespace glyphora {
 namespace {
 
@@ -82,8 +84,9 @@ bool sfntTablesInside(QByteArrayView data) {
 }
 
 bool fontFileComplete(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by the path's own bytes, which QFile would not reach for a name that is no UTF-8.
+    QFile file;
+    if (!openFileForReading(file, path)) {
         return false;
     }
     const qint64 size = file.size();

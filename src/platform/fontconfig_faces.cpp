@@ -1,7 +1,8 @@
 #include "platform/fontconfig_faces.h"
 
-#include <QFile>
 #include <memory>
+
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -118,7 +119,7 @@ std::vector<FaceRecord> listFaces(FcConfig* config) {
 }
 
 std::vector<FaceRecord> queryFontFile(const QString& path) {
-    const QByteArray file = QFile::encodeName(path);
+    const QByteArray file = encodeFileName(path);
     const FontSetPtr set(FcFontSetCreate());
     int count = 0;
     // An id of all bits set asks for every face and named instance of the file.

@@ -1,20 +1,122 @@
 #include "system/atomic_file.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+#include "system/file_descriptor.h"
+#include "system/file_names.h"
+#include "system/temporary_files.h"
 
 namespace glyphora {
+namespace {
 
-bool replaceFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The file a path leads to: a symbolic link's target where it exists, else the path itself.
+QByteArray targetOf(const QByteArray& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.constData(), resolved) != nullptr ? QByteArray(resolved) : path;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        return ".";
+    }
+    return slash == 0 ? QByteArray("/") : path.first(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.sliced(path.lastIndexOf('/') + 1);
+}
+
+// Whether the file's own permissions let this process write it. Root is bound by the mode too:
+// a file nobody may write stays unwritten.
+bool mayWrite(const QByteArray& path, const struct stat& st) {
+    if (::geteuid() == 0) {
+        return (st.st_mode & kAnyWriteBit) != 0;
+    }
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives the new file the owner, group and mode of the one it replaces.
+bool takeOver(int fd, const struct stat& old) {
+    const bool owned = (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) ||
+                       ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    return owned && ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+bool writeInPlace(const QByteArray& path, const QByteArray& bytes) {
+    Descriptor fd(openFile(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
         return false;
     }
-    // commit() does not see a failure of the last flush of its buffer, so flush first: a short
-    // file must never replace the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    const bool written = writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), bytes.size()) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    return fd.close() && written;
+}
+
+enum class Outcome { Replaced, Failed, NoTemporaryFile };
+
+Outcome writeThroughTemporaryFile(const QByteArray& path, const QByteArray& bytes,
+                                  const std::optional<struct stat>& old) {
+    const QByteArray folder = folderOf(path);
+    const QByteArray name = nameOf(path);
+    QByteArray temporary;
+    Descriptor fd(createTemporaryFile(folder, name, temporary));
+    if (!fd.valid()) {
+        // Only a folder this process may not write calls for the write in place; a full disk
+        // would break the file there.
+        return errno == EACCES || errno == EPERM ? Outcome::NoTemporaryFile : Outcome::Failed;
     }
-    return file.commit();
+    if (old && !takeOver(fd.get(), *old)) {
+        fd.close();
+        ::unlink(temporary.constData());
+        return Outcome::NoTemporaryFile;
+    }
+    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (!written || ::rename(temporary.constData(), path.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return Outcome::Failed;
+    }
+    fd.close();
+    syncFolder(folder);
+    return Outcome::Replaced;
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QByteArray target = targetOf(encodeFileName(path));
+    struct stat st {};
+    std::optional<struct stat> old;
+    if (::stat(target.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || !mayWrite(target, st)) {
+            return false;
+        }
+        old = st;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const QByteArray name = nameOf(target);
+    removeTemporaryLeftovers(folderOf(target), [&name](const QByteArray& entry) {
+        return isTemporaryNameFor(entry, name);
+    });
+    switch (writeThroughTemporaryFile(target, bytes, old)) {
+        case Outcome::Replaced:
+            return true;
+        case Outcome::Failed:
+            return false;
+        case Outcome::NoTemporaryFile:
+            break;
+    }
+    return old.has_value() && writeInPlace(target, bytes);
 }
 
 }  // namespace glyphora

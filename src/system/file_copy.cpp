@@ -7,49 +7,20 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "system/file_descriptor.h"
+#include "system/file_names.h"
+#include "system/temporary_files.h"
+
 namespace glyphora {
 namespace {
 
-// A file descriptor closed when it goes.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-
-    void reset(int fd) {
-        close();
-        fd_ = fd;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now; false when the close reported an error (a write that did not reach the disk).
-    bool close() {
-        if (fd_ < 0) {
-            return true;
-        }
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0;
-    }
-
-  private:
-    int fd_;
-};
-
 int openForReading(const QByteArray& path) {
-    int fd;
-    do {
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return openFile(path, O_RDONLY | O_CLOEXEC);
 }
 
 bool isRegularFile(int fd) {
@@ -66,24 +37,13 @@ ssize_t readSome(int fd, char* buffer, size_t size) {
     return n;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+bool aborted(const std::atomic<bool>* abort) {
+    return abort != nullptr && abort->load();
 }
 
-bool copyContent(int from, int to) {
+bool copyContent(int from, int to, const std::atomic<bool>* abort) {
     char buffer[64 * 1024];
-    for (;;) {
+    while (!aborted(abort)) {
         const ssize_t n = readSome(from, buffer, sizeof buffer);
         if (n == 0) {
             return true;
@@ -92,6 +52,7 @@ bool copyContent(int from, int to) {
             return false;
         }
     }
+    return false;
 }
 
 // Reads until the buffer is full or the file ends; -1 on an error.
@@ -125,27 +86,9 @@ bool sameContent(int a, int b) {
     }
 }
 
-// A new hidden file in `folder` named after `name`, created with the usual mode for new files
-// (0666 less the umask); nothing when it cannot be made.
-std::optional<QByteArray> createHiddenFile(const QString& folder, const QString& name,
-                                           Descriptor& fd) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-        const QByteArray path =
-            QFile::encodeName(folder + QStringLiteral("/.") + name + u'.' + suffix);
-        int opened;
-        do {
-            opened = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (opened < 0 && errno == EINTR);
-        if (opened >= 0) {
-            fd.reset(opened);
-            return path;
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+// The hidden temporary file's name for a file named `name`: fontconfig does not look at it.
+QByteArray hiddenName(const QByteArray& name) {
+    return '.' + name;
 }
 
 enum class Placing { Placed, NameTaken, OtherFileSystem, Failed };
@@ -184,67 +127,70 @@ bool isSameFile(const QByteArray& a, const QByteArray& b) {
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Makes the folder's new entry durable; a folder that cannot be synced is no failure of the copy.
-void syncFolder(const QString& folder) {
-    const Descriptor fd(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
-        ::fsync(fd.get());
-    }
-}
-
 }  // namespace
 
 bool sameFileContent(const QString& a, const QString& b) {
-    const Descriptor fa(openForReading(QFile::encodeName(a)));
-    const Descriptor fb(openForReading(QFile::encodeName(b)));
+    const Descriptor fa(openForReading(encodeFileName(a)));
+    const Descriptor fb(openForReading(encodeFileName(b)));
     return fa.valid() && fb.valid() && isRegularFile(fa.get()) && isRegularFile(fb.get()) &&
            sameContent(fa.get(), fb.get());
 }
 
-bool copyFileWithoutReplacing(const QString& source, const QString& destination) {
-    const Descriptor from(openForReading(QFile::encodeName(source)));
+bool copyFileWithoutReplacing(const QString& source, const QString& destination,
+                              const std::atomic<bool>* abort) {
+    const Descriptor from(openForReading(encodeFileName(source)));
     if (!from.valid() || !isRegularFile(from.get())) {
         return false;
     }
     const QFileInfo target(destination);
     const QString folder = target.absolutePath();
-    Descriptor to;
-    const std::optional<QByteArray> hidden = createHiddenFile(folder, target.fileName(), to);
-    if (!hidden) {
+    QByteArray hidden;
+    Descriptor to(createTemporaryFile(encodeFileName(folder),
+                                      hiddenName(encodeFileName(target.fileName())), hidden));
+    if (!to.valid()) {
         return false;
     }
-    const bool written = copyContent(from.get(), to.get()) && ::fsync(to.get()) == 0;
-    if (!to.close() || !written) {
-        ::unlink(hidden->constData());
-        return false;
-    }
-    const Placing placing = placeWithoutReplacing(*hidden, QFile::encodeName(destination));
+    const bool written =
+        copyContent(from.get(), to.get(), abort) && ::fsync(to.get()) == 0 && !aborted(abort);
+    // The file stays open, and so locked, until it has its name or is gone, so that a removal
+    // of leftovers cannot take it meanwhile. Its close is not checked: fsync has reported every
+    // write that did not reach the disk.
+    const Placing placing =
+        written ? placeWithoutReplacing(hidden, encodeFileName(destination)) : Placing::Failed;
     if (placing != Placing::Placed) {
-        ::unlink(hidden->constData());
+        ::unlink(hidden.constData());
         return placing == Placing::NameTaken && sameFileContent(source, destination);
     }
-    syncFolder(folder);
+    syncFolder(encodeFileName(folder));
     return true;
 }
 
-bool moveFileWithoutReplacing(const QString& source, const QString& destination) {
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(destination);
+bool moveFileWithoutReplacing(const QString& source, const QString& destination,
+                              const std::atomic<bool>* abort) {
+    const QByteArray from = encodeFileName(source);
+    const QByteArray to = encodeFileName(destination);
     if (isSameFile(from, to)) {
         return true;
     }
     switch (placeWithoutReplacing(from, to)) {
         case Placing::Placed:
-            syncFolder(QFileInfo(destination).absolutePath());
+            syncFolder(encodeFileName(QFileInfo(destination).absolutePath()));
             return true;
         case Placing::NameTaken:
         case Placing::OtherFileSystem:
-            return copyFileWithoutReplacing(source, destination) && ::unlink(from.constData()) == 0;
+            return copyFileWithoutReplacing(source, destination, abort) &&
+                   ::unlink(from.constData()) == 0;
         case Placing::Failed:
             break;
     }
     return false;
+}
+
+void removeCopyLeftovers(const QString& folder) {
+    removeTemporaryLeftovers(encodeFileName(folder), [](const QByteArray& entry) {
+        const QByteArray file = fileOfTemporaryName(entry);
+        return file.size() > 1 && file.startsWith('.');
+    });
 }
 
 }  // namespace glyphora

@@ -1,10 +1,15 @@
 #include "system/font_folder.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
+
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -19,7 +24,27 @@ QStringList entriesOf(const QString& folder, QDir::Filters filters, const QStrin
     return names;
 }
 
+// The masks ("*.ttf") as patterns that match whole names without regard to case, as a folder
+// listing's name filters do.
+std::vector<QRegularExpression> maskPatterns(const QStringList& masks) {
+    std::vector<QRegularExpression> patterns;
+    for (const QString& mask : masks) {
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(mask),
+                              QRegularExpression::CaseInsensitiveOption);
+    }
+    return patterns;
+}
+
+bool matchesAny(const std::vector<QRegularExpression>& patterns, const QString& name) {
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&name](const QRegularExpression& p) { return p.match(name).hasMatch(); });
+}
+
 }  // namespace
+
+bool NameMatchesMasks(const QString& name, const QStringList& masks) {
+    return matchesAny(maskPatterns(masks), name);
+}
 
 void sortNames(QStringList& names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -28,15 +53,37 @@ void sortNames(QStringList& names) {
     });
 }
 
+// The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that
+// is no UTF-8.
 QStringList FontFileNames(const QString& folder) {
     return FontFileNames(folder, {QStringLiteral("*.ttf")});
 }
 
+// The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that
+// is no UTF-8. The masks are matched against the name as it is shown.
 QStringList FontFileNames(const QString& folder, const QStringList& masks) {
+    QStringList names;
     if (masks.isEmpty()) {
-        return {};
+        return names;
     }
-    return entriesOf(folder, QDir::Files, masks);
+    const std::vector<QRegularExpression> patterns = maskPatterns(masks);
+    const QByteArray path = encodeFileName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        const QString text = decodeFileName(name);
+        struct stat st {};
+        if (!name.startsWith('.') && matchesAny(patterns, shownFileName(text)) &&
+            ::stat((path + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            names << text;
+        }
+    }
+    ::closedir(dir);
+    sortNames(names);
+    return names;
 }
 
 QStringList FileTypeMasks(const QString& caption) {

@@ -11,12 +11,16 @@ namespace glyphora {
 void sortNames(QStringList& names);
 
 // The names (without folder) of the files of `folder` that match "*.ttf" without regard to
-// case, sorted by name. Hidden files (names beginning with a dot) are not listed. A folder that
-// cannot be read lists nothing.
+// case, sorted by name. Hidden files (names beginning with a dot) are not listed. A name that is
+// no UTF-8 is listed too, keeping its bytes as file_names.h says. A folder that cannot be read
+// lists nothing.
 QStringList FontFileNames(const QString& folder);
 
 // The same for the files that match any of `masks` ("*.otf"), without regard to case.
 QStringList FontFileNames(const QString& folder, const QStringList& masks);
+
+// Whether `name` matches any of `masks` ("*.ttf") without regard to case.
+bool NameMatchesMasks(const QString& name, const QStringList& masks);
 
 // The masks a file type's caption names between its last parentheses, separated by ";":
 // "Font Collections (*.ttc;*.otc)" gives "*.ttc" and "*.otc". None when it names none.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "system/atomic_file.h"
+#include "system/char_codes.h"
 
 namespace glyphora {
 namespace {
@@ -21,7 +22,14 @@ struct Line {
     QString name;   // the section's name or the key, trimmed
     QString value;  // keys only: the value, trimmed
 
-    bool endsLine() const { return bytes.endsWith('\n'); }
+    bool endsLine() const { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
+    // The line's end as it stands: CR LF, LF, a lone CR, or nothing for an unended last line.
+    QByteArray lineEnd() const {
+        if (bytes.endsWith(kLineEnd)) {
+            return kLineEnd;
+        }
+        return endsLine() ? bytes.last(1) : QByteArray();
+    }
 };
 
 bool isBlankOrTab(QChar c) {
@@ -57,17 +65,17 @@ QString firstCharacters(const QString& text, int maxChars) {
     return text.first(pos);
 }
 
+// A line's text: UTF-8, or, for a line whose bytes are no UTF-8 (a file written on a system
+// whose code page was Windows-1252), Windows-1252.
+QString lineText(const QByteArray& content) {
+    return content.isValidUtf8() ? QString::fromUtf8(content) : textForCodes(content, false);
+}
+
 Line parseLine(QByteArray bytes) {
     Line line;
-    QByteArray content = bytes;
-    if (content.endsWith('\n')) {
-        content.chop(1);
-    }
-    if (content.endsWith('\r')) {
-        content.chop(1);
-    }
     line.bytes = std::move(bytes);
-    const QString text = trimBlanksAndTabs(QString::fromUtf8(content));
+    const QByteArray content = line.bytes.first(line.bytes.size() - line.lineEnd().size());
+    const QString text = trimBlanksAndTabs(lineText(content));
     if (text.isEmpty() || text.front() == u';') {
         return line;
     }
@@ -86,12 +94,24 @@ Line parseLine(QByteArray bytes) {
     return line;
 }
 
+// One past the end of the line that begins at `begin`: past its CR LF, LF or lone CR, or the
+// end of the content.
+qsizetype lineEndAfter(const QByteArray& content, qsizetype begin) {
+    for (qsizetype i = begin; i < content.size(); ++i) {
+        if (content[i] == '\n') {
+            return i + 1;
+        }
+        if (content[i] == '\r') {
+            return i + 1 < content.size() && content[i + 1] == '\n' ? i + 2 : i + 1;
+        }
+    }
+    return content.size();
+}
+
 QList<Line> parseLines(const QByteArray& content) {
     QList<Line> lines;
-    qsizetype begin = 0;
-    while (begin < content.size()) {
-        const qsizetype newline = content.indexOf('\n', begin);
-        const qsizetype end = newline < 0 ? content.size() : newline + 1;
+    for (qsizetype begin = 0; begin < content.size();) {
+        const qsizetype end = lineEndAfter(content, begin);
         lines.append(parseLine(content.sliced(begin, end - begin)));
         begin = end;
     }
@@ -143,8 +163,8 @@ qsizetype lastKeyLine(const QList<Line>& lines, qsizetype header) {
     return last;
 }
 
-QByteArray keyLine(const QString& key, const QString& value) {
-    return (key + u'=' + value).toUtf8() + kLineEnd;
+QByteArray keyLine(const QString& key, const QString& value, const QByteArray& lineEnd = kLineEnd) {
+    return (key + u'=' + value).toUtf8() + lineEnd;
 }
 
 void endLine(Line& line) {
@@ -188,7 +208,7 @@ void setKey(QList<Line>& lines, const QString& section, const QString& key, cons
         return;
     }
     if (const std::optional<qsizetype> at = findKey(lines, *header, key)) {
-        lines[*at] = parseLine(keyLine(lines[*at].name, value));
+        lines[*at] = parseLine(keyLine(lines[*at].name, value, lines[*at].lineEnd()));
         return;
     }
     const qsizetype after = lastKeyLine(lines, *header);

@@ -10,19 +10,24 @@
 // - Lines whose first non-blank character is ';' are comments. Lines before the first section,
 //   lines that are neither a section header nor hold a '=' are never read.
 // - At most kMaxValueLength characters of a value come back; a longer value is cut.
-// - Lines may end in LF or CR LF. The file is UTF-8.
+// - Lines may end in CR LF, LF or a lone CR. The file is UTF-8; a line whose bytes are no
+//   UTF-8 (a file brought from a system whose code page was Windows-1252) is read as
+//   Windows-1252.
 //
 // Writing (one key per call)
 // - An existing key line is replaced by key=value, the key spelt as the file spells it.
 // - A new key goes right after the last key line of the section (after the header when the
 //   section has no key), a new section "[section]" with its key at the end of the file; a file
 //   that did not exist becomes "[section]" CR LF "key=value" CR LF.
-// - Every other line stays byte for byte as it was; the lines written end in CR LF.
+// - Every other line stays byte for byte as it was. A replaced key line keeps its own line end;
+//   new lines end in CR LF. The line written is UTF-8, also where it replaces a Windows-1252
+//   line.
 // - The value is written unchanged, so it must not hold a line break.
-// - The file is replaced atomically (a temporary file beside it, then a rename), so a program
-//   killed while writing leaves the old or the new file. A write that cannot be made (a folder
-//   that cannot be written, a file that cannot be read) reports false and leaves the file as it
-//   was.
+// - The file is replaced as replaceFileAtomically does (atomic_file.h): a program killed while
+//   writing leaves the old or the new file; the file keeps its owner and mode; a file without
+//   write permission is not written. A write that cannot be made (no write permission, a
+//   folder that cannot be written and no file to write in place, a file that cannot be read)
+//   reports false and leaves the file as it was.
 //
 // Nothing stays open between calls: each one opens the file, and releases it before it returns.
 

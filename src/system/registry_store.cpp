@@ -116,6 +116,10 @@ QString RegistryStore::userFontsFolder() {
     return userDataFolder() + QStringLiteral("/fonts");
 }
 
+bool RegistryStore::isDamaged() const {
+    return loadStore(path_).state == StoreState::Unusable;
+}
+
 bool RegistryStore::keyExists(const QString& root, const QString& path) const {
     return holdsKey(loadStore(path_).keys, keyName(root, path));
 }

@@ -17,10 +17,11 @@
 //       }
 //   }
 //
-// Each call reads the file again; each change replaces it atomically (a temporary file beside
-// it, then a rename), creating its folder when missing. A missing store reads as empty and is
+// Each call reads the file again; each change replaces it as replaceFileAtomically does
+// (atomic_file.h), creating its folder when missing. A missing store reads as empty and is
 // created by the first change. A store that exists but cannot be read or is not in this format
-// reads as empty and is never replaced: every change to it fails, so nothing it holds is lost.
+// (damaged) reads as empty and is never replaced: every change to it fails, so nothing it holds
+// is lost.
 
 #include <QString>
 
@@ -48,6 +49,9 @@ class RegistryStore {
     // $XDG_DATA_HOME/fonts, with ~/.local/share/fonts when XDG_DATA_HOME is unset; no trailing
     // separator.
     static QString userFontsFolder();
+
+    // Whether the store file exists but cannot be read or is not in the store's format.
+    bool isDamaged() const;
 
     bool keyExists(const QString& root, const QString& path) const;
     bool valueExists(const QString& root, const QString& path, const QString& name) const;

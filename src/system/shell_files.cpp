@@ -1,13 +1,16 @@
 #include "system/shell_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "system/file_copy.h"
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -35,23 +38,28 @@ std::optional<FilePairs> pairSourcesWithDestinations(const QStringList& sources,
 }
 
 bool deleteFile(const QString& path) {
-    return !QFileInfo(path).isDir() && QFile::remove(path);
+    const QByteArray bytes = encodeFileName(path);
+    struct stat st {};
+    return ::lstat(bytes.constData(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+           ::unlink(bytes.constData()) == 0;
 }
 
 ShellFileResult finished(bool succeeded) {
     return {succeeded ? 0 : kShellFailed, false};
 }
 
-ShellFileResult runOnPairs(const ShellFileRequest& request,
-                           bool (*operation)(const QString&, const QString&)) {
+using PairOperation = bool (*)(const QString&, const QString&, const std::atomic<bool>*);
+
+ShellFileResult runOnPairs(const ShellFileRequest& request, PairOperation operation) {
     const std::optional<FilePairs> pairs =
         pairSourcesWithDestinations(pathsOfShellList(request.from), pathsOfShellList(request.to));
     if (!pairs) {
         return {kShellBadRequest, false};
     }
     for (const auto& [source, destination] : *pairs) {
-        if (!operation(source, destination)) {
-            return finished(false);
+        if (!operation(source, destination, request.abort)) {
+            const bool aborted = request.abort != nullptr && request.abort->load();
+            return {kShellFailed, aborted};
         }
     }
     return finished(true);
@@ -69,7 +77,7 @@ QStringList pathsOfShellList(const QByteArray& list) {
         if (end == start) {
             break;
         }
-        paths << QFile::decodeName(list.mid(start, end - start));
+        paths << decodeFileName(list.mid(start, end - start));
         start = end + 1;
     }
     return paths;

@@ -14,10 +14,12 @@
 // sources and stop at the first that fails.
 //
 // The shell shows no progress, asks nothing and hands out no name mappings, so the flags
-// change nothing here.
+// change nothing here. A request may carry an abort flag that another thread sets to end a copy
+// or move midway; the result then tells that an operation was aborted.
 
 #include <QByteArray>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 
 namespace glyphora {
@@ -38,11 +40,12 @@ struct ShellFileRequest {
     QByteArray from;  // source paths in list form
     QByteArray to;    // destination paths in list form
     std::uint16_t flags = 0;
+    const std::atomic<bool>* abort = nullptr;  // set to end the operation; may be absent
 };
 
 struct ShellFileResult {
     int returnCode = 0;                 // 0 for success
-    bool anyOperationsAborted = false;  // the user stopped part of it
+    bool anyOperationsAborted = false;  // the abort flag stopped part of it
 };
 
 // Return codes other than 0.

@@ -30,7 +30,8 @@ PathKind probeTable(const QString& path) {
         {"/fonts/sub", PathKind::Folder},  {"/other", PathKind::Folder},
         {"/other/c.ttf", PathKind::File},  {"/home/u/d.ttf", PathKind::File},
         {"/locked", PathKind::Unreadable}, {"/fonts/locked.ttf", PathKind::Unreadable},
-        {"/-dash.ttf", PathKind::File},
+        {"/-dash.ttf", PathKind::File},    {"/fonts/e.otf", PathKind::File},
+        {"/fonts/f.TTC", PathKind::File},
     };
     return kinds.value(path, PathKind::Missing);
 }
@@ -62,6 +63,12 @@ StartRequest opening(const QString& folder, const QStringList& fileNames = {},
     request.folder = folder;
     request.fileNames = fileNames;
     request.problems = problems;
+    return request;
+}
+
+StartRequest openingAs(int fileType, const QString& folder, const QStringList& fileNames) {
+    StartRequest request = opening(folder, fileNames);
+    request.fileType = fileType;
     return request;
 }
 
@@ -108,10 +115,14 @@ const Case kCases[] = {
      {"/fonts/locked.ttf", "/other/c.ttf"},
      opening("/other", {"c.ttf"},
              {"Glyphora cannot open \"/fonts/locked.ttf\": it cannot be read."})},
-    {"a file that is no TrueType file",
+    {"a file that is no font file",
      {"/fonts/notes.txt"},
-     leftOut({"Glyphora cannot open \"/fonts/notes.txt\": it is not a TrueType font file "
-              "(*.ttf)."})},
+     leftOut({"Glyphora cannot open \"/fonts/notes.txt\": it is not a font file (*.ttf, "
+              "*.otf, *.ttc, *.otc)."})},
+    {"an OpenType file chooses its type", {"/fonts/e.otf"}, openingAs(1, "/fonts", {"e.otf"})},
+    {"files of two types choose all font files",
+     {"/fonts/a.ttf", "/fonts/f.TTC"},
+     openingAs(3, "/fonts", {"a.ttf", "f.TTC"})},
     {"--help", {"--help"}, only(Action::PrintHelp)},
     {"-h among paths", {"/fonts", "-h", "/nowhere"}, only(Action::PrintHelp)},
     {"--help wins over --version and a bad option",

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/scripted_messages.h"
 #include "support/sealed_environment.h"
 #include "support/test_files.h"
 
@@ -67,6 +68,48 @@ TEST(RegistryStart, SeededStoreGivesTheUserFontsFolderAndTheNtKey) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(readFontsKey(store), R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)");
 }
+
+struct StoreCase {
+    const char* what;
+    QByteArray bytes;  // null: no store file
+    bool damaged;
+};
+
+class DamagedRegistry : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(DamagedRegistry, IsSaidInAWarningAndKept) {
+    const StoreCase& c = GetParam();
+    const QString path = freshTestFolder() + "/registry.json";
+    if (!c.bytes.isNull()) {
+        test::writeBytes(path, c.bytes);
+    }
+    RegistryStore store(path);
+    test::ScriptedMessageBoxes messages;
+
+    warnOfDamagedRegistry(store, messages);
+
+    EXPECT_EQ(store.isDamaged(), c.damaged) << c.what;
+    if (c.damaged) {
+        ASSERT_EQ(messages.shown().size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown()[0].kind, "warning");
+        EXPECT_EQ(messages.shown()[0].text, damagedRegistryMessage(path));
+        EXPECT_TRUE(messages.shown()[0].text.contains(path));
+        EXPECT_FALSE(store.createKey(kHkeyLocalMachine, kNtFontsKey)) << "never rewritten";
+        EXPECT_EQ(test::readBytes(path), c.bytes) << c.what;
+    } else {
+        EXPECT_TRUE(messages.shown().empty()) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRegistry,
+    ::testing::Values(
+        StoreCase{"missing", QByteArray(), false}, StoreCase{"empty object", "{}", false},
+        StoreCase{"a key with a value", R"({"HKEY_CURRENT_USER\\X": {"a": "b"}})", false},
+        StoreCase{"no JSON", "{ \"HKEY", true}, StoreCase{"empty file", "", true},
+        StoreCase{"an array", "[]", true},
+        StoreCase{"a value that is no text", R"({"HKEY_CURRENT_USER\\X": {"a": 1}})", true},
+        StoreCase{"a key that is no object", R"({"HKEY_CURRENT_USER\\X": "a"})", true}));
 
 }  // namespace
 }  // namespace glyphora

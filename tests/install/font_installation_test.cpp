@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 
@@ -16,6 +19,7 @@
 #include "support/fake_font_services.h"
 #include "support/scripted_messages.h"
 #include "support/test_files.h"
+#include "system/file_copy.h"
 
 namespace glyphora {
 namespace {
@@ -215,7 +219,7 @@ TEST_F(FontInstallationTest, FacesOfACollectionAreSkippedOrInstalledEachOnItsOwn
 }
 
 TEST_F(FontInstallationTest, OneFontClosesWithTheSingular) {
-    in.select("  Padded Sans \t", "padded.ttf");
+    in.select("  Padded Sans  ", "padded.ttf");
     in.installation.cmdInstallClick();
     EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"));
     EXPECT_EQ(in.value("Padded Sans"), "padded.ttf") << "the trimmed name is recorded";
@@ -268,6 +272,89 @@ TEST_F(FontInstallationTest, CancelDuringTheSecondOfFiveStopsAfterTheThird) {
     EXPECT_TRUE(in.value("D Sans").isNull());
     EXPECT_EQ(in.pump.calls(), 3);
     EXPECT_TRUE(in.host.selected.empty()) << "the fonts left over are gone from the list too";
+}
+
+// A font file of `size` bytes, most of them a hole, so that the test writes little itself.
+void writeBigFile(const QString& path, off_t size) {
+    writeBytes(path, "big font");
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), size), 0);
+}
+
+bool holdsHiddenCopy(const QString& folder) {
+    for (const QString& entry : folderEntries(folder)) {
+        if (entry.startsWith(u'.')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The copy runs off the window's thread: window messages run while it goes on.
+TEST_F(FontInstallationTest, WindowMessagesRunWhileABigFileIsCopied) {
+    const QString big = in.state.PreviewFolder + "big.ttf";
+    writeBigFile(big, off_t{256} << 20);
+    in.selectMissing("Big Sans", "big.ttf");
+    int waitsDuringTheCopy = 0;
+    in.pump.whileWaiting([&] { waitsDuringTheCopy += holdsHiddenCopy(in.state.FontsFolder); });
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(1, {"installed 1"}, "Installed 1 font"));
+    EXPECT_GE(waitsDuringTheCopy, 1) << "no message ran while the copy went on";
+    EXPECT_EQ(QFileInfo(in.state.FontsFolder + "big.ttf").size(), off_t{256} << 20);
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), QStringList{"big.ttf"});
+    EXPECT_EQ(in.pump.calls(), 1) << "the once-per-font calls are as before";
+}
+
+// Cancel clicked while a big file is copied ends the copy: nothing is left in the fonts
+// folder, nothing is recorded, no warning is shown, and the loop ends.
+TEST_F(FontInstallationTest, CancelDuringABigCopyEndsItLeavingNothing) {
+    writeBigFile(in.state.PreviewFolder + "big.ttf", off_t{1} << 30);
+    in.selectMissing("Big Sans", "big.ttf");
+    in.select("After Sans", "after.ttf");
+    in.pump.whileWaiting([this] { in.state.InstallCancelRequested = true; });
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2, {}, "Installed 0 fonts"));
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), QStringList());
+    EXPECT_TRUE(in.value("Big Sans").isNull());
+    EXPECT_TRUE(in.value("After Sans").isNull());
+    EXPECT_EQ(in.fonts.addedCount(in.state.FontsFolder + "big.ttf"), 0);
+}
+
+// A program ended during a copy leaves its hidden temporary file in the fonts folder; the next
+// installation removes it, and only such files.
+TEST_F(FontInstallationTest, LeftoverOfACopyEndedMidwayGoesAtTheNextInstallation) {
+    const QString big = in.state.PreviewFolder + "big.ttf";
+    writeBigFile(big, off_t{4} << 30);
+    const QString fonts = in.state.FontsFolder;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        copyFileWithoutReplacing(big, fonts + "big.ttf");
+        ::_exit(0);
+    }
+    bool seen = false;
+    for (int i = 0; i < 20000 && !seen; ++i) {
+        seen = holdsHiddenCopy(fonts);
+        if (!seen) {
+            ::usleep(100);
+        }
+    }
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(seen) << "the copy was not caught midway";
+    const QStringList left = folderEntries(fonts);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(".big.ttf.")) << left[0].toStdString();
+    writeBytes(fonts + ".big.ttf.backup", "the user's own hidden file");
+    writeBytes(fonts + ".uuid", "fontconfig's");
+
+    in.select("Alpha Sans", "alpha.ttf");
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(folderEntries(fonts), (QStringList{".big.ttf.backup", ".uuid", "alpha.ttf"}));
 }
 
 TEST_F(FontInstallationTest, ACopyThatFailsIsReportedAndTheLoopGoesOn) {
@@ -399,15 +486,22 @@ TEST(FontInstallationFolders, WithoutTheRightToWriteTheRegistryEachFontIsCopiedA
     EXPECT_FALSE(registry.valueExists(kHkeyLocalMachine, kNtFontsKey, "Alpha Sans (True Type)"));
 }
 
-TEST(FontInstallationNames, TheFullNameIsTheEntryTextWithoutBlanksAndControlsAtItsEnds) {
-    EXPECT_EQ(trimmedFullName("  Alpha Sans\t\r\n"), "Alpha Sans");
-    EXPECT_EQ(trimmedFullName(QString("\x01"
-                                      "Alpha  Sans\x1f")),
-              "Alpha  Sans");
-    EXPECT_EQ(trimmedFullName(QString::fromUtf8("\u00a0Alpha\u00a0")),
+TEST(FontInstallationNames, TheFullNameIsTheEntryTextWithoutSpacesAtItsEnds) {
+    EXPECT_EQ(trimmedFullName("  Alpha  Sans  "), "Alpha  Sans");
+    EXPECT_EQ(trimmedFullName("\tAlpha Sans\t"), "\tAlpha Sans\t") << "a tab is kept";
+    EXPECT_EQ(trimmedFullName(QString::fromUtf8("\u00a0Alpha\u00a0 ")),
               QString::fromUtf8("\u00a0Alpha\u00a0"))
         << "a no-break space (code 160) is kept";
     EXPECT_EQ(trimmedFullName("   "), "");
+}
+
+// The sample pane and Install take the same full name: one ending in a no-break space is
+// recorded with it.
+TEST_F(FontInstallationTest, AFullNameEndingInANoBreakSpaceIsRecordedWithIt) {
+    const QString text = QString::fromUtf8("Name\u00a0 ");
+    in.select(text, "name.ttf");
+    in.installation.cmdInstallClick();
+    EXPECT_EQ(in.value(QString::fromUtf8("Name\u00a0")), "name.ttf");
 }
 
 TEST(FontInstallationNames, AFontIsInstalledWhenItsValueNameWithTheSuffixIsThere) {

@@ -61,6 +61,13 @@ TEST_F(SampleFace, AShortFullNameIsTheFaceNameInTheRegularStyle) {
     EXPECT_TRUE(FaceItalic);
 }
 
+// Trimmed means spaces only, as for Install: a no-break space at the end is part of the name.
+TEST_F(SampleFace, OnlySpacesAreTrimmedFromTheFullName) {
+    const QString withNoBreakSpace = QString::fromUtf8("Name\u00a0");
+    EXPECT_EQ(faceOf(" " + withNoBreakSpace + " ", "Name").faceName, withNoBreakSpace);
+    EXPECT_EQ(faceOf("\tName", "Name").faceName, "\tName");
+}
+
 TEST_F(SampleFace, ThirtyOneCharactersAreAFaceNameAndThirtyTwoAreNot) {
     fonts.addTrueTypeFamily("Long Family", {"Semibold Italic"});
     const QString name31 = "Long Family Name of Exactly 31.";

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <string>
 
@@ -235,6 +239,29 @@ TEST(SaveSettings, KeepsEveryLineButTheKeysItWrites) {
     EXPECT_EQ(readBytes(path), expected);
 }
 
+// A file as the first platform wrote it: Windows-1252 text; and one edited there with lone CR
+// line ends. Every key loads; a Save writes the texts in UTF-8, each key line keeping its own
+// line end.
+TEST(SettingsFromTheFirstPlatform, LoadRightAndSaveAsUtf8) {
+    const QString path = settingsPath();
+    QByteArray before = QByteArray(kDefaultFile).replace("\r\n", "\r");
+    before.replace("DefSample=The quick brown fox jumps over the lazy dog.",
+                   "DefSample=Caf\xe9 cr\xe8me");
+    writeBytes(path, before);
+
+    Fields fields;
+    LoadSettings(path, fields);
+    Fields expected = defaultFields();
+    expected.texts[12] = QString::fromUtf8("Caf\xc3\xa9 cr\xc3\xa8me");
+    EXPECT_EQ(fields.texts, expected.texts);
+    EXPECT_EQ(fields.heading, "Arial");
+
+    SaveAndLoadSettings(path, fields);
+    EXPECT_EQ(readBytes(path),
+              QByteArray(before).replace("Caf\xe9 cr\xe8me", "Caf\xc3\xa9 cr\xc3\xa8me"));
+    EXPECT_EQ(fields.texts, expected.texts);
+}
+
 TEST(SaveSettings, FileWithoutTheSectionGetsItAtTheEnd) {
     const QString path = settingsPath();
     writeBytes(path, "only junk");
@@ -350,6 +377,32 @@ TEST(RefusedWrite, ReadOnlyProgramFolderKeepsTheFile) {
     EXPECT_EQ(QString::fromStdString(outcome.output), unableToWrite(path));
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(folderEntries(folder.path()), QStringList({"GLYPHORA.INI"}));
+}
+
+// A file that nobody may write stays as it is, for root too; the Save names it.
+TEST(RefusedWrite, FileWithoutWritePermissionIsKept) {
+    const QString path = settingsPath();
+    WriteDefaultSettings(path);
+    const QByteArray old = readBytes(path);
+    const QByteArray bytes = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(bytes.constData(), 0444), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(bytes.constData(), 4321, 4321), 0);
+    }
+
+    Fields fields("typed");
+    EXPECT_EQ(refusal([&] { SaveAndLoadSettings(path, fields); }), unableToWrite(path));
+    EXPECT_EQ(refusal([&] { WriteHeadingFont(path, "Courier New"); }), unableToWrite(path));
+
+    EXPECT_EQ(readBytes(path), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(bytes.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 4321u);
+    }
+    EXPECT_EQ(folderEntries(QFileInfo(path).path()), QStringList({"GLYPHORA.INI"}));
 }
 
 // A write refused in the middle of a Save: the keys before it stay written, the rest keep

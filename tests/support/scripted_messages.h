@@ -50,7 +50,8 @@ private:
 };
 
 // Counts its calls; at the calls named in the script it runs the given action (for example,
-// pressing Cancel during item 4).
+// pressing Cancel during item 4). The calls made while the program waits for work on another
+// thread run an action of their own.
 class ScriptedPump : public MessagePump {
 public:
     void at(int call, std::function<void()> action) { script_[call] = std::move(action); }
@@ -62,9 +63,19 @@ public:
     }
     int calls() const { return calls_; }
 
+    // Runs `action` at every call made while the program waits for work on another thread;
+    // those calls are not counted and do not move the script above on.
+    void whileWaiting(std::function<void()> action) { whileWaiting_ = std::move(action); }
+    void pumpWhileWaiting() override {
+        if (whileWaiting_) {
+            whileWaiting_();
+        }
+    }
+
 private:
     int calls_ = 0;
     std::map<int, std::function<void()>> script_;
+    std::function<void()> whileWaiting_;
 };
 
 }  // namespace glyphora::test

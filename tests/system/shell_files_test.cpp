@@ -201,6 +201,21 @@ TEST_F(ShellRequestTest, RefusesRequestsThatDoNotFit) {
     EXPECT_TRUE(entries("into").isEmpty());
 }
 
+// An abort flag set while a copy runs ends it: nothing is left at the destination, and the
+// result tells that the operation was aborted.
+TEST_F(ShellRequestTest, AnAbortedCopyLeavesNothing) {
+    const std::atomic<bool> abort = true;
+    const ShellFileResult result = runShellFileRequest(
+        {FO_COPY, listOf({root + "/a.ttf"}), listOf({root + "/into/a.ttf"}), 0x14, &abort});
+    EXPECT_EQ(result.returnCode, kShellFailed);
+    EXPECT_TRUE(result.anyOperationsAborted);
+    EXPECT_TRUE(entries("into").isEmpty());
+
+    const std::atomic<bool> notSet = false;
+    EXPECT_TRUE(copyFileWithoutReplacing(root + "/b.ttf", root + "/into/b.ttf", &notSet));
+    EXPECT_EQ(entries("into"), QStringList{"b.ttf"});
+}
+
 TEST_F(ShellRequestTest, StopsAtTheFirstOperationThatFails) {
     const ShellFileResult result = run(FO_COPY, {"a.ttf", "missing.ttf", "b.ttf"}, {"into"});
     EXPECT_EQ(result.returnCode, kShellFailed);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/ui/mainform.h"
+#include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/ui/install_page.h"
 #include "install/ui/install_page_handlers.h"
@@ -34,6 +35,7 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     InstallPage& page = *window.tabInstall;
     InstallPageHandlers& handlers = window.installHandlers();
     window.PageControl1->setCurrentWidget(&page);
+    page.Filter1->setFilterIndex(request.fileType);
     handlers.folders.openFolder(request.folder);
     if (!page.cmdPreview->isEnabled()) {
         return;

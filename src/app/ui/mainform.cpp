@@ -279,6 +279,7 @@ void TfrmMain::FormCreate() {
 
     RegistryStore registry(services_.registryStorePath);
     registry.seedDefaults();
+    warnOfDamagedRegistry(registry, services_.messages);
     state_.FontsFolder = readFontsFolder(registry);
     state_.FontsKey = readFontsKey(registry);
 

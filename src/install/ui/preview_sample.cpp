@@ -7,6 +7,7 @@
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "install/preview_sample_face.h"
+#include "install/truetype_names.h"
 #include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
@@ -49,7 +50,7 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     // Black as after a load; only a sample shown after the empty case below finds it white.
     setTextColour(&pane, Qt::black);
     pane.repaint();
-    page_.lblPreviewSample->setText(QStringLiteral("Sample: ") + entry.Text.trimmed());
+    page_.lblPreviewSample->setText(QStringLiteral("Sample: ") + trimmedFullName(entry.Text));
     page_.lblPreviewSample->adjustSize();
     page_.lblPreviewSample->repaint();
 }

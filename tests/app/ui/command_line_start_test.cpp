@@ -41,11 +41,13 @@ class Folders {
         write("B/d.ttf", u"Dogwood");
         write("C/e.ttf", u"Elm");
         test::writeBytes(root_ + "/C/bad.ttf", "not a font");
+        write("O/f.otf", u"Fir");
+        write("O/g.ttf", u"Ginkgo");
         QDir(root_).mkpath("E");
     }
 
     QString expand(QString text) const {
-        for (const char* name : {"A", "B", "C", "E"}) {
+        for (const char* name : {"A", "B", "C", "E", "O"}) {
             text.replace(QStringLiteral("%") + name, root_ + "/" + name);
         }
         return text;
@@ -77,6 +79,7 @@ struct Case {
     QStringList selected;
     const char* sampleLabel;
     QStringList messages;  // warnings, each its text
+    int fileType = kDefaultFontFileType;  // the type the file type box shows
 };
 
 const QString kLeftOut =
@@ -120,6 +123,16 @@ const Case kCases[] = {
      "Sample: Elm",
      {"No font of these files in %C was among the previewed fonts, so they were not "
       "selected:\nbad.ttf"}},
+    {"an OpenType file", {"%O/f.otf"}, true, "%O", {}, {"Fir"}, "Sample: Fir", {}, 1},
+    {"files of two types",
+     {"%O/g.ttf", "%O/f.otf"},
+     true,
+     "%O",
+     {},
+     {"Fir", "Ginkgo"},
+     "Sample: Ginkgo",
+     {},
+     3},
 };
 
 class CommandLineStart : public ::testing::TestWithParam<Case> {
@@ -145,6 +158,7 @@ TEST_P(CommandLineStart, ShowsTheFolderAndSelectsTheFiles) {
     if (c.onInstallPage) {
         EXPECT_EQ(page.File1->Directory(), folder);
     }
+    EXPECT_EQ(page.Filter1->FilterIndex(), c.fileType);
     EXPECT_EQ(textsOf(*page.lstPreview), c.available);
     EXPECT_EQ(textsOf(*page.lstSelected), c.selected);
     EXPECT_EQ(page.lblPreviewSample->text(), QString::fromUtf8(c.sampleLabel));

@@ -231,6 +231,29 @@ TEST(MainformStartTest, TheFontsFolderAndKeyComeFromTheRegistryStore) {
     EXPECT_TRUE(QFile::exists(f.registryStorePath));
 }
 
+// A damaged registry store is said once at start, by its path, and left as it was.
+TEST(MainformStartTest, ADamagedRegistryStoreIsSaidOnceAndKept) {
+    for (const QByteArray& damaged :
+         {QByteArray("{ not JSON"), QByteArray(R"({"HKEY_LOCAL_MACHINE\\Fonts": {"A": 1}})")}) {
+        MainformFixture f;
+        QFile store(f.registryStorePath);
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write(damaged);
+        store.close();
+
+        TfrmMain& w = f.start();
+
+        ASSERT_EQ(f.messages.shown().size(), 1u) << f.messages.texts().join("|").toStdString();
+        EXPECT_EQ(f.messages.shown()[0].kind, "warning");
+        EXPECT_EQ(f.messages.shown()[0].text,
+                  "The registry store " + f.registryStorePath +
+                      " is damaged. It is kept unchanged, and installed fonts cannot be recorded "
+                      "until it is mended or removed.");
+        EXPECT_EQ(fileText(f.registryStorePath), QString::fromUtf8(damaged));
+        EXPECT_EQ(w.state().FontsFolder, RegistryStore::userFontsFolder() + "/");
+    }
+}
+
 TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     MainformFixture f;
     TfrmMain& w = f.start();

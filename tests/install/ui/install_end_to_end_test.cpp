@@ -4,13 +4,16 @@
 // font list as a screen font.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QToolButton>
 
 #include "app/ui/main_page.h"
@@ -22,12 +25,14 @@
 #include "install/ui/preview_list_box.h"
 #include "platform/cups_printer_services.h"
 #include "platform/fontconfig_font_services.h"
+#include "printing/ui/printing_dialog.h"
 #include "support/fake_printer_device.h"
 #include "support/private_cupsd.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
+#include "system/file_names.h"
 #include "system/registry_store.h"
 
 namespace glyphora::test {
@@ -40,6 +45,26 @@ QString fcListFamilies() {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The main window on the machine's real font and printer services, shown; prints go to a fake
+// printer.
+struct RealServicesWindow {
+    explicit RealServicesWindow(const QString& programFolder)
+        : window(MainformServices{fonts, printers, setup, messages, pump, programFolder,
+                                  RegistryStore::defaultPath(), [](const QString&) {},
+                                  [] { return 1280; },
+                                  [this]() -> PrinterDevice& { return printer; }}) {
+        window.show();
+    }
+
+    FontconfigFontServices fonts;
+    CupsPrinterServices printers{fonts};
+    ScriptedPrintSetupDialog setup;
+    ScriptedMessageBoxes messages;
+    ScriptedPump pump;
+    FakePrinterDevice printer{300, 300};
+    TfrmMain window;
+};
+
 TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     const NoCupsServer noCups;  // the built-in PDF printer is the current printer
     SealedEnvironment& sealed = SealedEnvironment::instance();
@@ -49,17 +74,9 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
                   {QStringLiteral("Glyt EndToEnd"), QStringLiteral("Regular")});
     ASSERT_FALSE(fcListFamilies().contains(QStringLiteral("Glyt EndToEnd")));
 
-    FontconfigFontServices fonts;
-    CupsPrinterServices printers(fonts);
-    ScriptedPrintSetupDialog setup;
-    ScriptedMessageBoxes messages;
-    ScriptedPump pump;
-    FakePrinterDevice printer(300, 300);
-    TfrmMain window(MainformServices{fonts, printers, setup, messages, pump, programFolder,
-                                     RegistryStore::defaultPath(), [](const QString&) {},
-                                     [] { return 1280; },
-                                     [&printer]() -> PrinterDevice& { return printer; }});
-    window.show();
+    RealServicesWindow real(programFolder);
+    ScriptedMessageBoxes& messages = real.messages;
+    TfrmMain& window = real.window;
     ASSERT_TRUE(messages.shown().empty()) << messages.texts().join("|").toStdString();
     ASSERT_TRUE(window.tabMain->lstFonts->findItems("Glyt EndToEnd", Qt::MatchExactly).isEmpty());
 
@@ -89,6 +106,63 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     EXPECT_FALSE(window.state().NoScreenFont);
     EXPECT_EQ(window.tabMain->lblFontType->text(), QStringLiteral("Font Type: TrueType"));
     QFile::remove(installed);
+}
+
+// A font file whose name is no UTF-8 (bytes FF FE, as old archives have them) is listed with
+// replacement marks, previewed, printed and installed under its own bytes.
+TEST(InstallEndToEnd, AFileNameThatIsNoUtf8IsListedPreviewedPrintedAndInstalled) {
+    const NoCupsServer noCups;
+    SealedEnvironment& sealed = SealedEnvironment::instance();
+    const QString previewFolder = sealed.makeFolder(QStringLiteral("e2e-badname"));
+    const QString programFolder = sealed.makeFolder(QStringLiteral("e2e-badname-program")) + "/";
+    const QByteArray fileBytes = "bad-\xff\xfe.ttf";
+    const QString fileName = decodeFileName(fileBytes);
+    writeTestFont(previewFolder + "/written.ttf",
+                  {QStringLiteral("Glyt BadName"), QStringLiteral("Regular")});
+    ASSERT_EQ(::rename(QFile::encodeName(previewFolder + "/written.ttf").constData(),
+                       (QFile::encodeName(previewFolder) + '/' + fileBytes).constData()),
+              0);
+
+    RealServicesWindow real(programFolder);
+    FontconfigFontServices& fonts = real.fonts;
+    ScriptedMessageBoxes& messages = real.messages;
+    TfrmMain& window = real.window;
+    TfrmPrinting printing(&window);
+    window.setPrintingDialog(&printing);
+    FakePrinterDevice& printer = real.printer;
+    InstallPage& page = *window.tabInstall;
+    window.PageControl1->setCurrentWidget(&page);
+
+    page.Dir1->setDirectory(previewFolder);
+    ASSERT_EQ(page.File1->count(), 1);
+    const QString mark(QChar(0xFFFD));
+    EXPECT_EQ(page.File1->item(0)->text(), "bad-" + mark + mark + ".ttf");
+    EXPECT_EQ(page.File1->fileNames(), QStringList{fileName});
+
+    page.cmdPreview->click();
+    ASSERT_EQ(page.lstPreview->entries().count(), 1);
+    const QString previewed = previewFolder + "/" + fileName;
+    EXPECT_EQ(fonts.addedCount(previewed), 1) << "the sample's file was added";
+    EXPECT_EQ(QRawFont::fromFont(page.memDispPreview->font()).familyName(),
+              QStringLiteral("Glyt BadName"));
+
+    page.cmdAddAll->click();
+    page.cmdPreviewPrint->click();
+    EXPECT_EQ(fonts.addedCount(previewed), 2) << "the printout's file was added too";
+    EXPECT_EQ(printer.printedPages().size(), 1u);
+
+    page.cmdInstall->click();
+    EXPECT_EQ(messages.texts(), QStringList{installedFontsMessage(1)});
+    const QByteArray installed =
+        QFile::encodeName(RegistryStore::userFontsFolder()) + '/' + fileBytes;
+    struct stat st {};
+    EXPECT_EQ(::stat(installed.constData(), &st), 0) << "installed under its own bytes";
+    const RegistryStore registry(RegistryStore::defaultPath());
+    EXPECT_EQ(registry.readString(kHkeyLocalMachine, kNtFontsKey,
+                                  installedFontValueName(QStringLiteral("Glyt BadName Regular"))),
+              fileName);
+    EXPECT_EQ(fonts.addedCount(decodeFileName(installed)), 1);
+    ::unlink(installed.constData());
 }
 
 }  // namespace
