@@ -1,22 +1,22 @@
-// Speed of the TrueType name reader over a folder of font files, against a bare loop that opens
-// the same files and makes the same reads (same offsets and sizes) without parsing anything.
+// Speed of the TrueType name reader over a folder of font files, against the physical floor:
+// per file, open, the reads the naming rules need (offset table, directory, naming table
+// header, the name records up to the full name, the two strings), close.
 //
-// Usage: name_reader_bench [FOLDER] [--passes N] [--cold]
+// Usage: name_reader_bench [FOLDER] [--rounds N] [--cold]
 //   FOLDER   folder of *.ttf files; else $GLYPHORA_NAME_BENCH_FOLDER; else a temporary folder
 //            of copies of the TrueType fonts installed under /usr/share/fonts
-//   --passes timed passes of each loop (default 5); the median pass is reported
+//   --rounds rounds of one pass each of the floor and the reader, in shuffled order (default 9)
 //   --cold   drop the files' cached pages before every pass, so that the reads reach the disk
 // Each pass reads every file of the folder, and cycles through them again until it has read at
-// least 10,000 files.
+// least 10,000 files. Prints the files per second of both and the median of the per-round
+// ratios reader ÷ floor.
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,52 +25,16 @@
 #include <string>
 #include <vector>
 
-#include "install/truetype_name_table.h"
 #include "install/truetype_names.h"
+#include "name_floor.h"
+#include "paired_rounds.h"
 
 namespace fs = std::filesystem;
-using glyphora::FontByteSource;
+using namespace glyphora::bench;
 
 namespace {
 
 constexpr std::size_t kFilesPerPass = 10000;
-
-struct Read {
-    std::uint64_t offset;
-    std::size_t size;
-};
-
-struct FontFile {
-    QString fileName;
-    std::string path;
-    std::vector<Read> reads;  // what the name reader reads of it, in order
-};
-
-// Reads a file as the name reader does and keeps the list of its reads.
-class RecordingFile final : public FontByteSource {
-  public:
-    explicit RecordingFile(int fd, std::vector<Read>& reads) : fd_(fd), reads_(reads) {}
-    std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
-        reads_.push_back({offset, size});
-        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
-        return got < 0 ? 0 : static_cast<std::size_t>(got);
-    }
-
-  private:
-    int fd_;
-    std::vector<Read>& reads_;
-};
-
-std::vector<Read> readsOf(const std::string& path) {
-    std::vector<Read> reads;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        RecordingFile file(fd, reads);
-        glyphora::ParseTrueTypeNames(file);
-        ::close(fd);
-    }
-    return reads;
-}
 
 bool isTrueTypeName(const fs::path& path) {
     std::string extension = path.extension().string();
@@ -78,18 +42,15 @@ bool isTrueTypeName(const fs::path& path) {
     return extension == ".ttf";
 }
 
-std::vector<FontFile> fontFilesIn(const fs::path& folder) {
-    std::vector<FontFile> files;
+std::vector<std::string> fontPathsIn(const fs::path& folder) {
+    std::vector<std::string> paths;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file() && isTrueTypeName(entry.path())) {
-            const std::string path = entry.path().string();
-            files.push_back(
-                {QFile::decodeName(entry.path().filename().string().c_str()), path, readsOf(path)});
+            paths.push_back(entry.path().string());
         }
     }
-    std::sort(files.begin(), files.end(),
-              [](const FontFile& a, const FontFile& b) { return a.path < b.path; });
-    return files;
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 // A temporary folder with one copy of every TrueType file installed under /usr/share/fonts.
@@ -124,9 +85,9 @@ class InstalledFontCopies {
     fs::path folder_;
 };
 
-void dropCachedPages(const std::vector<FontFile>& files) {
-    for (const FontFile& file : files) {
-        const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+void dropCachedPages(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
             ::close(fd);
@@ -134,65 +95,9 @@ void dropCachedPages(const std::vector<FontFile>& files) {
     }
 }
 
-std::size_t filesPerPass(const std::vector<FontFile>& files) {
-    return (kFilesPerPass + files.size() - 1) / files.size() * files.size();
-}
-
-// One pass of the name reader as the preview load calls it; gives the entries it made.
-std::size_t nameReaderPass(const QString& folder, const std::vector<FontFile>& files) {
-    std::vector<glyphora::PreviewEntry> lstPreview2;
-    lstPreview2.reserve(files.size());
-    std::size_t entries = 0;
-    for (std::size_t done = 0; done < filesPerPass(files); done += files.size()) {
-        lstPreview2.clear();
-        for (const FontFile& file : files) {
-            glyphora::ReadTrueTypeNames(folder, file.fileName, lstPreview2);
-        }
-        entries += lstPreview2.size();
-    }
-    return entries;
-}
-
-// One pass of open, the same reads, close; gives a sum of the bytes so that nothing is skipped.
-std::size_t bareReadPass(const std::vector<FontFile>& files) {
-    unsigned char buffer[glyphora::kNameBufferSize];  // every read fits: the reader's limit
-    std::size_t sum = 0;
-    for (std::size_t done = 0; done < filesPerPass(files); done += files.size()) {
-        for (const FontFile& file : files) {
-            const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                continue;
-            }
-            for (const Read& read : file.reads) {
-                const ssize_t got = ::pread(fd, buffer, read.size, static_cast<off_t>(read.offset));
-                sum += got > 0 ? buffer[0] + static_cast<std::size_t>(got) : 0;
-            }
-            ::close(fd);
-        }
-    }
-    return sum;
-}
-
-// Seconds that one pass of `pass` takes.
-template <typename Pass>
-double timed(bool cold, const std::vector<FontFile>& files, Pass pass) {
-    if (cold) {
-        dropCachedPages(files);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return took.count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct Options {
     std::string folder;
-    int passes = 5;
+    int rounds = 9;
     bool cold = false;
 };
 
@@ -202,8 +107,8 @@ Options parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--cold") {
             options.cold = true;
-        } else if (arg == "--passes" && i + 1 < argc) {
-            options.passes = std::max(1, std::atoi(argv[++i]));
+        } else if ((arg == "--rounds" || arg == "--passes") && i + 1 < argc) {
+            options.rounds = std::max(1, std::atoi(argv[++i]));
         } else {
             options.folder = arg;
         }
@@ -217,43 +122,63 @@ Options parseOptions(int argc, char** argv) {
 }
 
 int run(const Options& options, const fs::path& folder) {
-    const std::vector<FontFile> files = fontFilesIn(folder);
-    if (files.empty()) {
+    const std::vector<std::string> paths = fontPathsIn(folder);
+    if (paths.empty()) {
         std::fprintf(stderr, "no *.ttf files in %s\n", folder.c_str());
         return 1;
     }
-    std::size_t reads = 0;
-    for (const FontFile& file : files) {
-        reads += file.reads.size();
+    std::vector<QString> fileNames;
+    for (const std::string& path : paths) {
+        fileNames.push_back(QFile::decodeName(fs::path(path).filename().string().c_str()));
     }
     const QString previewFolder = QFile::decodeName(folder.c_str()) + "/";
-    const std::size_t named =
-        nameReaderPass(previewFolder, files) * files.size() / filesPerPass(files);
-    bareReadPass(files);
+    const std::vector<FloorFile> floor = floorFiles(paths);
+    const std::size_t cycles = (kFilesPerPass + paths.size() - 1) / paths.size();
+    const double perPass = static_cast<double>(cycles * paths.size());
 
-    // The two loops take turns, so that a change of load on the machine meets both alike.
     std::size_t sink = 0;
-    std::vector<double> parserRates;
-    std::vector<double> bareRates;
-    const double perPass = static_cast<double>(filesPerPass(files));
-    for (int i = 0; i < options.passes; ++i) {
-        parserRates.push_back(perPass / timed(options.cold, files, [&] {
-                                  sink += nameReaderPass(previewFolder, files);
-                              }));
-        bareRates.push_back(perPass /
-                            timed(options.cold, files, [&] { sink += bareReadPass(files); }));
-    }
-    const double parser = median(parserRates);
-    const double bare = median(bareRates);
+    std::size_t named = 0;
+    const auto readerPass = [&] {
+        std::vector<glyphora::PreviewEntry> lstPreview2;
+        lstPreview2.reserve(fileNames.size());
+        for (std::size_t c = 0; c < cycles; ++c) {
+            lstPreview2.clear();
+            for (const QString& name : fileNames) {
+                glyphora::ReadTrueTypeNames(previewFolder, name, lstPreview2);
+            }
+            sink += lstPreview2.size();
+        }
+        named = lstPreview2.size();
+    };
+    const auto floorRun = [&] {
+        for (std::size_t c = 0; c < cycles; ++c) {
+            sink += floorPass(floor);
+        }
+    };
+    // One untimed pass of each brings the files into the cache.
+    readerPass();
+    floorRun();
+
+    const PairedFigures figures = pairedRounds(
+        options.rounds, [&] { return perPass / secondsOf(floorRun); },
+        [&] { return perPass / secondsOf(readerPass); },
+        [&] {
+            if (options.cold) {
+                dropCachedPages(paths);
+            }
+        });
 
     std::printf("folder: %s\n", folder.c_str());
-    std::printf("files: %zu, of which named: %zu; reads per file: %.1f\n", files.size(), named,
-                static_cast<double>(reads) / static_cast<double>(files.size()));
-    std::printf("passes: %d of %zu files each, %s cache, median pass\n", options.passes,
-                filesPerPass(files), options.cold ? "cold" : "warm");
-    std::printf("name reader (ReadTrueTypeNames):    %12.0f files/s\n", parser);
-    std::printf("bare loop (open, same reads, close): %11.0f files/s\n", bare);
-    std::printf("ratio name reader / bare loop: %.3f (goal: at least 0.5)\n", parser / bare);
+    std::printf("files: %zu, of which named: %zu; floor reads per file: %.2f\n", paths.size(),
+                named, averageReads(floor));
+    std::printf("rounds: %d of %.0f files each side, shuffled order, %s cache\n", options.rounds,
+                perPass, options.cold ? "cold" : "warm");
+    std::printf("name reader (ReadTrueTypeNames):      %10.0f files/s (median)\n",
+                figures.programMedian());
+    std::printf("physical floor (open, reads, close):  %10.0f files/s (median)\n",
+                figures.referenceMedian());
+    std::printf("ratio name reader / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",
+                figures.ratioMedian());
     return sink == 0 ? 1 : 0;
 }
 

@@ -1,11 +1,13 @@
 // Speed of the whole preview load of the Preview/Install page (Preview Fonts: the loading bar,
-// the message pump and the gauge after every file, the sorted available list, the first sample)
-// against the name reader alone over the same files.
+// the message pump and the gauge while it reads, the sorted available list, the first sample)
+// against the physical floor over the same files: per file, open, the reads the naming rules
+// need, close.
 //
-// Usage: preview_load_bench [FOLDER] [--passes N] [--type T]
+// Usage: preview_load_bench [FOLDER] [--rounds N]
 //   FOLDER   folder of *.ttf files; else $GLYPHORA_PREVIEW_BENCH_FOLDER; else a temporary folder
 //            of 10,000 links to the TrueType fonts installed under /usr/share/fonts
-//   --passes timed passes of each (default 5); the median pass is reported
+//   --rounds rounds of one load and one floor pass, in shuffled order (default 9); the median of
+//            the per-round ratios is reported
 //   --type   the entry of the page's file type box (0 TrueType, the default; 2 collections, for
 //            the collection corpus of bench/make_collection_corpus.sh; 3 all font files)
 // Files/s counts files of the file list, faces/s the entries they gave.
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,18 +27,21 @@
 #include <vector>
 
 #include "app/mainform_state.h"
-#include "controls/file_controls.h"
-#include "controls/page_control.h"
-#include "controls/user_interaction.h"
-#include "install/truetype_names.h"
 #include "install/ui/install_page.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
+#include "install/truetype_names.h"
+#include "controls/file_controls.h"
+#include "controls/page_control.h"
 #include "platform/fontconfig_font_services.h"
+#include "controls/user_interaction.h"
+#include "name_floor.h"
+#include "paired_rounds.h"
 
 namespace fs = std::filesystem;
 using namespace glyphora;
+using namespace glyphora::bench;
 
 namespace {
 
@@ -80,22 +84,9 @@ QString linkInstalledFonts(const QTemporaryDir& dir, int count) {
     return dir.path();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Pass>
-double seconds(Pass pass) {
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return took.count();
-}
-
 struct Options {
     QString folder;
-    int passes = 5;
+    int rounds = 9;
     int type = 0;
 };
 
@@ -103,8 +94,8 @@ Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--passes" && i + 1 < argc) {
-            options.passes = std::max(1, std::atoi(argv[++i]));
+        if ((arg == "--rounds" || arg == "--passes") && i + 1 < argc) {
+            options.rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--type" && i + 1 < argc) {
             options.type = std::atoi(argv[++i]);
         } else {
@@ -147,45 +138,42 @@ int run(const Options& options, const QString& folder) {
     }
     const QString previewFolder = page.Dir1->Directory() + QLatin1Char('/');
 
+    std::vector<std::string> paths;
+    for (const QString& file : files) {
+        paths.push_back(QFile::encodeName(previewFolder + file).toStdString());
+    }
+    const std::vector<FloorFile> floor = floorFiles(paths);
+
     std::size_t sink = 0;
-    const auto parserPass = [&] {
-        std::vector<PreviewEntry> lstPreview2;
-        lstPreview2.reserve(static_cast<std::size_t>(files.size()));
-        for (const QString& file : files) {
-            ReadTrueTypeNames(previewFolder, file, lstPreview2);
-        }
-        sink += lstPreview2.size();
-    };
     const auto loadPass = [&] {
         handlers.loader.cmdPreviewClick();
         sink += static_cast<std::size_t>(page.lstPreview->entries().count());
     };
-
-    // A first round of each, untimed, brings the files into the cache.
-    parserPass();
-    loadPass();
-    const int listed = page.lstPreview->entries().count();
-    std::vector<double> parserRates;
-    std::vector<double> loadRates;
-    const double n = static_cast<double>(files.size());
-    for (int i = 0; i < options.passes; ++i) {
-        parserRates.push_back(n / seconds(parserPass));
+    const auto reset = [&] {
         ResetPreviewLists(page);
         handlers.sample.RemovePreviewSampleFont();
-        loadRates.push_back(n / seconds(loadPass));
-    }
-    const double parser = median(parserRates);
-    const double load = median(loadRates);
+    };
+
+    // A first round of each, untimed, brings the files into the cache.
+    sink += floorPass(floor);
+    loadPass();
+    const int listed = page.lstPreview->entries().count();
+    const double n = static_cast<double>(files.size());
+    const PairedFigures figures = pairedRounds(
+        options.rounds, [&] { return n / secondsOf([&] { sink += floorPass(floor); }); },
+        [&] { return n / secondsOf(loadPass); }, reset);
 
     std::printf("folder: %s\n", qPrintable(folder));
-    std::printf("files: %lld, listed: %d; passes: %d, median pass, warm cache\n",
-                static_cast<long long>(files.size()), listed, options.passes);
+    std::printf("files: %lld, listed: %d; floor reads per file: %.2f\n",
+                static_cast<long long>(files.size()), listed, averageReads(floor));
+    std::printf("rounds: %d, shuffled order, warm cache\n", options.rounds);
     const double facesPerFile = listed / n;
-    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s %10.0f faces/s\n", load,
-                load * facesPerFile);
-    std::printf("name reader alone (ReadTrueTypeNames): %10.0f files/s %10.0f faces/s\n", parser,
-                parser * facesPerFile);
-    std::printf("ratio whole load / name reader: %.3f (goal: at least 0.5)\n", load / parser);
+    std::printf("whole preview load (cmdPreviewClick):  %10.0f files/s %10.0f faces/s (median)\n",
+                figures.programMedian(), figures.programMedian() * facesPerFile);
+    std::printf("physical floor (open, reads, close):   %10.0f files/s (median)\n",
+                figures.referenceMedian());
+    std::printf("ratio whole load / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",
+                figures.ratioMedian());
     return sink == 0 || messages.shown != 0 ? 1 : 0;
 }
 

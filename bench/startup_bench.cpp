@@ -1,76 +1,103 @@
-// Start-up of Glyphora up to the moment the first font is shown, beside a minimal Qt program
+// Start-up of Glyphora up to the first paint of its main window, beside a minimal Qt program
 // that only enumerates the same fonts. Each start is a fresh process (this program runs itself
-// with a role), on the offscreen platform, with fontconfig's cache warmed first.
+// with a role), on the offscreen platform, with fontconfig's cache warmed first. In every round
+// both run once, in an order shuffled anew each round; the figures are the medians of the
+// rounds and the median of the per-round ratios. Peak resident memory is each child's own, as
+// the kernel reports it when the child ends (getrusage of that child).
 //
-//   startup_bench [--corpus FOLDER] [--runs N]
+//   startup_bench [--corpus FOLDER]... [--rounds N]
 //
-// Prints the median time of both for the machine's fonts and, with a corpus folder, for the
-// machine's fonts plus that folder, and the ratio of Glyphora to the reference.
+// Measures the machine's fonts and, for each corpus folder, the machine's fonts plus that
+// folder.
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
-#include <QProcess>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "app/ui/mainform.h"
-#include "controls/user_interaction.h"
-#include "platform/cups_printer_services.h"
-#include "platform/current_printer_device.h"
-#include "platform/fontconfig_font_services.h"
+#include "app/ui/about.h"
+#include "app/ui/glyphora_application.h"
+#include "app/ui/program_windows.h"
+#include "bench_program.h"
+#include "platform/qfont_for_face.h"
+#include "paired_rounds.h"
+
+extern char** environ;
 
 namespace {
 
 using namespace glyphora;
 
-// Answers nothing; the benchmark shows no dialogs.
-class SilentBoxes : public MessageBoxes {
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The line a child prints when it has reached its goal: the clock, then what it saw.
+void reportReady(const QString& what) {
+    std::printf("ready %lld %s\n", monotonicNanoseconds(), qPrintable(what));
+    std::fflush(stdout);
+}
+
+// Notes the first paint of any control of the main window, and reports once that whole paint
+// has been done.
+class FirstPaint : public QObject {
 public:
-    void information(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirm(const QString&) override { return false; }
+    explicit FirstPaint(QWidget& window, const QString& what) : window_(window), what_(what) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] {
+                reportReady(what_);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QString what_;
+    bool seen_ = false;
 };
 
-class NoSetup : public PrintSetupDialog {
-public:
-    bool execute(PrinterServices&) override { return false; }
-};
-
-// The role of a child: start Glyphora's main window and show the first font.
+// The role of a child: start Glyphora as the program does, up to the main window's first paint.
 int runGlyphora(int argc, char** argv, const QString& programFolder) {
-    QApplication app(argc, argv);
-    FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
-    CupsPrinterServices printers(fonts);
-    NoSetup setup;
-    SilentBoxes messages;
-    QtMessagePump pump;
-    CurrentPrinterDevice currentPrinter(fonts, printers);
-    MainformServices services{fonts,
-                              printers,
-                              setup,
-                              messages,
-                              pump,
-                              programFolder,
-                              programFolder + "registry.json",
-                              [](const QString&) {},
-                              [] { return 1280; },
-                              [&currentPrinter]() -> PrinterDevice& {
-                                  return currentPrinter.device();
-                              }};
-    TfrmMain window(services);
-    window.show();
-    std::printf("fonts %d\n", window.state().FontCount);
-    return window.state().CurrentFontName.isEmpty() ? 1 : 0;
+    synthesizeBoldAtEverySize();
+    bench::SilentBoxes messages;
+    GlyphoraApplication app(argc, argv, messages);
+    auto* frmSplash = new TfrmSplash;
+    frmSplash->show();
+    frmSplash->repaint();
+    QCoreApplication::processEvents();
+
+    bench::BenchProgram program(programFolder);
+    ProgramWindows windows(program.services());
+    windows.dismissSplashWhenShown(frmSplash);
+    FirstPaint firstPaint(windows.frmMain,
+                          QStringLiteral("fonts %1").arg(windows.frmMain.state().FontCount));
+    app.installEventFilter(&firstPaint);
+    windows.frmMain.show();
+    return QCoreApplication::exec();
 }
 
 // The role of a child: a minimal Qt program that enumerates the same fonts.
@@ -81,39 +108,80 @@ int runReference(int argc, char** argv) {
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FONTFORMAT, FC_SCALABLE,
                                             nullptr);
     FcFontSet* set = FcFontList(nullptr, pattern, objects);
-    std::printf("families %lld faces %d\n", static_cast<long long>(families.size()),
-                set != nullptr ? set->nfont : 0);
+    reportReady(QStringLiteral("families %1 faces %2")
+                    .arg(families.size())
+                    .arg(set != nullptr ? set->nfont : 0));
     FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    return families.isEmpty() ? 1 : 0;
+    std::_Exit(families.isEmpty() ? 1 : 0);
 }
 
-// Median wall time in milliseconds of `runs` starts of this program in `role`.
-double medianStart(const QString& role, const QProcessEnvironment& env, int runs,
-                   const QString& programFolder, QString* output) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(QCoreApplication::applicationFilePath(), {role, programFolder});
-        child.waitForFinished(120000);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        *output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
-        if (child.exitCode() != 0) {
-            std::fprintf(stderr, "%s failed: %s\n", qPrintable(role),
-                         child.readAllStandardError().constData());
-        }
+struct Start {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+    QString seen;
+};
+
+// Starts this program in `role` once and waits for it.
+Start startChild(const char* role, const std::vector<std::string>& environment,
+                 const QString& programFolder) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return {};
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // What Qt says on the way is no figure; a child that fails says so through its status.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string folder = programFolder.toStdString();
+    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(role),
+                            const_cast<char*>(folder.c_str()), nullptr};
+    std::vector<char*> env;
+    for (const std::string& entry : environment) {
+        env.push_back(const_cast<char*>(entry.c_str()));
+    }
+    env.push_back(nullptr);
+    const long long started = monotonicNanoseconds();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    Start start;
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s\n", role);
+        return start;
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    start.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    long long ready = 0;
+    char seen[256] = {};
+    const std::size_t line = text.find("ready ");
+    if (line == std::string::npos ||
+        std::sscanf(text.c_str() + line, "ready %lld %255[^\n]", &ready, seen) < 1 ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not get ready (status %d): %s\n", role, status, text.c_str());
+        return start;
+    }
+    start.milliseconds = static_cast<double>(ready - started) / 1e6;
+    start.seen = QString::fromLocal8Bit(seen);
+    return start;
 }
 
 // A fonts.conf with the machine's configuration and, when given, one more folder.
-QString writeFontsConf(const QString& folder, const QString& extraFonts) {
-    const QString path = QDir(folder).filePath(extraFonts.isEmpty() ? "machine.conf" : "corpus.conf");
+QString writeFontsConf(const QString& folder, const QString& extraFonts, int number) {
+    const QString path = QDir(folder).filePath(QStringLiteral("fonts-%1.conf").arg(number));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {};
@@ -128,21 +196,56 @@ QString writeFontsConf(const QString& folder, const QString& extraFonts) {
     return path;
 }
 
-void measure(const char* label, const QString& conf, int runs, const QString& programFolder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("FONTCONFIG_FILE", conf);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("CUPS_SERVER", "/nonexistent/glyphora-bench.sock");
-    QString glyphoraOut;
-    QString referenceOut;
-    // One start of each first, so that fontconfig's cache is built and the files are read.
-    medianStart("--child-reference", env, 1, programFolder, &referenceOut);
-    medianStart("--child-glyphora", env, 1, programFolder, &glyphoraOut);
-    const double reference = medianStart("--child-reference", env, runs, programFolder, &referenceOut);
-    const double glyphora = medianStart("--child-glyphora", env, runs, programFolder, &glyphoraOut);
-    std::printf("%-16s reference %8.1f ms (%s)   glyphora %8.1f ms (%s)   ratio %.2f\n", label,
-                reference, qPrintable(referenceOut), glyphora, qPrintable(glyphoraOut),
-                glyphora / reference);
+std::vector<std::string> childEnvironment(const QString& conf) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("FONTCONFIG_FILE=", 0) != 0 && text.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            text.rfind("CUPS_SERVER=", 0) != 0) {
+            env.push_back(text);
+        }
+    }
+    env.push_back("FONTCONFIG_FILE=" + conf.toStdString());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("CUPS_SERVER=/nonexistent/glyphora-bench.sock");
+    return env;
+}
+
+void measure(const QString& label, const QString& conf, int rounds, const QString& programFolder) {
+    const std::vector<std::string> env = childEnvironment(conf);
+    // Two starts of each first, so that fontconfig's cache is built and the files are read.
+    for (int i = 0; i < 2; ++i) {
+        startChild("--child-reference", env, programFolder);
+        startChild("--child-glyphora", env, programFolder);
+    }
+    Start reference;
+    Start glyphora;
+    std::vector<double> referenceMemory;
+    std::vector<double> glyphoraMemory;
+    std::vector<double> memoryRatios;
+    const bench::PairedFigures time = bench::pairedRounds(
+        rounds,
+        [&] {
+            reference = startChild("--child-reference", env, programFolder);
+            referenceMemory.push_back(reference.peakMegabytes);
+            return reference.milliseconds;
+        },
+        [&] {
+            glyphora = startChild("--child-glyphora", env, programFolder);
+            glyphoraMemory.push_back(glyphora.peakMegabytes);
+            return glyphora.milliseconds;
+        });
+    for (std::size_t i = 0; i < glyphoraMemory.size(); ++i) {
+        memoryRatios.push_back(glyphoraMemory[i] / referenceMemory[i]);
+    }
+    std::printf("%s\n", qPrintable(label));
+    std::printf("  reference: %s; glyphora: %s\n", qPrintable(reference.seen),
+                qPrintable(glyphora.seen));
+    std::printf("  start-up   reference %8.1f ms   glyphora %8.1f ms   ratio %.2f\n",
+                time.referenceMedian(), time.programMedian(), time.ratioMedian());
+    std::printf("  peak RSS   reference %8.1f MB   glyphora %8.1f MB   ratio %.2f\n",
+                bench::median(referenceMemory), bench::median(glyphoraMemory),
+                bench::median(memoryRatios));
 }
 
 }  // namespace
@@ -155,22 +258,27 @@ int main(int argc, char** argv) {
         return runReference(argc, argv);
     }
     QCoreApplication app(argc, argv);
-    QString corpus;
-    int runs = 5;
+    QStringList corpora;
+    int rounds = 9;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--corpus") == 0) {
-            corpus = QString::fromLocal8Bit(argv[++i]);
-        } else if (qstrcmp(argv[i], "--runs") == 0) {
-            runs = std::max(1, atoi(argv[++i]));
+            corpora << QString::fromLocal8Bit(argv[++i]);
+        } else if (qstrcmp(argv[i], "--rounds") == 0 || qstrcmp(argv[i], "--runs") == 0) {
+            rounds = std::max(1, atoi(argv[++i]));
         }
     }
     QTemporaryDir work;
     const QString programFolder = work.path() + "/";
-    std::printf("start-up to the first font shown, median of %d starts\n", runs);
-    measure("machine's fonts", writeFontsConf(work.path(), {}), runs, programFolder);
-    if (!corpus.isEmpty()) {
-        measure("with the corpus", writeFontsConf(work.path(), corpus), runs, programFolder);
-    } else {
+    std::printf("start-up to the first paint of the main window; %d rounds, shuffled order, "
+                "medians (ratio: median of per-round ratios)\n",
+                rounds);
+    measure(QStringLiteral("machine's fonts"), writeFontsConf(work.path(), {}, 0), rounds,
+            programFolder);
+    for (int i = 0; i < corpora.size(); ++i) {
+        measure(QStringLiteral("with the corpus %1").arg(corpora[i]),
+                writeFontsConf(work.path(), corpora[i], i + 1), rounds, programFolder);
+    }
+    if (corpora.isEmpty()) {
         std::printf("(no --corpus FOLDER given: make one with make_font_corpus.sh)\n");
     }
     return 0;

@@ -14,7 +14,12 @@ Gauge::Gauge(QWidget* parent) : QProgressBar(parent) {
 
 void Gauge::setProgress(int percent) {
     if (percent != value()) {
+        // A progress bar paints itself at once when its value changes; a loop that sets it
+        // between small items would wait for that paint each time. With updates held, the new
+        // value is only marked for the next paint, which the loop's message pump brings.
+        setUpdatesEnabled(false);
         setValue(percent);
+        setUpdatesEnabled(true);
         update();
     }
 }

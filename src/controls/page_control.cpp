@@ -1,8 +1,38 @@
 #include "controls/page_control.h"
 
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabBar>
 #include <algorithm>
 
 namespace glyphora {
+namespace {
+
+// The control's own style: no frame around the pages, which fill the whole pane.
+class BorderlessPaneStyle : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameTabWidget) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_TabWidgetTabContents) {
+            return QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget);
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+    // The pane starts below the tabs rather than under their lower edge.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TabBarBaseOverlap ? 0
+                                              : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &PageControl::onCurrentChanged);
@@ -26,6 +56,17 @@ void PageControl::setEnteringAllowed(QWidget* page, bool allowed) {
         notEnterable_.emplace_back(page);
     }
     updateTabs();
+}
+
+void PageControl::setBorderlessPages(int minimumTabWidth, int verticalPadding,
+                                     int horizontalPadding) {
+    auto* style = new BorderlessPaneStyle;
+    style->setParent(this);
+    setStyle(style);
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; padding: %2px %3px; }")
+                                .arg(minimumTabWidth)
+                                .arg(verticalPadding)
+                                .arg(horizontalPadding));
 }
 
 void PageControl::updateTabs() {

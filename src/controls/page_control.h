@@ -31,6 +31,10 @@ public:
     // Allows or refuses entering `page` from another page: while refused, its tab is disabled
     // unless it is the active page.
     void setEnteringAllowed(QWidget* page, bool allowed);
+    // The pages fill the area under the tabs, with no frame around them, and every tab is at
+    // least `minimumTabWidth` pixels wide with the given padding. Only the control and its tab
+    // bar are styled for it: the pages keep the application's style.
+    void setBorderlessPages(int minimumTabWidth, int verticalPadding, int horizontalPadding);
 
 signals:
     void Changing(QWidget* pageLeft);

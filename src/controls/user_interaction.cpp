@@ -42,6 +42,11 @@ bool QtMessageBoxes::confirm(const QString& text) {
 
 void QtMessagePump::pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceLastRun_.start();
+}
+
+bool QtMessagePump::isDue() const {
+    return !sinceLastRun_.isValid() || sinceLastRun_.elapsed() >= kSliceMilliseconds;
 }
 
 }  // namespace glyphora

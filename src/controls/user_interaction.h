@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes and the message pump of the running program.
 
+#include <QElapsedTimer>
+
 #include "system/user_interaction.h"
 
 class QWidget;
@@ -21,9 +23,18 @@ class QtMessageBoxes : public MessageBoxes {
     bool confirm(const QString& text) override;
 };
 
+// Lets the Qt event loop run. It is due again once a time slice has passed since it last ran:
+// short enough that a click or a paint waits no longer than a screen refresh, long enough
+// that a loop over thousands of small files does not spend its time asking for events.
 class QtMessagePump : public MessagePump {
   public:
+    static constexpr qint64 kSliceMilliseconds = 8;
+
     void pump() override;
+    bool isDue() const override;
+
+  private:
+    QElapsedTimer sinceLastRun_;
 };
 
 }  // namespace glyphora

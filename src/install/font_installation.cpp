@@ -109,12 +109,34 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
     }
     if (!installedFiles.added.contains(fileName)) {
         installedFiles.added.insert(fileName);
-        // Whether the file could be added is not examined: it is installed either way.
+        // Whether the file could be added is not examined: it is installed either way. Added,
+        // it is usable at once by this run; other programs learn of it when the loop ends.
         services.fonts.addFontFile(installedFile);
-        services.fonts.notifyFontsChanged(fontsFolder);
     }
     return true;
 }
+
+namespace {
+
+class FontsFolderNotice {
+  public:
+    FontsFolderNotice(FontServices& fonts, const QString& folder, const int& installed)
+        : fonts_(fonts), folder_(folder), installed_(installed) {}
+    FontsFolderNotice(const FontsFolderNotice&) = delete;
+    FontsFolderNotice& operator=(const FontsFolderNotice&) = delete;
+    ~FontsFolderNotice() {
+        if (installed_ > 0) {
+            fonts_.notifyFontsChanged(folder_);
+        }
+    }
+
+  private:
+    FontServices& fonts_;
+    const QString& folder_;
+    const int& installed_;
+};
+
+}  // namespace
 
 int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress) {
@@ -122,6 +144,9 @@ int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& 
     removeCopyLeftovers(fontsFolder);
     state.InstallCancelRequested = false;
     int installed = 0;
+    // One notice for the fonts folder when the loop ends, however it ends: the folder's cache is
+    // brought up to date once for all the fonts the loop put there.
+    const FontsFolderNotice notice(services.fonts, fontsFolder, installed);
     InstalledFiles installedFiles;
     for (const PreviewEntry& entry : selected) {
         services.pump.pump();

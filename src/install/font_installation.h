@@ -100,7 +100,8 @@ bool installOneFont(const MainformState& state, const QString& fontsFolder,
 // The loop of Install over `selected`: for each entry, lets pending messages run, installs its
 // font, shows the count, and stops after that font when InstallCancelRequested is set. First
 // removes the hidden files of copies into the fonts folder that were ended midway, and clears
-// InstallCancelRequested. Returns how many fonts were installed.
+// InstallCancelRequested. When it ends, with any font installed, the fonts folder is announced
+// once as changed. Returns how many fonts were installed.
 int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress);
 

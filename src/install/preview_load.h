@@ -23,10 +23,12 @@ class PreviewLoadDisplay {
 // 0 after the first file; it never reaches 100.
 int loadingGaugePercent(int index, int count);
 
-// For each of `fileNames` in order: lets pending messages run, stops when `cancelRequested` is
-// set, appends the entry of `previewFolder` + the file name to `lstPreview2` (nothing for a file
-// that yields no name) and shows the progress. The names are the loop's own copy, so nothing
-// that runs meanwhile can change which files it reads.
+// For each of `fileNames` in order: lets pending messages run when the pump says they are due
+// (before the first file, and before every file for a pump that keeps no time), stops when
+// `cancelRequested` is set, reads the entry of `previewFolder` + the file name (nothing for a
+// file that yields no name) and shows the progress. The entries reach `lstPreview2` in file
+// order, each before the messages next run and all by the loop's end. The names are the
+// loop's own copy, so nothing that runs meanwhile can change which files it reads.
 void LoadPreviewEntries(const QString& previewFolder, const QStringList& fileNames,
                         MessagePump& pump, const bool& cancelRequested, PreviewLoadDisplay& display,
                         PreviewList& lstPreview2);

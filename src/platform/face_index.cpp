@@ -5,6 +5,12 @@ namespace glyphora {
 FaceIndex::FaceIndex(std::vector<FaceRecord> faces) : faces_(std::move(faces)) {
     for (const FaceRecord& face : faces_) {
         families_[faceKey(face.info.family)].push_back(&face);
+    }
+}
+
+void FaceIndex::indexFullNames() const {
+    fullNamesIndexed_ = true;
+    for (const FaceRecord& face : faces_) {
         for (const QString& name : face.fullNames) {
             const FaceRecord*& known = fullNames_[faceKey(name)];
             if (known == nullptr || face.formatRank < known->formatRank) {
@@ -19,6 +25,9 @@ std::vector<const FaceRecord*> FaceIndex::family(const QString& key) const {
 }
 
 const FaceRecord* FaceIndex::fullName(const QString& key) const {
+    if (!fullNamesIndexed_) {
+        indexFullNames();
+    }
     return fullNames_.value(key, nullptr);
 }
 

@@ -28,9 +28,14 @@ public:
     std::vector<const FaceRecord*> all(bool scalableOnly = false) const;
 
 private:
+    // Most runs look no face up by its full name, or not until long after the start: that
+    // index is made at the first such look-up.
+    void indexFullNames() const;
+
     std::vector<FaceRecord> faces_;  // never changed after construction: the maps point into it
     QHash<QString, std::vector<const FaceRecord*>> families_;
-    QHash<QString, const FaceRecord*> fullNames_;
+    mutable QHash<QString, const FaceRecord*> fullNames_;
+    mutable bool fullNamesIndexed_ = false;
 };
 
 }  // namespace glyphora

@@ -1,27 +1,55 @@
 #include "platform/painter_text_canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include "platform/qfont_for_face.h"
 
 namespace glyphora {
 
-PainterTextCanvas::PainterTextCanvas(QPainter& painter, const FontServices& fonts)
-    : painter_(painter), fonts_(fonts) {}
+ResolvedFaceFonts::ResolvedFaceFonts(const FontServices& fonts)
+    : fonts_(fonts),
+      fontsChanged_(QObject::connect(&fonts, &FontServices::fontsChanged, [this] { clear(); })) {}
 
-void PainterTextCanvas::setFont(const QString& faceName, int pointSize, bool bold, bool italic) {
+ResolvedFaceFonts::~ResolvedFaceFonts() {
+    QObject::disconnect(fontsChanged_);
+}
+
+const ResolvedFaceFonts::Face& ResolvedFaceFonts::face(const QString& faceName, int pointSize,
+                                                       bool bold, bool italic,
+                                                       const QPaintDevice* device) {
     const QString key = faceName + QLatin1Char('\n') + QString::number(pointSize) +
                         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
-    auto it = resolved_.find(key);
-    if (it == resolved_.end()) {
-        it = resolved_.insert(key, fontForFace(fonts_, faceName, pointSize, bold, italic));
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+        it = faces_.insert(key, Face{fontForFace(fonts_, faceName, pointSize, bold, italic)});
     }
-    painter_.setFont(*it);
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    if (it->measuredAtDpi != dpi || dpi == 0) {
+        const QFontMetrics metrics = device != nullptr ? QFontMetrics(it->font, device)
+                                                       : QFontMetrics(it->font);
+        it->ascent = metrics.ascent();
+        it->measuredAtDpi = dpi;
+    }
+    return *it;
+}
+
+PainterTextCanvas::PainterTextCanvas(QPainter& painter, const FontServices& fonts)
+    : painter_(painter), own_(std::in_place, fonts), resolved_(*own_) {}
+
+PainterTextCanvas::PainterTextCanvas(QPainter& painter, ResolvedFaceFonts& resolved)
+    : painter_(painter), resolved_(resolved) {}
+
+void PainterTextCanvas::setFont(const QString& faceName, int pointSize, bool bold, bool italic) {
+    const ResolvedFaceFonts::Face& face =
+        resolved_.face(faceName, pointSize, bold, italic, painter_.device());
+    painter_.setFont(face.font);
+    ascent_ = face.ascent;
 }
 
 void PainterTextCanvas::textOut(int x, int y, const QString& text) {
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), text);
+    painter_.drawText(QPoint(x, y + ascent_), text);
 }
 
 }  // namespace glyphora

@@ -4,26 +4,59 @@
 
 #include <QFont>
 #include <QHash>
+#include <QMetaObject>
+#include <optional>
 
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace glyphora {
 
+// The fonts a surface has drawn with, by face name, size and style, each with its ascent on the
+// device it was measured for. A surface that draws the same faces at every paint (a view that
+// scrolls through many fonts) keeps one, so that a paint resolves and measures only the faces
+// it meets for the first time. It forgets everything when the set of fonts changes.
+class ResolvedFaceFonts {
+public:
+    struct Face {
+        QFont font;
+        int ascent = 0;
+        int measuredAtDpi = 0;
+    };
+
+    explicit ResolvedFaceFonts(const FontServices& fonts);
+    ~ResolvedFaceFonts();
+    ResolvedFaceFonts(const ResolvedFaceFonts&) = delete;
+    ResolvedFaceFonts& operator=(const ResolvedFaceFonts&) = delete;
+
+    const Face& face(const QString& faceName, int pointSize, bool bold, bool italic,
+                     const QPaintDevice* device);
+    void clear() { faces_.clear(); }
+
+private:
+    const FontServices& fonts_;
+    QHash<QString, Face> faces_;
+    QMetaObject::Connection fontsChanged_;
+};
+
 class PainterTextCanvas : public TextCanvas {
 public:
+    // Resolves the faces for this drawing alone.
     PainterTextCanvas(QPainter& painter, const FontServices& fonts);
+    // Takes and keeps the faces in `resolved`, which outlives the canvas.
+    PainterTextCanvas(QPainter& painter, ResolvedFaceFonts& resolved);
 
     void setFont(const QString& faceName, int pointSize, bool bold, bool italic) override;
     void textOut(int x, int y, const QString& text) override;
 
 private:
     QPainter& painter_;
-    const FontServices& fonts_;
-    // Faces resolved during this drawing, by face name, size and style.
-    QHash<QString, QFont> resolved_;
+    std::optional<ResolvedFaceFonts> own_;
+    ResolvedFaceFonts& resolved_;
+    int ascent_ = 0;
 };
 
 }  // namespace glyphora

@@ -20,6 +20,9 @@ class MessagePump {
 public:
     virtual ~MessagePump() = default;
     virtual void pump() = 0;
+    // Whether a loop whose items take microseconds should let messages run before its next
+    // item. A pump that keeps no time says yes every time, so such a loop pumps once per item.
+    virtual bool isDue() const { return true; }
     // Lets pending window messages run while the window's thread waits for work that runs on
     // a thread of its own (pumped_work.h); called again and again until the work is done.
     // These calls are not among the once-per-item calls of pump().

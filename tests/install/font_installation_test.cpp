@@ -163,7 +163,8 @@ TEST_F(FontInstallationTest, EachFontIsCopiedRecordedAddedAndAnnounced) {
         EXPECT_TRUE(in.wasAdded(file)) << file.toStdString();
     }
     EXPECT_EQ(in.value("Beta Sans"), "beta.ttf");
-    EXPECT_EQ(in.fonts.changedFolders(), QStringList(3, in.state.FontsFolder));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList(1, in.state.FontsFolder))
+        << "the fonts folder is announced once, after the last font";
     EXPECT_EQ(in.pump.calls(), 3);
     EXPECT_TRUE(in.host.selected.empty());
     EXPECT_FALSE(in.installation.installing());
@@ -195,7 +196,8 @@ TEST_F(FontInstallationTest, ACollectionIsCopiedAndAddedOnceWithAValuePerFace) {
         EXPECT_EQ(in.value(face), "pair.ttc") << face.toStdString();
     }
     EXPECT_TRUE(in.wasAdded("pair.ttc"));
-    EXPECT_EQ(in.fonts.changedFolders(), QStringList(2, in.state.FontsFolder));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList(1, in.state.FontsFolder))
+        << "the fonts folder is announced once, after the last font";
 }
 
 TEST_F(FontInstallationTest, FacesOfACollectionAreSkippedOrInstalledEachOnItsOwn) {

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "controls/error_report.h"
+#include "controls/window_style.h"
 
 namespace glyphora {
 
@@ -13,6 +14,10 @@ GlyphoraApplication::GlyphoraApplication(int& argc, char** argv, MessageBoxes& m
     // The desktop entry names the icon that desktops show for the running program.
     setDesktopFileName(QStringLiteral("glyphora"));
     setWindowIcon(programIcon());
+    // The controls' own face, before any control exists: a text box measures its text in the
+    // application's font while it is made, before its own font reaches it, and the platform's
+    // default face would be loaded for that alone.
+    setFont(controlFont(false));
 }
 
 QIcon GlyphoraApplication::programIcon() {

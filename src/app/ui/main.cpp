@@ -11,17 +11,15 @@
 #include "app/ui/about.h"
 #include "app/ui/command_line_start.h"
 #include "app/ui/glyphora_application.h"
-#include "app/ui/mainform.h"
+#include "app/ui/program_windows.h"
 #include "controls/error_report.h"
 #include "controls/print_setup_dialog.h"
 #include "controls/user_interaction.h"
-#include "install/ui/installing_dialog.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
 #include "platform/qfont_for_face.h"
-#include "printing/ui/printing_dialog.h"
 #include "system/registry_store.h"
 
 using namespace glyphora;
@@ -105,17 +103,9 @@ int main(int argc, char** argv) {
         [&currentPrinter]() -> PrinterDevice& { return currentPrinter.device(); },
     };
 
-    TfrmMain frmMain(services);
-    TfrmPrinting frmPrinting(&frmMain);
-    frmMain.setPrintingDialog(&frmPrinting);
-    TfrmAbout frmAbout;
-    frmMain.setAboutBox(&frmAbout);
-    TfrmInstalling frmInstalling(frmMain.state(), &frmMain);
-    frmMain.setInstallingDialog(&frmInstalling);
-    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
-        frmSplash->hide();
-        frmSplash->deleteLater();
-    });
+    ProgramWindows windows(services);
+    windows.dismissSplashWhenShown(frmSplash);
+    TfrmMain& frmMain = windows.frmMain;
     frmMain.show();
     // Once the window is up, open what the command line named.
     QTimer::singleShot(0, &frmMain, [&frmMain, &messages, &request] {

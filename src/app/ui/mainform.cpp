@@ -135,10 +135,6 @@ void TfrmMain::buildPages() {
     placeAt(PageControl1, 0, 0, 777, 520);
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
-    PageControl1->setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 0; } "
-                       "QTabBar::tab { min-width: %1px; padding: 2px 4px; }")
-            .arg(designToScreen(128) - 8));
 
     tabMain = new MainPage;
     tabLargeSample = new LargeSamplePage;
@@ -155,6 +151,7 @@ void TfrmMain::buildPages() {
     for (int i = 0; i < PageControl1->count(); ++i) {
         setBackground(PageControl1->widget(i), kSilver);
     }
+    PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
 }
 
 void TfrmMain::buildViews() {

@@ -23,7 +23,8 @@ ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
       page_(page),
       pages_(pages),
       fonts_(fonts),
-      shown_(state, *main.lstFonts) {}
+      shown_(state, *main.lstFonts),
+      rowFonts_(fonts) {}
 
 SelectedFontsPicture ShowAllView::currentPicture() {
     SelectedFontsPicture picture;
@@ -40,7 +41,7 @@ int ShowAllView::DrawSelectedFonts(int size) {
     const SelectedFontsPicture picture = currentPicture();
     PaintBox& box = *page_.pbxSelected;
     if (QPainter* painter = box.Canvas()) {
-        PainterTextCanvas canvas(*painter, fonts_);
+        PainterTextCanvas canvas(*painter, rowFonts_);
         const QRect area = box.paintRect();
         return drawSelectedFonts(canvas, picture, size, {area.top(), area.bottom() + 1});
     }

@@ -3,6 +3,7 @@
 // sample text in it, on a paint box in a scroll box that the page keys scroll.
 
 #include "app/mainform_state.h"
+#include "platform/painter_text_canvas.h"
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
 #include "views/ui/shown_fonts.h"
@@ -43,6 +44,9 @@ private:
     const PageControl& pages_;
     const FontServices& fonts_;
     ShownFonts shown_;
+    // Each row's fonts, kept from paint to paint: a step of the scrolling resolves only the
+    // faces it shows for the first time.
+    ResolvedFaceFonts rowFonts_;
 };
 
 }  // namespace glyphora
