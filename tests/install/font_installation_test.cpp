@@ -15,8 +15,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/forked_child.h"
 #include "support/fake_font_services.h"
+#include "support/forked_child.h"
 #include "support/scripted_messages.h"
 #include "support/test_files.h"
 #include "system/file_copy.h"

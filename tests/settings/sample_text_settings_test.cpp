@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <string>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/test_files.h"
 #include "system/glyphora_error.h"
 #include "system/ini_file.h"

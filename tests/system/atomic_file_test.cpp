@@ -14,7 +14,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/test_files.h"
 #include "system/ini_file.h"
 #include "system/registry_store.h"

@@ -8,7 +8,7 @@
 
 #include <QDir>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/test_files.h"
 
 namespace glyphora {

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/test_files.h"
 
 namespace glyphora {

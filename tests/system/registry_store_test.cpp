@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/sealed_environment.h"
 #include "support/test_files.h"
 

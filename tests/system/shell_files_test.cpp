@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/forked_child.h"
+#include "support/forked_child.h"
 #include "support/test_files.h"
 #include "system/file_copy.h"
 
