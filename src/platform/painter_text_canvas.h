@@ -2,6 +2,7 @@
 // The view's text canvas on a QPainter: faces are resolved as the drawing code does everywhere,
 // and text is drawn with its top-left corner at the given point.
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QHash>
 #include <QMetaObject>
@@ -34,9 +35,15 @@ public:
 
     const Face& face(const QString& faceName, int pointSize, bool bold, bool italic,
                      const QPaintDevice* device);
+    // Whether face() would answer from what is kept, without resolving or measuring.
+    bool holds(const QString& faceName, int pointSize, bool bold, bool italic,
+               const QPaintDevice* device) const;
     void clear() { faces_.clear(); }
 
 private:
+    static QString keyOf(const QString& faceName, int pointSize, bool bold, bool italic);
+    static int dpiOf(const QPaintDevice* device);
+
     const FontServices& fonts_;
     QHash<QString, Face> faces_;
     QMetaObject::Connection fontsChanged_;
@@ -57,6 +64,28 @@ private:
     std::optional<ResolvedFaceFonts> own_;
     ResolvedFaceFonts& resolved_;
     int ascent_ = 0;
+};
+
+// A canvas that draws nothing: each font set on it is resolved and measured for `device` into
+// `resolved`, until `deadline` has passed; the faces met after that are left for later. A view
+// runs its drawing of rows it is about to show on one, in idle time and in short slices, so
+// that the paint that shows them finds their fonts ready.
+class ResolvingTextCanvas : public TextCanvas {
+public:
+    ResolvingTextCanvas(ResolvedFaceFonts& resolved, const QPaintDevice& device,
+                        QDeadlineTimer deadline);
+
+    void setFont(const QString& faceName, int pointSize, bool bold, bool italic) override;
+    void textOut(int, int, const QString&) override {}
+
+    // Whether every font set on it so far is kept now: nothing was left for want of time.
+    bool finished() const { return !leftOver_; }
+
+private:
+    ResolvedFaceFonts& resolved_;
+    const QPaintDevice& device_;
+    QDeadlineTimer deadline_;
+    bool leftOver_ = false;
 };
 
 }  // namespace glyphora

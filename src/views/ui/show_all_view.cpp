@@ -14,6 +14,15 @@
 #include "views/ui/view_pages.h"
 
 namespace glyphora {
+namespace {
+
+// The longest a slice of the work ahead spends resolving new faces; it ends with the face that
+// was being loaded when the time ran out (one takes a millisecond or two with thousands of
+// faces installed), so that key presses wait no longer than a few milliseconds.
+constexpr int kResolveAheadSliceMs = 2;
+
+}  // namespace
+
 ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
                          const QLineEdit& sampleText, ShowAllPage& page, const PageControl& pages,
                          const FontServices& fonts)
@@ -24,7 +33,11 @@ ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
       pages_(pages),
       fonts_(fonts),
       shown_(state, *main.lstFonts),
-      rowFonts_(fonts) {}
+      rowFonts_(fonts) {
+    resolveAheadTimer_.setSingleShot(true);
+    resolveAheadTimer_.setInterval(0);
+    QObject::connect(&resolveAheadTimer_, &QTimer::timeout, [this] { resolveAhead(); });
+}
 
 SelectedFontsPicture ShowAllView::currentPicture() {
     SelectedFontsPicture picture;
@@ -58,6 +71,30 @@ void ShowAllView::pbxSelectedPaint() {
     const int height = DrawSelectedFonts(size);
     page_.pbxSelected->resize(page_.pbxSelected->width(), height);
     page_.ScrollBox1->setVertRange(scrollRangeAfterPaint(height));
+    resolveAheadTimer_.start();
+}
+
+void ShowAllView::resolveAhead() {
+    const SpinEdit& sizeBox = *page_.spnSelected;
+    const int size = sizeBox.Value();
+    if (pages_.ActivePage() != &page_ || size < sizeBox.MinValue() || size > sizeBox.MaxValue()) {
+        return;
+    }
+    const SelectedFontsPicture picture = currentPicture();
+    const ScrollBox& box = *page_.ScrollBox1;
+    const int top = box.VertPosition();
+    const int seen = box.visibleHeight();
+    ResolvingTextCanvas canvas(rowFonts_, *page_.pbxSelected,
+                               QDeadlineTimer(kResolveAheadSliceMs, Qt::PreciseTimer));
+    // What Page Down shows first, then what Page Up shows.
+    for (const int bandTop : {top + state_.PageScrollStep, top - state_.PageScrollStep}) {
+        if (bandTop + seen > 0) {
+            drawSelectedFonts(canvas, picture, size, {std::max(0, bandTop), bandTop + seen});
+        }
+    }
+    if (!canvas.finished()) {
+        resolveAheadTimer_.start();
+    }
 }
 
 void ShowAllView::spnSelectedChange() {

@@ -2,6 +2,8 @@
 // The Show All Selected view: every selected font that has a screen font, its name and the
 // sample text in it, on a paint box in a scroll box that the page keys scroll.
 
+#include <QTimer>
+
 #include "app/mainform_state.h"
 #include "platform/painter_text_canvas.h"
 #include "system/font_services.h"
@@ -35,8 +37,14 @@ public:
 
     // What a drawing reads now.
     SelectedFontsPicture currentPicture();
+    // The rows' fonts kept so far.
+    const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
 
 private:
+    // One slice of the idle work that resolves the fonts of the rows a page step below and
+    // above the view; it asks for the next slice while some are left.
+    void resolveAhead();
+
     const MainformState& state_;
     const MainPage& main_;
     const QLineEdit& sampleText_;
@@ -47,6 +55,8 @@ private:
     // Each row's fonts, kept from paint to paint: a step of the scrolling resolves only the
     // faces it shows for the first time.
     ResolvedFaceFonts rowFonts_;
+    // Runs resolveAhead once the window's events are done.
+    QTimer resolveAheadTimer_;
 };
 
 }  // namespace glyphora

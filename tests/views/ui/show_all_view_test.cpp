@@ -227,6 +227,21 @@ TEST_F(ShowAllKeysTest, PageKeysScrollByMostOfTheBox) {
     EXPECT_EQ(paintBox().y(), -bottom);
 }
 
+TEST_F(ShowAllKeysTest, TheRowsAPageKeyShowsNextHaveTheirFontsBeforeThePaint) {
+    const auto held = [&](int face) {
+        return frm->showAllView().rowFonts().holds(
+            QStringLiteral("Face %1").arg(face, 2, 10, QLatin1Char('0')), 12, false, false,
+            &paintBox());
+    };
+    // The top shows faces 1 to 13; Page Down would show rows from 414 to 850, faces 12 to 25.
+    EXPECT_TRUE(waitUntil([&] { return held(25); }));
+    EXPECT_FALSE(held(30));
+    pressKey(Qt::Key_PageDown);
+    ASSERT_EQ(box().VertPosition(), 414);
+    EXPECT_TRUE(waitUntil([&] { return held(30) && held(37); }));
+    EXPECT_FALSE(held(40));
+}
+
 TEST_F(ShowAllKeysTest, AShorterPictureBringsTheScrolledViewBack) {
     pressKey(Qt::Key_End);
     ASSERT_EQ(box().VertPosition(), bottom);
