@@ -43,15 +43,23 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     handlers.loader.cmdPreviewClick();
 
     QStringList unread;
+    PreviewList& available = page.lstPreview->entries();
     for (const QString& fileName : request.fileNames) {
-        PreviewList& available = page.lstPreview->entries();
-        const int index = entryOfFile(available, fileName);
-        if (index < 0) {
-            unread << fileName;
-            continue;
+        // Every entry the file gave moves: a collection gives one for each of its faces.
+        int moved = 0;
+        for (int index = entryOfFile(available, fileName); index >= 0;
+             index = entryOfFile(available, fileName)) {
+            const int before = available.count();
+            available.select(index);
+            handlers.moves.cmdAddClick();
+            if (available.count() == before) {
+                break;
+            }
+            ++moved;
         }
-        available.select(index);
-        handlers.moves.cmdAddClick();
+        if (moved == 0) {
+            unread << fileName;
+        }
     }
     PreviewList& selected = page.lstSelected->entries();
     for (const QString& fileName : request.fileNames) {

@@ -43,6 +43,9 @@ class Folders {
         test::writeBytes(root_ + "/C/bad.ttf", "not a font");
         write("O/f.otf", u"Fir");
         write("O/g.ttf", u"Ginkgo");
+        test::writeBytes(QFile::encodeName(root_ + "/O/h.ttc").toStdString(),
+                         test::collectionBytes({{test::fontLayoutNamed(u"Tree", u"Hazel"),
+                                                 test::fontLayoutNamed(u"Tree", u"Holly")}}));
         QDir(root_).mkpath("E");
     }
 
@@ -124,11 +127,20 @@ const Case kCases[] = {
      {"No font of these files in %C was among the previewed fonts, so they were not "
       "selected:\nbad.ttf"}},
     {"an OpenType file", {"%O/f.otf"}, true, "%O", {}, {"Fir"}, "Sample: Fir", {}, 1},
+    {"a collection moves every face",
+     {"%O/h.ttc"},
+     true,
+     "%O",
+     {},
+     {"Hazel", "Holly"},
+     "Sample: Hazel",
+     {},
+     2},
     {"files of two types",
      {"%O/g.ttf", "%O/f.otf"},
      true,
      "%O",
-     {},
+     {"Hazel", "Holly"},
      {"Fir", "Ginkgo"},
      "Sample: Ginkgo",
      {},
