@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "controls/design_geometry.h"
 
@@ -35,6 +36,15 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
     auto* box = named(new QCheckBox(caption, parent), name);
     placeAt(box, x, y, width, 20);
     return box;
+}
+
+QPlainTextEdit* makeSampleMemo(QWidget* panel, const char* name, int panelWidth, int panelHeight) {
+    auto* memo = named(new QPlainTextEdit(panel), name);
+    placeAt(memo, 2, 2, panelWidth - 4, panelHeight - 4);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
+    return memo;
 }
 
 }  // namespace glyphora

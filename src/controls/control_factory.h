@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace glyphora {
@@ -24,5 +25,9 @@ QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& 
 QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& caption, int y);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width);
+// A sample memo filling its panel of design size `panelWidth` × `panelHeight` within the panel's
+// 2-pixel border: no frame of its own, lines wrapped at its width, and Tab going on to the next
+// control.
+QPlainTextEdit* makeSampleMemo(QWidget* panel, const char* name, int panelWidth, int panelHeight);
 
 }  // namespace glyphora

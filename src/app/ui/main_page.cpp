@@ -68,11 +68,7 @@ void MainPage::buildFontList() {
 void MainPage::buildDetailPane() {
     Panel2 = makeLoweredPanel(this, "Panel2");
     placeAt(Panel2, 284, 31, 477, 100);
-    memDispFont = named(new QPlainTextEdit(Panel2), "memDispFont");
-    placeAt(memDispFont, 2, 2, 473, 96);
-    memDispFont->setFrameShape(QFrame::NoFrame);
-    memDispFont->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memDispFont->setTabChangesFocus(true);  // Tab goes on to the next control
+    memDispFont = makeSampleMemo(Panel2, "memDispFont", 477, 100);
     memDispFont->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setAccessibleName(QStringLiteral("Sample of the current font"));

@@ -146,11 +146,7 @@ void InstallPage::buildSamplePane() {
     Panel9 = makeLoweredPanel(this, "Panel9");
     placeAt(Panel9, 8, 355, 489, 96);
     setBackground(Panel9, kSilver);
-    memDispPreview = named(new QPlainTextEdit(Panel9), "memDispPreview");
-    placeAt(memDispPreview, 2, 2, 485, 92);
-    memDispPreview->setFrameShape(QFrame::NoFrame);
-    memDispPreview->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memDispPreview->setTabChangesFocus(true);  // Tab goes on to the next control
+    memDispPreview = makeSampleMemo(Panel9, "memDispPreview", 489, 96);
     memDispPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont systemFont(drawableDesignFace(QStringLiteral("System")));

@@ -55,11 +55,7 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
     chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
     Panel4 = makeWhitePanel(this, "Panel4", 4, 42, 761, 442);
-    memLargeSample = named(new QPlainTextEdit(Panel4), "memLargeSample");
-    placeAt(memLargeSample, 2, 2, 757, 438);
-    memLargeSample->setFrameShape(QFrame::NoFrame);
-    memLargeSample->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memLargeSample->setTabChangesFocus(true);  // Tab goes on to the next control
+    memLargeSample = makeSampleMemo(Panel4, "memLargeSample", 761, 442);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The memo is never seen in its design font: entering the page sets the current font's face
     // and size first. Its design font is therefore not loaded at start.
