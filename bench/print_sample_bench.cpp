@@ -9,7 +9,8 @@
 //                (/work/shared/tools/make_font_corpus.sh builds it); else the system's fonts
 //   --fonts      how many fonts are selected (default 200), spread evenly over the scalable
 //                families, repeating them when there are fewer
-//   --passes     timed passes of each program (default 5, taking turns); the median is reported
+//   --passes     rounds (default 5); each runs both programs in a shuffled order, and the median
+//                of the per-round ratios is reported
 //   --size       sample point size (default 11: eleven blocks a page)
 // Reports seconds and bytes per page of each and the ratio of the run to the floor.
 
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "paired_rounds.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/qt_printer_device.h"
 #include "printing/page_parts.h"
@@ -334,20 +336,27 @@ int main(int argc, char** argv) {
     printRun(services, fonts, options.size);
     floor(fonts, options.size);
 
+    // Each round runs both, in an order shuffled anew, and gives its own ratios.
     std::vector<Result> runs;
     std::vector<Result> floors;
-    for (int pass = 0; pass < options.passes; ++pass) {
-        runs.push_back(printRun(services, fonts, options.size));
-        floors.push_back(floor(fonts, options.size));
+    const auto secondsPerPage = [](std::vector<Result>& results, const Result& result) {
+        results.push_back(result);
+        return result.seconds / result.pages;
+    };
+    const bench::PairedFigures times = bench::pairedRounds(
+        options.passes,
+        [&] { return secondsPerPage(floors, floor(fonts, options.size)); },
+        [&] { return secondsPerPage(runs, printRun(services, fonts, options.size)); });
+    std::vector<double> byteRatios;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        byteRatios.push_back((static_cast<double>(runs[i].bytes) / runs[i].pages) /
+                             (static_cast<double>(floors[i].bytes) / floors[i].pages));
     }
-    const Result run = median(runs);
-    const Result base = median(floors);
-    report("sample text print run", run);
-    report("floor: QPainter into PDF files", base);
-    std::printf("ratio (run / floor, time per page): %.2f  (goal: at most 1.50)\n",
-                (run.seconds / run.pages) / (base.seconds / base.pages));
-    std::printf("ratio (run / floor, bytes per page): %.2f\n",
-                (static_cast<double>(run.bytes) / run.pages) /
-                    (static_cast<double>(base.bytes) / base.pages));
+    report("sample text print run", median(runs));
+    report("floor: QPainter into PDF files", median(floors));
+    std::printf("ratio (run / floor, time per page): %.2f  (median of %d per-round ratios; goal: "
+                "at most 1.50)\n",
+                times.ratioMedian(), options.passes);
+    std::printf("ratio (run / floor, bytes per page): %.2f\n", bench::median(byteRatios));
     return 0;
 }

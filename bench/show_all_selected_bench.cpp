@@ -1,6 +1,8 @@
 // How the Show All Selected view scales with the number of selected fonts: painting the visible
 // area with 3,000 selected fonts against 10 (the same size, offscreen), and paging down through
-// the whole view. Prints the figures and the ratio to the 10-font reference (goal: at most 1.5).
+// the whole view. Prints the figures and the scaling factor 3,000 : 10, which compares the view
+// with itself: a check that painting does not grow with the list, not a ratio to a reference
+// (show_all_paging_bench gives the absolute figure on the real corpus).
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -165,7 +167,8 @@ int main(int argc, char** argv) {
                 few.height);
     std::printf("  paint of the visible area, 3,000 selected: %8.3f ms (height %d)\n", many.paintMs,
                 many.height);
-    std::printf("  ratio 3,000 : 10 = %.2f (goal at most 1.5)\n", many.paintMs / few.paintMs);
+    std::printf("  scaling 3,000 : 10 = %.2f (the view against itself; goal at most 1.5)\n",
+                many.paintMs / few.paintMs);
     std::printf(
         "  Page Down through the whole view, 3,000 selected: %d steps in %.1f ms "
         "(%.3f ms a step)\n",
