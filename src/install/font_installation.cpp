@@ -66,8 +66,9 @@ Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
     const bool copied = runWhilePumping(
         pump,
         [&] {
+            // The records flush the fonts folder before they name its files (FontRecords).
             return ShellFileOperation({source}, {destination}, FO_COPY,
-                                      FOF_SILENT | FOF_NOCONFIRMATION, &abort);
+                                      FOF_SILENT | FOF_NOCONFIRMATION, &abort, NameSync::ByCaller);
         },
         [&] {
             if (!cancelledBefore && state.InstallCancelRequested) {
@@ -90,7 +91,7 @@ class InstallationRun {
         : state_(state),
           fontsFolder_(std::move(fontsFolder)),
           services_(services),
-          records_(services.registry, state.FontsKey) {}
+          records_(services.registry, state.FontsKey, fontsFolder_) {}
     InstallationRun(const InstallationRun&) = delete;
     InstallationRun& operator=(const InstallationRun&) = delete;
     ~InstallationRun() {

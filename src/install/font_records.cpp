@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "install/font_installation.h"
+#include "system/file_descriptor.h"
+#include "system/file_names.h"
 
 namespace glyphora {
 
-FontRecords::FontRecords(RegistryStore& registry, QString fontsKey)
-    : registry_(registry), fontsKey_(std::move(fontsKey)) {}
+FontRecords::FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder)
+    : registry_(registry), fontsKey_(std::move(fontsKey)), fontsFolder_(std::move(fontsFolder)) {}
 
 bool FontRecords::isInstalled(const QString& fullName) const {
     const QString valueName = installedFontValueName(fullName);
@@ -22,6 +24,7 @@ FontRecords::Recorded FontRecords::record(const QString& fullName, const QString
         waiting_.emplace_back(installedFontValueName(fullName), fileName);
         return Recorded::Waiting;
     }
+    syncFolder(encodeFileName(fontsFolder_));
     if (!registry_.writeString(kHkeyLocalMachine, fontsKey_, installedFontValueName(fullName),
                                fileName)) {
         return Recorded::Failed;
@@ -31,8 +34,11 @@ FontRecords::Recorded FontRecords::record(const QString& fullName, const QString
 }
 
 bool FontRecords::commit() {
-    const bool written =
-        waiting_.empty() || registry_.writeStrings(kHkeyLocalMachine, fontsKey_, waiting_);
+    if (waiting_.empty()) {
+        return true;
+    }
+    syncFolder(encodeFileName(fontsFolder_));
+    const bool written = registry_.writeStrings(kHkeyLocalMachine, fontsKey_, waiting_);
     waiting_.clear();
     return written;
 }

@@ -10,8 +10,9 @@
 // killed meanwhile leaves the waiting fonts' files in the fonts folder without their values;
 // installing them again copies nothing (the same bytes are in place) and records them.
 //
-// The font files are durable in the fonts folder before they are recorded (the copy flushes the
-// file and the folder), so a value never names a file that a crash could take away.
+// The copies into the fonts folder flush each file before it takes its name, and every write of
+// the store flushes the fonts folder first: a value never names a file that a crash could take
+// away, and the folder is flushed once for all the files a commit records.
 
 #include <QString>
 #include <utility>
@@ -23,7 +24,7 @@ namespace glyphora {
 
 class FontRecords {
   public:
-    FontRecords(RegistryStore& registry, QString fontsKey);
+    FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder);
 
     // Whether the key holds the font's value, or the value waits to be written.
     bool isInstalled(const QString& fullName) const;
@@ -40,6 +41,7 @@ class FontRecords {
   private:
     RegistryStore& registry_;
     QString fontsKey_;
+    QString fontsFolder_;
     bool anyWritten_ = false;
     std::vector<std::pair<QString, QString>> waiting_;  // value name, file name
 };
