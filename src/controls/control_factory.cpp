@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "controls/design_geometry.h"
+#include "controls/sample_memo.h"
 
 namespace glyphora {
 
@@ -39,7 +40,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
 }
 
 QPlainTextEdit* makeSampleMemo(QWidget* panel, const char* name, int panelWidth, int panelHeight) {
-    auto* memo = named(new QPlainTextEdit(panel), name);
+    auto* memo = named(new SampleMemo(panel), name);
     placeAt(memo, 2, 2, panelWidth - 4, panelHeight - 4);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -26,8 +26,8 @@ QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& capti
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width);
 // A sample memo filling its panel of design size `panelWidth` × `panelHeight` within the panel's
-// 2-pixel border: no frame of its own, lines wrapped at its width, and Tab going on to the next
-// control.
+// 2-pixel border: no frame of its own, lines wrapped at its width, Tab going on to the next
+// control, and its text laid out in a font only from its first paint on (sample_memo.h).
 QPlainTextEdit* makeSampleMemo(QWidget* panel, const char* name, int panelWidth, int panelHeight);
 
 }  // namespace glyphora

@@ -56,6 +56,17 @@ void substituteDesignFaces() {
     }
 }
 
+namespace {
+
+// Whether the machine has a family of that name, in any case. QFontDatabase::hasFamily would
+// first run the name through fontconfig's whole configuration, which costs as much as a font
+// match for each name asked for; the family's styles are looked up in Qt's own table.
+bool machineHasFamily(const QString& family) {
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
+}  // namespace
+
 QString drawableDesignFace(const QString& face) {
     // Asking Qt for a family the machine lacks makes it search fontconfig's fallbacks for
     // every font made with it, which costs much with thousands of fonts; so the face is
@@ -66,9 +77,9 @@ QString drawableDesignFace(const QString& face) {
         return it.value();
     }
     QString drawable = face;
-    if (!QFontDatabase::hasFamily(face)) {
+    if (!machineHasFamily(face)) {
         for (const QString& similar : similarFaces()) {
-            if (QFontDatabase::hasFamily(similar)) {
+            if (machineHasFamily(similar)) {
                 drawable = similar;
                 break;
             }

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace glyphora {
@@ -40,8 +39,10 @@ QSize SpinEdit::sizeHint() const {
 
 QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
     // Digits, signs and the decimal separator may be typed; anything else is refused.
-    static const QRegularExpression allowed(QStringLiteral("^[0-9+\\-.,]*$"));
-    return allowed.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+    const bool allowed = std::all_of(input.cbegin(), input.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u',';
+    });
+    return allowed ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void SpinEdit::fixup(QString& /*input*/) const {}

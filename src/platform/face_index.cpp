@@ -3,8 +3,14 @@
 namespace glyphora {
 
 FaceIndex::FaceIndex(std::vector<FaceRecord> faces) : faces_(std::move(faces)) {
+    // Each spelling of a family is folded once, not once for each of its faces.
+    QHash<QString, QString> keys;
     for (const FaceRecord& face : faces_) {
-        families_[faceKey(face.info.family)].push_back(&face);
+        auto key = keys.constFind(face.info.family);
+        if (key == keys.constEnd()) {
+            key = keys.insert(face.info.family, faceKey(face.info.family));
+        }
+        families_[*key].push_back(&face);
     }
 }
 

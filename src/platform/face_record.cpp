@@ -58,13 +58,20 @@ const FaceRecord* regularFace(const std::vector<const FaceRecord*>& faces) {
 }
 
 QStringList distinctFamilies(const std::vector<const FaceRecord*>& faces) {
+    // The faces of a family mostly carry the same spelling, which need not be folded again.
+    QSet<QString> spellings;
     QSet<QString> seen;
     QStringList families;
     for (const FaceRecord* face : faces) {
-        const QString key = face->info.family.toCaseFolded();
+        const QString& family = face->info.family;
+        if (spellings.contains(family)) {
+            continue;
+        }
+        spellings.insert(family);
+        const QString key = family.toCaseFolded();
         if (!seen.contains(key)) {
             seen.insert(key);
-            families << face->info.family;
+            families << family;
         }
     }
     return families;

@@ -1,6 +1,8 @@
 #include "platform/fontconfig_faces.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "system/file_names.h"
 
@@ -56,44 +58,54 @@ struct FormatKind {
     int rank;
 };
 
-FormatKind kindOfFormat(const QString& format) {
-    if (format == QLatin1String("TrueType")) {
+FormatKind kindOfFormat(FcPattern* pattern) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, FC_FONTFORMAT, 0, &value) != FcResultMatch) {
+        return {0, 3};
+    }
+    const std::string_view format(reinterpret_cast<const char*>(value));
+    if (format == "TrueType") {
         return {TMPF_TRUETYPE | TMPF_VECTOR, 0};
     }
-    if (format == QLatin1String("CFF")) {
+    if (format == "CFF") {
         return {TMPF_VECTOR, 1};
     }
-    if (format == QLatin1String("Type 1")) {
+    if (format == "Type 1") {
         return {TMPF_VECTOR, 2};
     }
     return {0, 3};
 }
 
-std::vector<FaceRecord> facesOfSet(const FcFontSet* set) {
-    std::vector<FaceRecord> faces;
-    if (set == nullptr) {
-        return faces;
-    }
-    faces.reserve(static_cast<size_t>(set->nfont));
-    for (int i = 0; i < set->nfont; ++i) {
-        FaceRecord face = faceFromPattern(set->fonts[i]);
-        if (!face.info.family.isEmpty()) {
-            faces.push_back(std::move(face));
+// The names that many faces share (a family's name, a style's), each made once: the faces
+// then share one copy, which saves its making and its memory for every face but the first.
+class SharedNames {
+  public:
+    QString of(FcPattern* pattern, const char* object) {
+        FcChar8* value = nullptr;
+        if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch) {
+            return {};
         }
+        // The pattern's bytes stay where they are while the listing is read.
+        const std::string_view bytes(reinterpret_cast<const char*>(value));
+        auto it = names_.find(bytes);
+        if (it == names_.end()) {
+            it = names_.emplace(bytes, QString::fromUtf8(bytes.data(), bytes.size())).first;
+        }
+        return it->second;
     }
-    return faces;
-}
 
-}  // namespace
+  private:
+    std::unordered_map<std::string_view, QString> names_;
+};
 
-FaceRecord faceFromPattern(FcPattern* pattern) {
+FaceRecord faceFromPattern(FcPattern* pattern, SharedNames& names) {
     FaceRecord face;
-    face.info.family = stringOf(pattern, FC_FAMILY);
-    face.style = stringOf(pattern, FC_STYLE);
+    face.info.family = names.of(pattern, FC_FAMILY);
+    face.style = names.of(pattern, FC_STYLE);
     face.info.styleName = face.style.left(kMaxFaceNameLength);
     face.fullNames = stringsOf(pattern, FC_FULLNAME);
     face.info.fullName = face.fullNames.value(0);
-    const FormatKind kind = kindOfFormat(stringOf(pattern, FC_FONTFORMAT));
+    const FormatKind kind = kindOfFormat(pattern);
     face.info.pitchAndFamily = kind.pitchAndFamily;
     face.formatRank = kind.rank;
     face.info.charSet = boolOf(pattern, FC_SYMBOL, false) ? SYMBOL_CHARSET : ANSI_CHARSET;
@@ -107,6 +119,29 @@ FaceRecord faceFromPattern(FcPattern* pattern) {
     face.info.file = stringOf(pattern, FC_FILE);
     face.info.index = intOf(pattern, FC_INDEX, 0);
     return face;
+}
+
+std::vector<FaceRecord> facesOfSet(const FcFontSet* set) {
+    std::vector<FaceRecord> faces;
+    if (set == nullptr) {
+        return faces;
+    }
+    faces.reserve(static_cast<size_t>(set->nfont));
+    SharedNames names;
+    for (int i = 0; i < set->nfont; ++i) {
+        FaceRecord face = faceFromPattern(set->fonts[i], names);
+        if (!face.info.family.isEmpty()) {
+            faces.push_back(std::move(face));
+        }
+    }
+    return faces;
+}
+
+}  // namespace
+
+FaceRecord faceFromPattern(FcPattern* pattern) {
+    SharedNames names;
+    return faceFromPattern(pattern, names);
 }
 
 std::vector<FaceRecord> listFaces(FcConfig* config) {

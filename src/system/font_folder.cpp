@@ -5,9 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
-#include <vector>
 
 #include "system/file_names.h"
 
@@ -24,26 +22,44 @@ QStringList entriesOf(const QString& folder, QDir::Filters filters, const QStrin
     return names;
 }
 
-// The masks ("*.ttf") as patterns that match whole names without regard to case, as a folder
-// listing's name filters do.
-std::vector<QRegularExpression> maskPatterns(const QStringList& masks) {
-    std::vector<QRegularExpression> patterns;
-    for (const QString& mask : masks) {
-        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(mask),
-                              QRegularExpression::CaseInsensitiveOption);
+// Whether `name` matches the whole of `mask` without regard to case: "*" stands for any run of
+// characters, "?" for one, and every other character for itself.
+bool matchesMask(QStringView name, QStringView mask) {
+    qsizetype n = 0;
+    qsizetype m = 0;
+    // Where the last "*" was, and the name's position it now stands up to.
+    qsizetype star = -1;
+    qsizetype starEnd = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == u'*') {
+            star = m++;
+            starEnd = n;
+        } else if (m < mask.size() &&
+                   (mask[m] == u'?' || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (star >= 0) {
+            m = star + 1;
+            n = ++starEnd;
+        } else {
+            return false;
+        }
     }
-    return patterns;
+    while (m < mask.size() && mask[m] == u'*') {
+        ++m;
+    }
+    return m == mask.size();
 }
 
-bool matchesAny(const std::vector<QRegularExpression>& patterns, const QString& name) {
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&name](const QRegularExpression& p) { return p.match(name).hasMatch(); });
+bool matchesAny(const QStringList& masks, const QString& name) {
+    return std::any_of(masks.begin(), masks.end(),
+                       [&name](const QString& mask) { return matchesMask(name, mask); });
 }
 
 }  // namespace
 
 bool NameMatchesMasks(const QString& name, const QStringList& masks) {
-    return matchesAny(maskPatterns(masks), name);
+    return matchesAny(masks, name);
 }
 
 void sortNames(QStringList& names) {
@@ -66,7 +82,6 @@ QStringList FontFileNames(const QString& folder, const QStringList& masks) {
     if (masks.isEmpty()) {
         return names;
     }
-    const std::vector<QRegularExpression> patterns = maskPatterns(masks);
     const QByteArray path = encodeFileName(folder);
     DIR* dir = ::opendir(path.constData());
     if (dir == nullptr) {
@@ -76,7 +91,7 @@ QStringList FontFileNames(const QString& folder, const QStringList& masks) {
         const QByteArray name(entry->d_name);
         const QString text = decodeFileName(name);
         struct stat st {};
-        if (!name.startsWith('.') && matchesAny(patterns, shownFileName(text)) &&
+        if (!name.startsWith('.') && matchesAny(masks, shownFileName(text)) &&
             ::stat((path + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
             names << text;
         }

@@ -28,6 +28,34 @@ TEST(FontFolder, ListsTrueTypeFilesWithoutRegardToCaseSortedByName) {
     EXPECT_EQ(FontFileNames(folder), QStringList({"A.ttf", "a.ttf", "b.TTF", "C.Ttf", "link.ttf"}));
 }
 
+struct MaskCase {
+    const char* name;
+    const char* masks;  // separated by ";"
+    bool matches;
+};
+
+class NameMasks : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(NameMasks, MatchTheWholeNameWithoutRegardToCase) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(NameMatchesMasks(QString::fromUtf8(c.name),
+                               QString::fromUtf8(c.masks).split(u';', Qt::SkipEmptyParts)),
+              c.matches)
+        << c.name << " against " << c.masks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameMasks,
+    ::testing::Values(MaskCase{"Sample.TTF", "*.ttf", true}, MaskCase{"sample.ttf.bak", "*.ttf", false},
+                      MaskCase{".ttf", "*.ttf", true}, MaskCase{"ttf", "*.ttf", false},
+                      MaskCase{"a.otc", "*.ttc;*.otc", true}, MaskCase{"a.ttc", "*.ttc;*.otc", true},
+                      MaskCase{"a.otf", "*.ttc;*.otc", false}, MaskCase{"a.otf", "", false},
+                      MaskCase{"noext", "*.*", false}, MaskCase{"x.y", "*.*", true},
+                      MaskCase{"a.ttf", "?.ttf", true}, MaskCase{"ab.ttf", "?.ttf", false},
+                      MaskCase{"a.b.ttf.ttf", "*.ttf", true}, MaskCase{"aXbXb", "*b*b", true},
+                      MaskCase{"aXbXc", "*b*b", false}, MaskCase{"Ä.TTF", "ä.ttf", true},
+                      MaskCase{"", "*", true}, MaskCase{"a", "**", true}));
+
 TEST(FontFolder, ListsSubfoldersWithoutHiddenOnesSortedByName) {
     const QString folder = freshTestFolder();
     for (const char* name : {"zeta", "Alpha", "beta", ".cache"}) {

@@ -1,13 +1,13 @@
 #include "app/ui/about.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "app/command_line.h"
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
+#include "controls/png_pictures.h"
 #include "controls/window_style.h"
 
 namespace glyphora {
@@ -20,30 +20,6 @@ QLabel* centredLine(QWidget* parent, const QString& text, int y, const QFont& fo
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeAt(label, 0, y, 326, 24);
     return label;
-}
-
-// The splash picture: the program's name over a row of letters in several faces.
-QPixmap splashPicture(const QSize& size) {
-    QPixmap picture(size);
-    picture.fill(QColor(0x10, 0x20, 0x60));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRect area(QPoint(0, 0), size);
-    QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(size.height() * 45 / 100);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.setPen(Qt::white);
-    painter.drawText(area.adjusted(0, 0, 0, -size.height() / 3), Qt::AlignCenter,
-                     QStringLiteral("Glyphora"));
-    QFont letters(QStringLiteral("DejaVu Sans"));
-    letters.setPixelSize(size.height() / 5);
-    painter.setFont(letters);
-    painter.setPen(QColor(0xA0, 0xC8, 0xFF));
-    painter.drawText(area.adjusted(0, size.height() * 2 / 3, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Aa Bb Cc Gg Qq Rr  &  1 2 3"));
-    return picture;
 }
 
 }  // namespace
@@ -80,7 +56,7 @@ TfrmSplash::TfrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
     picture->setObjectName(QStringLiteral("Image1"));
     placeAt(picture, 9, 9, 452, 104);
     picture->setScaledContents(true);
-    picture->setPixmap(splashPicture(picture->size()));
+    picture->setPixmap(readPng(QStringLiteral(":/splash/splash.png")));
     centreOnScreen(this);
 }
 

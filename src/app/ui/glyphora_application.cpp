@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "controls/error_report.h"
+#include "controls/png_pictures.h"
 #include "controls/window_style.h"
 
 namespace glyphora {
@@ -21,11 +22,11 @@ GlyphoraApplication::GlyphoraApplication(int& argc, char** argv, MessageBoxes& m
 }
 
 QIcon GlyphoraApplication::programIcon() {
-    QIcon icon;
+    std::vector<PngOfSize> files;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/glyphora.png").arg(size), QSize(size, size));
+        files.push_back({QSize(size, size), QStringLiteral(":/icons/%1x%1/apps/glyphora.png").arg(size)});
     }
-    return icon;
+    return iconFromPngs(std::move(files));
 }
 
 bool GlyphoraApplication::notify(QObject* receiver, QEvent* event) {

@@ -296,7 +296,12 @@ TEST(MainformIconTest, TheProgramIconHasEverySize) {
         sizes << QSize(size, size);
     }
     EXPECT_EQ(icon.availableSizes(), sizes);
-    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
+    for (const QSize& size : sizes + QList<QSize>{{20, 20}, {512, 512}}) {
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_EQ(image.size(), size.boundedTo({256, 256}));
+        // The icon's square is opaque in its middle.
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << size.width();
+    }
 }
 
 TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {
