@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -149,8 +150,8 @@ int main(int argc, char** argv) {
     BenchHost host(entries);
     TfrmInstalling dialog(state);
 
-    // Before every turn: an empty fonts folder (its cache then out of date), a fresh registry, and
-    // no font of an earlier turn still added for the run.
+    // Before every turn: an empty fonts folder (its cache then out of date), a fresh registry, no
+    // font of an earlier turn still added for the run, and Qt's list of fonts loaded.
     const auto reset = [&] {
         for (const QString& name : QDir(fontsFolder).entryList(QDir::Files | QDir::Hidden)) {
             const QString path = fontsFolder + u'/' + name;
@@ -162,6 +163,9 @@ int main(int argc, char** argv) {
         QFile::remove(registryPath);
         RegistryStore registry(registryPath);
         registry.seedDefaults();
+        // The window has painted since the fonts last changed, so Qt's list of fonts, which a
+        // change of the added fonts drops, is loaded again when Install is clicked.
+        QFontDatabase::families();
         state.FontsFolder = fontsFolder + u'/';
         state.FontsKey = QString::fromLatin1(kNtFontsKey);
     };

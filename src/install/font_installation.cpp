@@ -1,9 +1,11 @@
 #include "install/font_installation.h"
 
 #include <QDir>
+#include <QSet>
 #include <atomic>
 #include <utility>
 
+#include "install/font_records.h"
 #include "install/shell_file_operation.h"
 #include "system/file_copy.h"
 #include "system/pumped_work.h"
@@ -64,8 +66,9 @@ Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
     const bool copied = runWhilePumping(
         pump,
         [&] {
+            // The records flush the fonts folder before they name its files (FontRecords).
             return ShellFileOperation({source}, {destination}, FO_COPY,
-                                      FOF_SILENT | FOF_NOCONFIRMATION, &abort);
+                                      FOF_SILENT | FOF_NOCONFIRMATION, &abort, NameSync::ByCaller);
         },
         [&] {
             if (!cancelledBefore && state.InstallCancelRequested) {
@@ -78,62 +81,116 @@ Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
     return abort ? Copy::Cancelled : Copy::Failed;
 }
 
-}  // namespace
-
-bool installOneFont(const MainformState& state, const QString& fontsFolder,
-                    const PreviewEntry& entry, InstallServices& services,
-                    InstalledFiles& installedFiles) {
-    const QString fullName = trimmedFullName(entry.Text);
-    const QString& fileName = entry.Record->FileName;
-    if (IsFontInstalled(services.registry, state.FontsKey, fullName)) {
-        services.messages.information(alreadyInstalledMessage(fullName));
-        return false;
-    }
-    const QString installedFile = fontsFolder + fileName;
-    const Copy copy = installedFiles.copied.contains(fileName)
-                          ? Copy::Made
-                          : copyIntoFontsFolder(state, state.PreviewFolder + fileName,
-                                                installedFile, services.pump);
-    if (copy == Copy::Cancelled) {
-        return false;
-    }
-    if (copy == Copy::Made) {
-        installedFiles.copied.insert(fileName);
-    }
-    const bool installed = copy == Copy::Made && services.registry.writeString(
-                                                     kHkeyLocalMachine, state.FontsKey,
-                                                     installedFontValueName(fullName), fileName);
-    if (!installed) {
-        services.messages.warning(unableToInstallMessage(fullName));
-        return false;
-    }
-    if (!installedFiles.added.contains(fileName)) {
-        installedFiles.added.insert(fileName);
-        // Whether the file could be added is not examined: it is installed either way. Added,
-        // it is usable at once by this run; other programs learn of it when the loop ends.
-        services.fonts.addFontFile(installedFile);
-    }
-    return true;
-}
-
-namespace {
-
-class FontsFolderNotice {
+// One run of the loop over the selected fonts: what it has copied, recorded and counted. Its
+// end writes the values that wait (FontRecords), adds the recorded fonts for the run, all
+// together, and announces the fonts folder once; it comes however the loop ends, an error that
+// ends it included.
+class InstallationRun {
   public:
-    FontsFolderNotice(FontServices& fonts, const QString& folder, const int& installed)
-        : fonts_(fonts), folder_(folder), installed_(installed) {}
-    FontsFolderNotice(const FontsFolderNotice&) = delete;
-    FontsFolderNotice& operator=(const FontsFolderNotice&) = delete;
-    ~FontsFolderNotice() {
-        if (installed_ > 0) {
-            fonts_.notifyFontsChanged(folder_);
+    InstallationRun(const MainformState& state, QString fontsFolder, InstallServices& services)
+        : state_(state),
+          fontsFolder_(std::move(fontsFolder)),
+          services_(services),
+          records_(services.registry, state.FontsKey, fontsFolder_) {}
+    InstallationRun(const InstallationRun&) = delete;
+    InstallationRun& operator=(const InstallationRun&) = delete;
+    ~InstallationRun() {
+        if (!ended_) {
+            end(Reporting::Silent);
         }
     }
 
+    // Installs the font of `entry`; true when it counts as installed. Shows the notice when it
+    // is installed already and the warning when a step fails. A collection's file is copied
+    // once, however many of its faces are installed. The file is copied on a thread of its own
+    // while messages run; when InstallCancelRequested becomes set meanwhile, the copy ends,
+    // leaving nothing, and the font is not installed.
+    bool install(const PreviewEntry& entry) {
+        const QString fullName = trimmedFullName(entry.Text);
+        const QString& fileName = entry.Record->FileName;
+        if (records_.isInstalled(fullName)) {
+            services_.messages.information(alreadyInstalledMessage(fullName));
+            return false;
+        }
+        const Copy copy = copied_.contains(fileName)
+                              ? Copy::Made
+                              : copyIntoFontsFolder(state_, state_.PreviewFolder + fileName,
+                                                    fontsFolder_ + fileName, services_.pump);
+        if (copy == Copy::Cancelled) {
+            return false;
+        }
+        if (copy == Copy::Made) {
+            copied_.insert(fileName);
+        }
+        const FontRecords::Recorded recorded = copy == Copy::Made
+                                                   ? records_.record(fullName, fileName)
+                                                   : FontRecords::Recorded::Failed;
+        if (recorded == FontRecords::Recorded::Failed) {
+            services_.messages.warning(unableToInstallMessage(fullName));
+            return false;
+        }
+        fonts_.push_back({fullName, fileName, recorded == FontRecords::Recorded::Waiting});
+        return true;
+    }
+
+    int installed() const { return static_cast<int>(fonts_.size()); }
+
+    // Ends the run, reporting the fonts whose values could not be written at the end; returns
+    // how many fonts were installed.
+    int finish() {
+        end(Reporting::Warnings);
+        return installed();
+    }
+
   private:
-    FontServices& fonts_;
-    const QString& folder_;
-    const int& installed_;
+    struct Font {
+        QString fullName;
+        QString fileName;
+        bool waiting;  // its value goes in at the end
+    };
+    enum class Reporting { Warnings, Silent };
+
+    void end(Reporting reporting) {
+        ended_ = true;
+        if (!records_.commit()) {
+            dropWaitingFonts(reporting);
+        }
+        QSet<QString> added;
+        for (const Font& font : fonts_) {
+            if (!added.contains(font.fileName)) {
+                added.insert(font.fileName);
+                // Whether the file could be added is not examined: it is installed either way.
+                // Added, it is usable at once by this run; other programs learn of it by the
+                // notice that follows.
+                services_.fonts.addFontFile(fontsFolder_ + font.fileName);
+            }
+        }
+        if (!fonts_.empty()) {
+            services_.fonts.notifyFontsChanged(fontsFolder_);
+        }
+    }
+
+    // The fonts whose values could not be written are not installed; their files stay in the
+    // fonts folder.
+    void dropWaitingFonts(Reporting reporting) {
+        std::vector<Font> kept;
+        for (Font& font : fonts_) {
+            if (!font.waiting) {
+                kept.push_back(std::move(font));
+            } else if (reporting == Reporting::Warnings) {
+                services_.messages.warning(unableToInstallMessage(font.fullName));
+            }
+        }
+        fonts_ = std::move(kept);
+    }
+
+    const MainformState& state_;
+    const QString fontsFolder_;
+    InstallServices& services_;
+    FontRecords records_;
+    QSet<QString> copied_;     // files in place in the fonts folder
+    std::vector<Font> fonts_;  // the fonts installed, in their order
+    bool ended_ = false;
 };
 
 }  // namespace
@@ -143,22 +200,17 @@ int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& 
     const QString fontsFolder = installationFontsFolder(state.FontsFolder);
     removeCopyLeftovers(fontsFolder);
     state.InstallCancelRequested = false;
-    int installed = 0;
-    // One notice for the fonts folder when the loop ends, however it ends: the folder's cache is
-    // brought up to date once for all the fonts the loop put there.
-    const FontsFolderNotice notice(services.fonts, fontsFolder, installed);
-    InstalledFiles installedFiles;
+    InstallationRun run(state, fontsFolder, services);
     for (const PreviewEntry& entry : selected) {
         services.pump.pump();
-        if (installOneFont(state, fontsFolder, entry, services, installedFiles)) {
-            ++installed;
-            progress.showInstalled(installed);
+        if (run.install(entry)) {
+            progress.showInstalled(run.installed());
         }
         if (state.InstallCancelRequested) {
             break;
         }
     }
-    return installed;
+    return run.finish();
 }
 
 // One installation from its start to its end: the page is held and the dialog open for as long

@@ -8,7 +8,6 @@
 // Written against small interfaces: the page around it (InstallHost), the progress dialog
 // (InstallProgress), and the registry, font services, message boxes and message pump.
 
-#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -80,28 +79,23 @@ struct InstallServices {
     MessagePump& pump;
 };
 
-// The font files an installation has handled so far, by file name: a collection's file is
-// copied once and added for the run once, however many of its faces are installed.
-struct InstalledFiles {
-    QSet<QString> copied;  // in place in the fonts folder
-    QSet<QString> added;   // added for the rest of the run
-};
-
-// Installs the font of `entry` into `fontsFolder`; true when it counts as installed. Shows the
-// notice when it is installed already and the warning when a step fails. A file that
-// `installedFiles` names as copied is not copied again, one named as added not added again.
-// The file is copied on a thread of its own while messages run (pump.pumpWhileWaiting());
-// when InstallCancelRequested becomes set meanwhile, the copy ends, leaving nothing, and the
-// font is not installed.
-bool installOneFont(const MainformState& state, const QString& fontsFolder,
-                    const PreviewEntry& entry, InstallServices& services,
-                    InstalledFiles& installedFiles);
-
 // The loop of Install over `selected`: for each entry, lets pending messages run, installs its
 // font, shows the count, and stops after that font when InstallCancelRequested is set. First
 // removes the hidden files of copies into the fonts folder that were ended midway, and clears
-// InstallCancelRequested. When it ends, with any font installed, the fonts folder is announced
-// once as changed. Returns how many fonts were installed.
+// InstallCancelRequested.
+//
+// A font is installed when its file is copied into the fonts folder and its value recorded
+// (install/font_records.h: all but the first value of the loop are written together when it
+// ends). The font already installed is skipped with the notice, one whose step fails is reported
+// with the warning. The file is copied on a thread of its own while messages run
+// (pump.pumpWhileWaiting()); when InstallCancelRequested becomes set meanwhile, the copy ends,
+// leaving nothing, and the font is not installed. A collection's file is copied once, however
+// many of its faces are installed.
+//
+// When the loop ends, however it ends: the waiting values are written (when they cannot be, each
+// of their fonts is reported with the warning, in order, and not counted), the installed fonts'
+// files are added for the rest of the run, each once, and with any font installed the fonts
+// folder is announced once as changed. Returns how many fonts were installed.
 int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress);
 

@@ -27,13 +27,14 @@ std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
 }
 
 bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
-                        std::uint16_t flags, const std::atomic<bool>* abort) {
+                        std::uint16_t flags, const std::atomic<bool>* abort, NameSync nameSync) {
     std::optional<ShellFileRequest> request =
         makeShellFileRequest(sources, destinations, operation, flags);
     if (!request) {
         return false;
     }
     request->abort = abort;
+    request->nameSync = nameSync;
     const ShellFileResult result = runShellFileRequest(*request);
     return result.returnCode == 0 && !result.anyOperationsAborted;
 }

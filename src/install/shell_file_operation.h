@@ -24,8 +24,10 @@ std::optional<ShellFileRequest> makeShellFileRequest(const QStringList& sources,
 
 // Runs one shell file operation; true when the shell reports success and that no operation was
 // aborted. Refused arguments give false at once, without asking the shell. `abort`, when given,
-// may be set by another thread to end a copy or move midway.
+// may be set by another thread to end a copy or move midway. `nameSync` tells who makes the new
+// names durable (system/file_copy.h).
 bool ShellFileOperation(const QStringList& sources, const QStringList& destinations, int operation,
-                        std::uint16_t flags, const std::atomic<bool>* abort = nullptr);
+                        std::uint16_t flags, const std::atomic<bool>* abort = nullptr,
+                        NameSync nameSync = NameSync::Now);
 
 }  // namespace glyphora

@@ -50,7 +50,7 @@ bool AddedFontFiles::add(const QString& path) {
     }
     if (known == files_.end()) {
         files_[key] = File{{id}, std::move(faces)};
-        rebuildFaces();
+        facesStale_ = true;
     } else {
         known->second.qtIds.push_back(id);
     }
@@ -67,7 +67,7 @@ bool AddedFontFiles::remove(const QString& path) {
     file.qtIds.pop_back();
     if (file.qtIds.empty()) {
         files_.erase(known);
-        rebuildFaces();
+        facesStale_ = true;
     }
     return true;
 }
@@ -90,12 +90,16 @@ const FaceRecord* AddedFontFiles::face(const QString& path, int index) const {
     return nullptr;
 }
 
-void AddedFontFiles::rebuildFaces() {
-    std::vector<FaceRecord> all;
-    for (const auto& [path, file] : files_) {
-        all.insert(all.end(), file.faces.begin(), file.faces.end());
+const FaceIndex& AddedFontFiles::faces() const {
+    if (facesStale_) {
+        std::vector<FaceRecord> all;
+        for (const auto& [path, file] : files_) {
+            all.insert(all.end(), file.faces.begin(), file.faces.end());
+        }
+        faces_ = FaceIndex(std::move(all));
+        facesStale_ = false;
     }
-    faces_ = FaceIndex(std::move(all));
+    return faces_;
 }
 
 }  // namespace glyphora

@@ -23,7 +23,7 @@ public:
     // Additions of the path in force.
     int count(const QString& path) const;
     // The faces of every file with an addition in force.
-    const FaceIndex& faces() const { return faces_; }
+    const FaceIndex& faces() const;
     // The face `index` of the file, while an addition of it is in force; null otherwise.
     const FaceRecord* face(const QString& path, int index) const;
 
@@ -35,10 +35,11 @@ private:
         std::vector<int> qtIds;  // one per addition, the last one undone first
         std::vector<FaceRecord> faces;
     };
-    void rebuildFaces();
-
     std::map<QString, File> files_;
-    FaceIndex faces_;
+    // Made again at the first look-up after the files changed, so that adding many files in a
+    // row indexes their faces once.
+    mutable FaceIndex faces_;
+    mutable bool facesStale_ = false;
 };
 
 }  // namespace glyphora

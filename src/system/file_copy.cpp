@@ -137,7 +137,7 @@ bool sameFileContent(const QString& a, const QString& b) {
 }
 
 bool copyFileWithoutReplacing(const QString& source, const QString& destination,
-                              const std::atomic<bool>* abort) {
+                              const std::atomic<bool>* abort, NameSync nameSync) {
     const Descriptor from(openForReading(encodeFileName(source)));
     if (!from.valid() || !isRegularFile(from.get())) {
         return false;
@@ -161,12 +161,14 @@ bool copyFileWithoutReplacing(const QString& source, const QString& destination,
         ::unlink(hidden.constData());
         return placing == Placing::NameTaken && sameFileContent(source, destination);
     }
-    syncFolder(encodeFileName(folder));
+    if (nameSync == NameSync::Now) {
+        syncFolder(encodeFileName(folder));
+    }
     return true;
 }
 
 bool moveFileWithoutReplacing(const QString& source, const QString& destination,
-                              const std::atomic<bool>* abort) {
+                              const std::atomic<bool>* abort, NameSync nameSync) {
     const QByteArray from = encodeFileName(source);
     const QByteArray to = encodeFileName(destination);
     if (isSameFile(from, to)) {
@@ -174,11 +176,13 @@ bool moveFileWithoutReplacing(const QString& source, const QString& destination,
     }
     switch (placeWithoutReplacing(from, to)) {
         case Placing::Placed:
-            syncFolder(encodeFileName(QFileInfo(destination).absolutePath()));
+            if (nameSync == NameSync::Now) {
+                syncFolder(encodeFileName(QFileInfo(destination).absolutePath()));
+            }
             return true;
         case Placing::NameTaken:
         case Placing::OtherFileSystem:
-            return copyFileWithoutReplacing(source, destination, abort) &&
+            return copyFileWithoutReplacing(source, destination, abort, nameSync) &&
                    ::unlink(from.constData()) == 0;
         case Placing::Failed:
             break;

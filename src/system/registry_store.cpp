@@ -22,10 +22,6 @@ struct Store {
     QJsonObject keys;
 };
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
-
 bool holdsOnlyStrings(const QJsonObject& values) {
     for (auto it = values.begin(); it != values.end(); ++it) {
         if (!it.value().isString()) {
@@ -86,7 +82,7 @@ QString keyName(const QString& root, const QString& path) {
 // The name under which `object` holds `name`, spelt as it is there.
 std::optional<QString> findName(const QJsonObject& object, const QString& name) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (sameName(it.key(), name)) {
+        if (sameRegistryName(it.key(), name)) {
             return it.key();
         }
     }
@@ -97,7 +93,7 @@ std::optional<QString> findName(const QJsonObject& object, const QString& name) 
 bool holdsKey(const QJsonObject& keys, const QString& name) {
     const QString prefix = name + u'\\';
     for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (sameName(it.key(), name) || it.key().startsWith(prefix, Qt::CaseInsensitive)) {
+        if (sameRegistryName(it.key(), name) || it.key().startsWith(prefix, Qt::CaseInsensitive)) {
             return true;
         }
     }
@@ -105,6 +101,10 @@ bool holdsKey(const QJsonObject& keys, const QString& name) {
 }
 
 }  // namespace
+
+bool sameRegistryName(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 RegistryStore::RegistryStore(QString storePath) : path_(std::move(storePath)) {}
 
@@ -158,15 +158,22 @@ bool RegistryStore::createKey(const QString& root, const QString& path) {
 
 bool RegistryStore::writeString(const QString& root, const QString& path, const QString& name,
                                 const QString& value) {
+    return writeStrings(root, path, {{name, value}});
+}
+
+bool RegistryStore::writeStrings(const QString& root, const QString& path,
+                                 const std::vector<std::pair<QString, QString>>& values) {
     Store store = loadStore(path_);
     const QString wanted = keyName(root, path);
     if (store.state != StoreState::Usable || !holdsKey(store.keys, wanted)) {
         return false;
     }
     const QString key = findName(store.keys, wanted).value_or(wanted);
-    QJsonObject values = store.keys.value(key).toObject();
-    values.insert(findName(values, name).value_or(name), value);
-    store.keys.insert(key, values);
+    QJsonObject held = store.keys.value(key).toObject();
+    for (const auto& [name, value] : values) {
+        held.insert(findName(held, name).value_or(name), value);
+    }
+    store.keys.insert(key, held);
     return saveStore(path_, store.keys);
 }
 

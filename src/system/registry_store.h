@@ -24,6 +24,8 @@
 // is lost.
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace glyphora {
 
@@ -37,6 +39,9 @@ inline constexpr char kFontsValueName[] = "Fonts";
 // The installed-fonts keys under HKEY_LOCAL_MACHINE: the first where it exists, else the second.
 inline constexpr char kNtFontsKey[] = R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)";
 inline constexpr char kWindowsFontsKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Fonts)";
+
+// Whether two key names or two value names name the same key or value.
+bool sameRegistryName(const QString& a, const QString& b);
 
 class RegistryStore {
   public:
@@ -64,6 +69,10 @@ class RegistryStore {
     // or the store could not be written.
     bool writeString(const QString& root, const QString& path, const QString& name,
                      const QString& value);
+    // Sets several values (name, text) of an existing key in one change of the store: all are
+    // written or, when the key is missing or the store could not be written, none is (false).
+    bool writeStrings(const QString& root, const QString& path,
+                      const std::vector<std::pair<QString, QString>>& values);
 
     // When the store file does not exist, creates it holding the Shell Folders key with its
     // "Fonts" value set to userFontsFolder(), and the empty key kNtFontsKey under

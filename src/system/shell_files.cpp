@@ -48,7 +48,8 @@ ShellFileResult finished(bool succeeded) {
     return {succeeded ? 0 : kShellFailed, false};
 }
 
-using PairOperation = bool (*)(const QString&, const QString&, const std::atomic<bool>*);
+using PairOperation = bool (*)(const QString&, const QString&, const std::atomic<bool>*,
+                               NameSync);
 
 ShellFileResult runOnPairs(const ShellFileRequest& request, PairOperation operation) {
     const std::optional<FilePairs> pairs =
@@ -57,7 +58,7 @@ ShellFileResult runOnPairs(const ShellFileRequest& request, PairOperation operat
         return {kShellBadRequest, false};
     }
     for (const auto& [source, destination] : *pairs) {
-        if (!operation(source, destination, request.abort)) {
+        if (!operation(source, destination, request.abort, request.nameSync)) {
             const bool aborted = request.abort != nullptr && request.abort->load();
             return {kShellFailed, aborted};
         }

@@ -22,6 +22,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "system/file_copy.h"
+
 namespace glyphora {
 
 // Operation codes.
@@ -41,6 +43,7 @@ struct ShellFileRequest {
     QByteArray to;    // destination paths in list form
     std::uint16_t flags = 0;
     const std::atomic<bool>* abort = nullptr;  // set to end the operation; may be absent
+    NameSync nameSync = NameSync::Now;          // who makes the new names durable (file_copy.h)
 };
 
 struct ShellFileResult {

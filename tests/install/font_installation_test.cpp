@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -404,6 +405,93 @@ TEST_F(FontInstallationTest, AnErrorThatEndsTheRunGivesThePageBackAndClosesTheDi
 
     EXPECT_EQ(in.log, (QStringList{"hold", "begin 2", "installed 1", "release", "end"}));
     EXPECT_FALSE(in.installation.installing());
+}
+
+// The first value of a run goes into the store at once, the others together when the loop ends:
+// however it ends, every font counted is recorded and added once the loop is over.
+TEST_F(FontInstallationTest, EveryFontCountedIsRecordedAndAddedHoweverTheLoopEnds) {
+    struct Case {
+        const char* how;
+        std::function<void(Installation&)> script;
+        QStringList installed;  // full names
+    };
+    const std::vector<Case> cases{
+        {"to its end", [](Installation&) {}, {"A Sans", "B Sans", "C Sans", "D Sans"}},
+        {"by a cancel",
+         [](Installation& in) { in.pump.at(3, [&in] { in.state.InstallCancelRequested = true; }); },
+         {"A Sans", "B Sans", "C Sans"}},
+        {"by an error",
+         [](Installation& in) {
+             in.pump.at(3, [] { throw std::runtime_error("list index out of bounds"); });
+         },
+         {"A Sans", "B Sans"}},
+    };
+    for (const Case& c : cases) {
+        Installation in(freshTestFolder());
+        for (const QString name : {"a", "b", "c", "d"}) {
+            in.select(name.toUpper() + " Sans", name + ".ttf");
+        }
+        c.script(in);
+
+        try {
+            in.installation.cmdInstallClick();
+        } catch (const std::runtime_error&) {
+        }
+
+        for (const QString name : {"A", "B", "C", "D"}) {
+            const QString fullName = name + " Sans";
+            const QString file = name.toLower() + ".ttf";
+            const bool installed = c.installed.contains(fullName);
+            EXPECT_EQ(in.value(fullName), installed ? file : QString())
+                << c.how << " " << file.toStdString();
+            EXPECT_EQ(in.wasAdded(file), installed) << c.how << " " << file.toStdString();
+        }
+        EXPECT_EQ(in.fonts.changedFolders(), QStringList{in.state.FontsFolder}) << c.how;
+    }
+}
+
+// When the values that wait cannot be written at the loop's end, each of their fonts is reported
+// then, in order, and not counted; their files stay in the fonts folder, not added.
+TEST_F(FontInstallationTest, ValuesThatCannotBeWrittenAtTheEndAreReportedThen) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    in.select("Gamma Sans", "gamma.ttf");
+    // After the first font: a store nobody may write is not replaced, not even by root.
+    in.pump.at(2, [this] { ::chmod(QFile::encodeName(in.registry.path()).constData(), 0444); });
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(3,
+                               {"installed 1", "installed 2", "installed 3",
+                                "warning: Unable to install font Beta Sans",
+                                "warning: Unable to install font Gamma Sans"},
+                               "Installed 1 font"));
+    EXPECT_EQ(in.value("Alpha Sans"), "alpha.ttf");
+    EXPECT_TRUE(in.value("Beta Sans").isNull());
+    EXPECT_TRUE(in.value("Gamma Sans").isNull());
+    EXPECT_EQ(folderEntries(in.state.FontsFolder),
+              (QStringList{"alpha.ttf", "beta.ttf", "gamma.ttf"}));
+    EXPECT_TRUE(in.wasAdded("alpha.ttf"));
+    EXPECT_FALSE(in.wasAdded("beta.ttf"));
+    EXPECT_FALSE(in.wasAdded("gamma.ttf"));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList{in.state.FontsFolder});
+}
+
+// A font whose value waits counts as installed for the rest of the loop: a second entry of the
+// same name is skipped with the notice.
+TEST_F(FontInstallationTest, AFontWhoseValueWaitsIsInstalledAlready) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    in.select("BETA SANS", "beta2.ttf");
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(3,
+                               {"installed 1", "installed 2",
+                                "information: The font \"BETA SANS\" is already installed"},
+                               "Installed 2 fonts"));
+    EXPECT_EQ(in.value("Beta Sans"), "beta.ttf");
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{"alpha.ttf", "beta.ttf"}));
 }
 
 // Sets an environment variable for as long as it lives.

@@ -123,6 +123,32 @@ TEST(RegistryStore, ChangesReplaceTheFileByRenamingANewOne) {
     EXPECT_EQ(folderEntries(folder), QStringList({"old-link", "registry.json"}));
 }
 
+TEST(RegistryStore, SeveralValuesGoInOneChange) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    ASSERT_TRUE(store.createKey(kMachine, kNtFontsKey));
+    ASSERT_TRUE(store.writeString(kMachine, kNtFontsKey, "Alpha (True Type)", "old.ttf"));
+    const QByteArray old = readBytes(store.path());
+    ASSERT_EQ(::link(QFile::encodeName(store.path()).constData(),
+                     QFile::encodeName(folder + "/old-link").constData()),
+              0);
+
+    ASSERT_TRUE(store.writeStrings(kMachine, kNtFontsKey,
+                                   {{"ALPHA (TRUE TYPE)", "alpha.ttf"},
+                                    {"Beta (True Type)", "beta.ttf"},
+                                    {"Gamma (True Type)", "gamma.ttf"}}));
+
+    EXPECT_EQ(readBytes(folder + "/old-link"), old) << "the store was replaced, not changed";
+    const QJsonObject keys = QJsonDocument::fromJson(readBytes(store.path())).object();
+    EXPECT_EQ(keys.value(QString(kMachine) + u'\\' + kNtFontsKey).toObject(),
+              (QJsonObject{{"Alpha (True Type)", "alpha.ttf"},
+                           {"Beta (True Type)", "beta.ttf"},
+                           {"Gamma (True Type)", "gamma.ttf"}}))
+        << "a value keeps the spelling it was created with";
+    EXPECT_FALSE(store.writeStrings(kMachine, kWindowsFontsKey, {{"Delta (True Type)", "d.ttf"}}));
+    EXPECT_FALSE(store.keyExists(kMachine, kWindowsFontsKey));
+}
+
 // A store that cannot be read or is not in the store's format reads as empty, and no change is
 // made to it: what it holds is not lost.
 class UnusableStore : public ::testing::TestWithParam<QByteArray> {};

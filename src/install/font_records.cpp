@@ -1,0 +1,46 @@
+#include "install/font_records.h"
+
+#include <algorithm>
+
+#include "install/font_installation.h"
+#include "system/file_descriptor.h"
+#include "system/file_names.h"
+
+namespace glyphora {
+
+FontRecords::FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder)
+    : registry_(registry), fontsKey_(std::move(fontsKey)), fontsFolder_(std::move(fontsFolder)) {}
+
+bool FontRecords::isInstalled(const QString& fullName) const {
+    const QString valueName = installedFontValueName(fullName);
+    return IsFontInstalled(registry_, fontsKey_, fullName) ||
+           std::any_of(waiting_.begin(), waiting_.end(), [&valueName](const auto& value) {
+               return sameRegistryName(value.first, valueName);
+           });
+}
+
+FontRecords::Recorded FontRecords::record(const QString& fullName, const QString& fileName) {
+    if (anyWritten_) {
+        waiting_.emplace_back(installedFontValueName(fullName), fileName);
+        return Recorded::Waiting;
+    }
+    syncFolder(encodeFileName(fontsFolder_));
+    if (!registry_.writeString(kHkeyLocalMachine, fontsKey_, installedFontValueName(fullName),
+                               fileName)) {
+        return Recorded::Failed;
+    }
+    anyWritten_ = true;
+    return Recorded::Written;
+}
+
+bool FontRecords::commit() {
+    if (waiting_.empty()) {
+        return true;
+    }
+    syncFolder(encodeFileName(fontsFolder_));
+    const bool written = registry_.writeStrings(kHkeyLocalMachine, fontsKey_, waiting_);
+    waiting_.clear();
+    return written;
+}
+
+}  // namespace glyphora
