@@ -48,16 +48,6 @@ const QStringList& similarFaces() {
     return similar;
 }
 
-}  // namespace
-
-void substituteDesignFaces() {
-    for (const char* face : {"MS Sans Serif", "System"}) {
-        QFont::insertSubstitutions(QString::fromLatin1(face), similarFaces());
-    }
-}
-
-namespace {
-
 // Whether the machine has a family of that name, in any case. QFontDatabase::hasFamily would
 // first run the name through fontconfig's whole configuration, which costs as much as a font
 // match for each name asked for; the family's styles are looked up in Qt's own table.
@@ -66,6 +56,12 @@ bool machineHasFamily(const QString& family) {
 }
 
 }  // namespace
+
+void substituteDesignFaces() {
+    for (const char* face : {"MS Sans Serif", "System"}) {
+        QFont::insertSubstitutions(QString::fromLatin1(face), similarFaces());
+    }
+}
 
 QString drawableDesignFace(const QString& face) {
     // Asking Qt for a family the machine lacks makes it search fontconfig's fallbacks for

@@ -14,12 +14,19 @@ struct FontSetDeleter {
 };
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
-QString stringOf(FcPattern* pattern, const char* object, int index = 0) {
+// The pattern's string for the object as its bytes, where the pattern keeps them; a view
+// without data when the pattern has none.
+std::string_view bytesOf(FcPattern* pattern, const char* object, int index = 0) {
     FcChar8* value = nullptr;
     if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch) {
         return {};
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(value));
+    return reinterpret_cast<const char*>(value);
+}
+
+QString stringOf(FcPattern* pattern, const char* object, int index = 0) {
+    const std::string_view bytes = bytesOf(pattern, object, index);
+    return bytes.data() == nullptr ? QString() : QString::fromUtf8(bytes.data(), bytes.size());
 }
 
 QStringList stringsOf(FcPattern* pattern, const char* object) {
@@ -58,12 +65,7 @@ struct FormatKind {
     int rank;
 };
 
-FormatKind kindOfFormat(FcPattern* pattern) {
-    FcChar8* value = nullptr;
-    if (FcPatternGetString(pattern, FC_FONTFORMAT, 0, &value) != FcResultMatch) {
-        return {0, 3};
-    }
-    const std::string_view format(reinterpret_cast<const char*>(value));
+FormatKind kindOfFormat(std::string_view format) {
     if (format == "TrueType") {
         return {TMPF_TRUETYPE | TMPF_VECTOR, 0};
     }
@@ -81,12 +83,11 @@ FormatKind kindOfFormat(FcPattern* pattern) {
 class SharedNames {
   public:
     QString of(FcPattern* pattern, const char* object) {
-        FcChar8* value = nullptr;
-        if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch) {
+        // The pattern's bytes stay where they are while the listing is read.
+        const std::string_view bytes = bytesOf(pattern, object);
+        if (bytes.data() == nullptr) {
             return {};
         }
-        // The pattern's bytes stay where they are while the listing is read.
-        const std::string_view bytes(reinterpret_cast<const char*>(value));
         auto it = names_.find(bytes);
         if (it == names_.end()) {
             it = names_.emplace(bytes, QString::fromUtf8(bytes.data(), bytes.size())).first;
@@ -105,7 +106,7 @@ FaceRecord faceFromPattern(FcPattern* pattern, SharedNames& names) {
     face.info.styleName = face.style.left(kMaxFaceNameLength);
     face.fullNames = stringsOf(pattern, FC_FULLNAME);
     face.info.fullName = face.fullNames.value(0);
-    const FormatKind kind = kindOfFormat(pattern);
+    const FormatKind kind = kindOfFormat(bytesOf(pattern, FC_FONTFORMAT));
     face.info.pitchAndFamily = kind.pitchAndFamily;
     face.formatRank = kind.rank;
     face.info.charSet = boolOf(pattern, FC_SYMBOL, false) ? SYMBOL_CHARSET : ANSI_CHARSET;
