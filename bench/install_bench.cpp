@@ -28,6 +28,7 @@
 #include "install/ui/installing_dialog.h"
 #include "controls/user_interaction.h"
 #include "paired_rounds.h"
+#include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
 #include "system/registry_store.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Font engines are made as the program makes them.
+    matchFontEnginesByFile();
     QApplication app(argc, argv);
     // Builds the corpus's cache once, outside every timing.
     QProcess::execute(QStringLiteral("fc-cache"), {QDir(corpus).absolutePath()});

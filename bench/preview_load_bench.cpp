@@ -34,6 +34,7 @@
 #include "install/truetype_names.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
 #include "controls/user_interaction.h"
 #include "name_floor.h"
@@ -183,6 +184,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Font engines are made as the program makes them.
+    matchFontEnginesByFile();
     QApplication app(argc, argv);
     const Options options = parseOptions(argc, argv);
     if (!options.folder.isEmpty()) {

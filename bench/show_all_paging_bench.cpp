@@ -45,6 +45,7 @@
 #include "controls/scroll_box.h"
 #include "bench_program.h"
 #include "paired_rounds.h"
+#include "platform/font_engine_match.h"
 #include "views/ui/view_pages.h"
 
 namespace {
@@ -150,6 +151,8 @@ Run measureInWindow(int argc, char** argv, const QString& work, bool atKeyRepeat
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Font engines are made as the program makes them.
+    matchFontEnginesByFile();
     QApplication app(argc, argv);
 
     bench::BenchProgram program(work + "/");

@@ -21,6 +21,7 @@
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
+#include "platform/font_engine_match.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
 
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Font engines are made as the program makes them.
+    glyphora::matchFontEnginesByFile();
     QApplication app(argc, argv);
     QStringList families = QFontDatabase::families();
     families.removeIf([](const QString& family) { return QFontDatabase::isPrivateFamily(family); });

@@ -36,6 +36,7 @@
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
 #include "bench_program.h"
+#include "platform/font_engine_match.h"
 #include "platform/qfont_for_face.h"
 #include "paired_rounds.h"
 
@@ -83,6 +84,7 @@ private:
 // The role of a child: start Glyphora as the program does, up to the main window's first paint.
 int runGlyphora(int argc, char** argv, const QString& programFolder) {
     synthesizeBoldAtEverySize();
+    matchFontEnginesByFile();
     bench::SilentBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
     auto* frmSplash = new TfrmSplash;

@@ -83,25 +83,6 @@ TEST(FontconfigFontServices, PostScriptOutlinesAreVectorButNotTrueType) {
     }
 }
 
-// A bitmap font in BDF, the simplest format FreeType reads: one 6 x 10 character.
-QString writeBitmapFont(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-        return path;
-    }
-    file.write(
-        "STARTFONT 2.1\n"
-        "FONT -glyt-Glyt Bitmap-Medium-R-Normal--10-100-75-75-C-60-ISO10646-1\n"
-        "SIZE 10 75 75\nFONTBOUNDINGBOX 6 10 0 -2\nSTARTPROPERTIES 8\n"
-        "FAMILY_NAME \"Glyt Bitmap\"\nWEIGHT_NAME \"Medium\"\nSLANT \"R\"\n"
-        "PIXEL_SIZE 10\nFONT_ASCENT 8\nFONT_DESCENT 2\n"
-        "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 1\n"
-        "STARTCHAR A\nENCODING 65\nSWIDTH 600 0\nDWIDTH 6 0\nBBX 6 10 0 -2\nBITMAP\n"
-        "00\n30\n48\n84\n84\nFC\n84\n84\n00\n00\nENDCHAR\nENDFONT\n");
-    return path;
-}
-
 struct FormatCase {
     const char* file;
     int pitchAndFamily;
@@ -112,7 +93,7 @@ class FontconfigFormat : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FontconfigFormat, OutlineFormatGivesTheTypeBits) {
     QString path = QString::fromLatin1(GetParam().file);
     if (path == "bitmap") {
-        path = writeBitmapFont(
+        path = test::writeTestBitmapFont(
             QDir(SealedEnvironment::instance().makeFolder("format")).filePath("glyt.bdf"));
     }
     if (!QFile::exists(path)) {
@@ -132,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"bitmap", 0}));
 
 TEST(FontconfigFontServices, BitmapFontIsNeitherVectorNorScalable) {
-    const QString path = writeBitmapFont(
+    const QString path = test::writeTestBitmapFont(
         QDir(SealedEnvironment::instance().makeFolder("bitmap")).filePath("glyt.bdf"));
     FontconfigFontServices fonts;
     ASSERT_TRUE(fonts.addFontFile(path));

@@ -452,12 +452,33 @@ QByteArray makeTestFont(const TestFontSpec& layout) {
     });
 }
 
-QString writeTestFont(const QString& path, const TestFontSpec& layout) {
+namespace {
+
+QString writeFontFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(makeTestFont(layout)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         throw std::runtime_error("cannot write the test font " + path.toStdString());
     }
     return path;
+}
+
+}  // namespace
+
+QString writeTestFont(const QString& path, const TestFontSpec& layout) {
+    return writeFontFile(path, makeTestFont(layout));
+}
+
+QString writeTestBitmapFont(const QString& path) {
+    return writeFontFile(
+        path,
+        "STARTFONT 2.1\n"
+        "FONT -glyt-Glyt Bitmap-Medium-R-Normal--10-100-75-75-C-60-ISO10646-1\n"
+        "SIZE 10 75 75\nFONTBOUNDINGBOX 6 10 0 -2\nSTARTPROPERTIES 8\n"
+        "FAMILY_NAME \"Glyt Bitmap\"\nWEIGHT_NAME \"Medium\"\nSLANT \"R\"\n"
+        "PIXEL_SIZE 10\nFONT_ASCENT 8\nFONT_DESCENT 2\n"
+        "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 1\n"
+        "STARTCHAR A\nENCODING 65\nSWIDTH 600 0\nDWIDTH 6 0\nBBX 6 10 0 -2\nBITMAP\n"
+        "00\n30\n48\n84\n84\nFC\n84\n84\n00\n00\nENDCHAR\nENDFONT\n");
 }
 
 }  // namespace glyphora::test

@@ -36,4 +36,9 @@ inline constexpr char kMachineCollection[] = "/usr/share/fonts/truetype/wqy/wqy-
 // Writes the font to `path` and returns the path; throws std::runtime_error when it cannot.
 QString writeTestFont(const QString& path, const TestFontSpec& layout);
 
+// Writes a bitmap font in BDF, the simplest format FreeType reads, to `path` and returns the
+// path: family "Glyt Bitmap", one 6 x 10 character at 10 pixels. Throws std::runtime_error
+// when it cannot.
+QString writeTestBitmapFont(const QString& path);
+
 }  // namespace glyphora::test

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "platform/font_engine_match.h"
 #include "platform/qfont_for_face.h"
 #include "support/sealed_environment.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     glyphora::synthesizeBoldAtEverySize();
+    glyphora::matchFontEnginesByFile();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphora"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -17,6 +17,7 @@
 #include "controls/user_interaction.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
+#include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/help_viewer.h"
 #include "platform/qfont_for_face.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         return answerWithoutWindow(early);
     }
     synthesizeBoldAtEverySize();
+    matchFontEnginesByFile();
     QtMessageBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
     const StartRequest request = readCommandLine(QCoreApplication::arguments().mid(1));
