@@ -28,8 +28,8 @@ MainformFixture::MainformFixture() {
 
 MainformFixture::~MainformFixture() = default;
 
-TfrmMain& MainformFixture::start() {
-    MainformServices services{
+MainformServices MainformFixture::services() {
+    return {
         fonts,
         *printers,
         printSetup,
@@ -41,7 +41,10 @@ TfrmMain& MainformFixture::start() {
         [this] { return screenWidth; },
         [this]() -> PrinterDevice& { return *printer; },
     };
-    window = std::make_unique<TfrmMain>(services);
+}
+
+TfrmMain& MainformFixture::start() {
+    window = std::make_unique<TfrmMain>(services());
     window->show();
     printing = std::make_unique<TfrmPrinting>(window.get());
     window->setPrintingDialog(printing.get());

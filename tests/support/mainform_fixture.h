@@ -24,6 +24,8 @@ struct MainformFixture {
     // Makes the window (running its creation) and shows it (running its first showing), then
     // the print progress dialog, hidden.
     TfrmMain& start();
+    // The services a window of the fixture is made with.
+    MainformServices services();
 
     FakeFontServices fonts;
     std::unique_ptr<FakePrinterServices> printers;

@@ -12,10 +12,10 @@ ProgramWindows::ProgramWindows(MainformServices services)
 }
 
 void ProgramWindows::dismissSplashWhenShown(TfrmSplash* frmSplash) {
-    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash, [frmSplash] {
-        frmSplash->hide();
-        frmSplash->deleteLater();
-    });
+    // Removed at once rather than at the event loop's next turn: its window and its picture
+    // are freed before the main window's first paint takes memory of its own.
+    QObject::connect(&frmMain, &TfrmMain::splashNoLongerNeeded, frmSplash,
+                     [frmSplash] { delete frmSplash; });
 }
 
 }  // namespace glyphora

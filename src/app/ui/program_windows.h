@@ -15,7 +15,8 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    // Hides and removes the splash window once the main window no longer needs it.
+    // Removes the splash window once the main window no longer needs it: when the main window
+    // is first shown, before its first paint.
     void dismissSplashWhenShown(TfrmSplash* frmSplash);
 
     TfrmMain frmMain;

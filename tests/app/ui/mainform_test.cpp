@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -19,6 +20,7 @@
 
 #include "app/ui/glyphora_application.h"
 #include "app/ui/main_page.h"
+#include "app/ui/program_windows.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
 #include "install/ui/install_page.h"
@@ -86,6 +88,19 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_EQ(w.tabFontMap->grdFontMap->verticalHeader()->defaultSectionSize(),
               (w.tabFontMap->grdFontMap->height() - 6) / 7);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
+}
+
+TEST(MainformStartTest, TheSplashIsGoneOnceTheMainWindowShowsBeforeItsFirstPaint) {
+    MainformFixture f;
+    auto* splash = new TfrmSplash;
+    splash->show();
+    const QPointer<TfrmSplash> watched(splash);
+    ProgramWindows windows(f.services());
+    windows.dismissSplashWhenShown(splash);
+    EXPECT_FALSE(watched.isNull()) << "the splash stays while the windows are made";
+    // Showing runs the window's first showing; its paint waits for the event loop.
+    windows.frmMain.show();
+    EXPECT_TRUE(watched.isNull());
 }
 
 TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
