@@ -34,7 +34,7 @@ QString AddedFontFiles::normalPath(const QString& path) {
 bool AddedFontFiles::add(const QString& path) {
     const QString key = normalPath(path);
     auto known = files_.find(key);
-    std::vector<FaceRecord> faces;
+    FaceRecords faces;
     if (known == files_.end()) {
         if (!fontFileComplete(key)) {
             return false;
@@ -92,7 +92,7 @@ const FaceRecord* AddedFontFiles::face(const QString& path, int index) const {
 
 const FaceIndex& AddedFontFiles::faces() const {
     if (facesStale_) {
-        std::vector<FaceRecord> all;
+        FaceRecords all;
         for (const auto& [path, file] : files_) {
             all.insert(all.end(), file.faces.begin(), file.faces.end());
         }

@@ -33,7 +33,7 @@ public:
 private:
     struct File {
         std::vector<int> qtIds;  // one per addition, the last one undone first
-        std::vector<FaceRecord> faces;
+        FaceRecords faces;
     };
     std::map<QString, File> files_;
     // Made again at the first look-up after the files changed, so that adding many files in a

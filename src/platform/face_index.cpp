@@ -2,7 +2,7 @@
 
 namespace glyphora {
 
-FaceIndex::FaceIndex(std::vector<FaceRecord> faces) : faces_(std::move(faces)) {
+FaceIndex::FaceIndex(FaceRecords faces) : faces_(std::move(faces)) {
     // Each spelling of a family is folded once, not once for each of its faces.
     QHash<QString, QString> keys;
     for (const FaceRecord& face : faces_) {

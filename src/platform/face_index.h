@@ -13,7 +13,7 @@ namespace glyphora {
 class FaceIndex {
 public:
     FaceIndex() = default;
-    explicit FaceIndex(std::vector<FaceRecord> faces);
+    explicit FaceIndex(FaceRecords faces);
     FaceIndex(FaceIndex&&) = default;
     FaceIndex& operator=(FaceIndex&&) = default;
     FaceIndex(const FaceIndex&) = delete;
@@ -32,7 +32,7 @@ private:
     // index is made at the first such look-up.
     void indexFullNames() const;
 
-    std::vector<FaceRecord> faces_;  // never changed after construction: the maps point into it
+    FaceRecords faces_;  // never changed after construction: the maps point into it
     QHash<QString, std::vector<const FaceRecord*>> families_;
     mutable QHash<QString, const FaceRecord*> fullNames_;
     mutable bool fullNamesIndexed_ = false;

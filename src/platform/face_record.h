@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <vector>
 
 #include "system/font_services.h"
@@ -22,6 +23,12 @@ struct FaceRecord {
     bool scalable = true;
     int formatRank = 0;  // preferred file format first: TrueType, CFF, Type 1, the rest
 };
+
+// A list of faces, kept in small blocks that never move once made. The face list is read just
+// after Qt has read and let go of its own copy of fontconfig's list, and blocks this small fit
+// in the memory that copy leaves free; one array of thousands of records would take fresh
+// memory of its own.
+using FaceRecords = std::deque<FaceRecord>;
 
 // A face name as it is compared: cut to 31 characters, case folded.
 QString faceKey(const QString& name);

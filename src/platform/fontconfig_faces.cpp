@@ -122,12 +122,11 @@ FaceRecord faceFromPattern(FcPattern* pattern, SharedNames& names) {
     return face;
 }
 
-std::vector<FaceRecord> facesOfSet(const FcFontSet* set) {
-    std::vector<FaceRecord> faces;
+FaceRecords facesOfSet(const FcFontSet* set) {
+    FaceRecords faces;
     if (set == nullptr) {
         return faces;
     }
-    faces.reserve(static_cast<size_t>(set->nfont));
     SharedNames names;
     for (int i = 0; i < set->nfont; ++i) {
         FaceRecord face = faceFromPattern(set->fonts[i], names);
@@ -145,7 +144,7 @@ FaceRecord faceFromPattern(FcPattern* pattern) {
     return faceFromPattern(pattern, names);
 }
 
-std::vector<FaceRecord> listFaces(FcConfig* config) {
+FaceRecords listFaces(FcConfig* config) {
     if (config == nullptr) {
         return {};
     }
@@ -154,7 +153,7 @@ std::vector<FaceRecord> listFaces(FcConfig* config) {
     return facesOfSet(FcConfigGetFonts(config, FcSetSystem));
 }
 
-std::vector<FaceRecord> queryFontFile(const QString& path) {
+FaceRecords queryFontFile(const QString& path) {
     const QByteArray file = encodeFileName(path);
     const FontSetPtr set(FcFontSetCreate());
     int count = 0;

@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QString>
-#include <vector>
 
 #include "platform/face_record.h"
 
@@ -16,10 +15,10 @@ namespace glyphora {
 FaceRecord faceFromPattern(FcPattern* pattern);
 
 // Every font the configuration offers, from one listing.
-std::vector<FaceRecord> listFaces(FcConfig* config);
+FaceRecords listFaces(FcConfig* config);
 
 // The faces in a font file (every face of a collection); empty when FreeType cannot read it
 // or it names no family.
-std::vector<FaceRecord> queryFontFile(const QString& path);
+FaceRecords queryFontFile(const QString& path);
 
 }  // namespace glyphora

@@ -99,7 +99,7 @@ TEST_P(FontconfigFormat, OutlineFormatGivesTheTypeBits) {
     if (!QFile::exists(path)) {
         GTEST_SKIP() << path.toStdString() << " is not installed";
     }
-    const std::vector<FaceRecord> faces = queryFontFile(path);
+    const FaceRecords faces = queryFontFile(path);
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces[0].info.pitchAndFamily, GetParam().pitchAndFamily);
 }

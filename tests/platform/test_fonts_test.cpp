@@ -101,7 +101,7 @@ TEST_P(TestFontWriterQuery, FontconfigReadsTheFaceAsWritten) {
     const QueryCase& c = GetParam();
     const QString folder = test::SealedEnvironment::instance().makeFolder("writer_query");
     const QString path = test::writeTestFont(QDir(folder).filePath("face.ttf"), c.layout);
-    const std::vector<FaceRecord> faces = queryFontFile(path);
+    const FaceRecords faces = queryFontFile(path);
     ASSERT_EQ(faces.size(), 1u);
     const FaceInfo& face = faces[0].info;
     EXPECT_EQ(face.family, c.layout.family);
