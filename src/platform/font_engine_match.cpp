@@ -68,7 +68,8 @@ FcPattern* preparedFaceNamedBy(FcConfig* config, FcPattern* pattern) {
 
 }  // namespace glyphora
 
-// Every FcFontMatch of the process comes here first.
+// The program's own FcFontMatch: the dynamic linker binds the calls of Qt (and of every other
+// library) to this definition in the program before fontconfig's.
 extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* pattern, FcResult* result) {
     if (glyphora::matchByFile) {
         if (FcPattern* face = glyphora::preparedFaceNamedBy(config, pattern)) {
