@@ -8,9 +8,16 @@
 namespace glyphora {
 namespace {
 
-// The control's own style: no frame around the pages, which fill the whole pane.
+// The control's own style: no frame around the pages, which fill the whole pane, and tabs of
+// a least width with a padding around their captions. The tabs are sized here rather than by a
+// style sheet, which would bring the whole style sheet engine into the program for two figures.
 class BorderlessPaneStyle : public QProxyStyle {
   public:
+    BorderlessPaneStyle(int minimumTabWidth, int verticalPadding, int horizontalPadding)
+        : minimumTabWidth_(minimumTabWidth),
+          verticalPadding_(verticalPadding),
+          horizontalPadding_(horizontalPadding) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_FrameTabWidget) {
@@ -24,12 +31,36 @@ class BorderlessPaneStyle : public QProxyStyle {
         }
         return QProxyStyle::subElementRect(element, option, widget);
     }
-    // The pane starts below the tabs rather than under their lower edge.
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        return metric == PM_TabBarBaseOverlap ? 0
-                                              : QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        // The pane starts below the tabs rather than under their lower edge.
+        case PM_TabBarBaseOverlap:
+        // A caption has only the padding below around it, and stays in place when its tab is
+        // chosen.
+        case PM_TabBarTabHSpace:
+        case PM_TabBarTabVSpace:
+        case PM_TabBarTabShiftHorizontal:
+        case PM_TabBarTabShiftVertical:
+            return 0;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
+    // A tab is its caption, at least the least width wide, with the padding on each side.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        if (type != CT_TabBarTab) {
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        }
+        return {std::max(contents.width(), minimumTabWidth_) + 2 * horizontalPadding_,
+                contents.height() + 2 * verticalPadding_};
+    }
+
+  private:
+    int minimumTabWidth_;
+    int verticalPadding_;
+    int horizontalPadding_;
 };
 
 }  // namespace
@@ -60,13 +91,10 @@ void PageControl::setEnteringAllowed(QWidget* page, bool allowed) {
 
 void PageControl::setBorderlessPages(int minimumTabWidth, int verticalPadding,
                                      int horizontalPadding) {
-    auto* style = new BorderlessPaneStyle;
+    auto* style = new BorderlessPaneStyle(minimumTabWidth, verticalPadding, horizontalPadding);
     style->setParent(this);
     setStyle(style);
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; padding: %2px %3px; }")
-                                .arg(minimumTabWidth)
-                                .arg(verticalPadding)
-                                .arg(horizontalPadding));
+    tabBar()->setStyle(style);
 }
 
 void PageControl::updateTabs() {
