@@ -97,6 +97,31 @@ void PageControl::setBorderlessPages(int minimumTabWidth, int verticalPadding,
     tabBar()->setStyle(style);
 }
 
+void PageControl::makeWhenFirstEntered(QWidget* page, std::function<void()> make) {
+    waitingPages_.push_back({page, std::move(make)});
+}
+
+void PageControl::makePage(QWidget* page) {
+    const auto waiting = std::find_if(waitingPages_.begin(), waitingPages_.end(),
+                                      [page](const WaitingPage& w) { return w.page == page; });
+    if (waiting == waitingPages_.end()) {
+        return;
+    }
+    const std::function<void()> make = std::move(waiting->make);
+    waitingPages_.erase(waiting);
+    make();
+    if (!page->isVisible()) {
+        return;
+    }
+    // Controls made inside a page already shown stay hidden until shown themselves; those the
+    // maker hid on purpose stay hidden.
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            control->show();
+        }
+    }
+}
+
 void PageControl::updateTabs() {
     for (int i = 0; i < count(); ++i) {
         const bool enterable =
@@ -106,6 +131,7 @@ void PageControl::updateTabs() {
 }
 
 void PageControl::onCurrentChanged(int index) {
+    makePage(widget(index));
     const int left = previousIndex_;
     previousIndex_ = index;
     if (silent_ || left == index) {

@@ -1,10 +1,12 @@
 #pragma once
 // A page control with the first platform's two events: Changing, raised before the user moves
 // to another page (with the page being left), and Change, raised after it. A page that the
-// program itself makes active raises neither.
+// program itself makes active raises neither. A page may have its controls made only when it
+// is first entered.
 
 #include <QPointer>
 #include <QTabWidget>
+#include <functional>
 #include <vector>
 
 namespace glyphora {
@@ -35,6 +37,12 @@ public:
     // least `minimumTabWidth` pixels wide with the given padding. Only the control and its tab
     // bar are styled for it: the pages keep the application's style.
     void setBorderlessPages(int minimumTabWidth, int verticalPadding, int horizontalPadding);
+    // Leaves `page` an empty sheet until it is first made active (by the user or the program)
+    // or makePage asks for it; `make` then makes its controls, once, before anything else
+    // happens on entering it, and before it is painted.
+    void makeWhenFirstEntered(QWidget* page, std::function<void()> make);
+    // Makes `page`'s controls now if they are still waiting to be made.
+    void makePage(QWidget* page);
 
 signals:
     void Changing(QWidget* pageLeft);
@@ -45,6 +53,11 @@ private:
     // Enables each tab as the two rules above say.
     void updateTabs();
 
+    struct WaitingPage {
+        QPointer<QWidget> page;
+        std::function<void()> make;
+    };
+    std::vector<WaitingPage> waitingPages_;
     bool leavingAllowed_ = true;
     std::vector<QPointer<QWidget>> notEnterable_;
     int previousIndex_ = -1;

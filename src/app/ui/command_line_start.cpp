@@ -32,7 +32,7 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     if (request.folder.isEmpty()) {
         return;
     }
-    InstallPage& page = *window.tabInstall;
+    InstallPage& page = window.installPage();
     InstallPageHandlers& handlers = window.installHandlers();
     window.PageControl1->setCurrentWidget(&page);
     page.Filter1->setFilterIndex(request.fileType);

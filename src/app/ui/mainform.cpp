@@ -103,14 +103,6 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
                                                  services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
                                                *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
-    installHandlers_ = std::make_unique<InstallPageHandlers>(
-        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
-        *PageControl1);
-    installCommand_ = std::make_unique<InstallCommand>(
-        state_, *tabInstall, *catalogue_,
-        InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
-                        services_.messages, services_.pump},
-        *PageControl1);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
@@ -152,6 +144,45 @@ void TfrmMain::buildPages() {
         setBackground(PageControl1->widget(i), kSilver);
     }
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
+    // Its controls, and the folder listing they start with, are made when it is first needed.
+    PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
+}
+
+InstallPage& TfrmMain::installPage() {
+    PageControl1->makePage(tabInstall);
+    return *tabInstall;
+}
+
+void TfrmMain::makeInstallPage() {
+    tabInstall->makeControls();
+    installHandlers_ = std::make_unique<InstallPageHandlers>(
+        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
+        *PageControl1);
+    installCommand_ = std::make_unique<InstallCommand>(
+        state_, *tabInstall, *catalogue_,
+        InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
+                        services_.messages, services_.pump},
+        *PageControl1);
+    installCommand_->installation.setProgress(installing_);
+    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
+        runGuarded(services_.messages, handler);
+    });
+    handle(tabInstall->cmdInstall, &QPushButton::clicked,
+           [this] { installCommand_->cmdInstallClick(); });
+    handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
+
+    QFont previewFont = tabInstall->memDispPreview->font();
+    previewFont.setPointSize(12);
+    tabInstall->memDispPreview->setFont(previewFont);
+    if (previewSampleText_) {
+        showPreviewSampleText();
+    }
+    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
+}
+
+void TfrmMain::showPreviewSampleText() {
+    tabInstall->memDispPreview->setPlainText(*previewSampleText_);
+    setTextColour(tabInstall->memDispPreview, Qt::white);
 }
 
 void TfrmMain::buildViews() {
@@ -227,13 +258,6 @@ void TfrmMain::connectHandlers() {
     ShowAllPage& all = *tabShowAll;
     handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
     handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
-
-    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
-        runGuarded(services_.messages, handler);
-    });
-    handle(tabInstall->cmdInstall, &QPushButton::clicked,
-           [this] { installCommand_->cmdInstallClick(); });
-    handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
 }
 
 QString TfrmMain::helpFile() const {
@@ -250,9 +274,6 @@ void TfrmMain::FormCreate() {
     sampleFont.setBold(false);
     sampleFont.setItalic(false);
     tabMain->memDispFont->setFont(sampleFont);
-    QFont previewFont = tabInstall->memDispPreview->font();
-    previewFont.setPointSize(12);
-    tabInstall->memDispPreview->setFont(previewFont);
 
     state_.HeadingFontName = QStringLiteral("Arial");
     tabLargeSample->memLargeSample->setPlainText(memoLines(largeSampleLines()));
@@ -274,7 +295,6 @@ void TfrmMain::FormCreate() {
     fontMapView_->fillGrid();
 
     PageControl1->setActivePage(tabMain);
-    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
     state_.PrintAddedFonts.clear();
 
     RegistryStore registry(services_.registryStorePath);
@@ -294,9 +314,10 @@ void TfrmMain::FormShow() {
     loadSampleTexts();
     tabLargeSample->memLargeSample->setPlainText(
         memoLines(largeSampleLines() + tabEdit->txtSample->text()));
-    tabInstall->memDispPreview->setPlainText(
-        memoLines(alphabetSampleText(tabEdit->txtSample->text())));
-    setTextColour(tabInstall->memDispPreview, Qt::white);
+    previewSampleText_ = memoLines(alphabetSampleText(tabEdit->txtSample->text()));
+    if (tabInstall->memDispPreview != nullptr) {
+        showPreviewSampleText();
+    }
     state_.SampleLines[2] = tabEdit->txtSample->text();
     state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
     fontMapView_->fitRowHeight();
@@ -386,13 +407,17 @@ void TfrmMain::cmdHeadingFontClick() {
 
 void TfrmMain::FormClose() {
     const WaitCursor wait;
-    installHandlers_->sample.RemovePreviewSampleFont();
+    if (installHandlers_ != nullptr) {
+        installHandlers_->sample.RemovePreviewSampleFont();
+    }
     RemovePrintAddedFonts();
 }
 
 void TfrmMain::setInstallingDialog(TfrmInstalling* installing) {
     installing_ = installing;
-    installCommand_->installation.setProgress(installing);
+    if (installCommand_ != nullptr) {
+        installCommand_->installation.setProgress(installing);
+    }
 }
 
 void TfrmMain::Exit1Click() { close(); }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "app/mainform_state.h"
@@ -73,8 +74,16 @@ public:
     LargeSampleView& largeSampleView() { return *largeSampleView_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
-    InstallPageHandlers& installHandlers() { return *installHandlers_; }
-    InstallCommand& installCommand() { return *installCommand_; }
+    // The Preview/Install page with its controls, made now if the page has not been entered.
+    InstallPage& installPage();
+    InstallPageHandlers& installHandlers() {
+        installPage();
+        return *installHandlers_;
+    }
+    InstallCommand& installCommand() {
+        installPage();
+        return *installCommand_;
+    }
 
     // The help document beside the program, else the one of the installation.
     QString helpFile() const;
@@ -122,6 +131,11 @@ private:
     void buildMenus();
     void buildViews();
     void connectHandlers();
+    // The Preview/Install page's controls and handlers, with the texts and the folder that the
+    // start gives them.
+    void makeInstallPage();
+    // The preview sample's text and colour, from the sample text that the window was shown with.
+    void showPreviewSampleText();
     // Raises GlyphoraError when no print progress dialog has been set.
     void requirePrintingDialog() const;
     // Connects a signal to a handler that runs inside the default error report.
@@ -147,6 +161,7 @@ private:
     std::unique_ptr<InstallCommand> installCommand_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
     QString settingsFile_;
+    std::optional<QString> previewSampleText_;
     bool formShowDone_ = false;
 };
 

@@ -74,11 +74,15 @@ SpinEdit* makeSizeBox(QWidget* parent, const char* name, int value, int x, int y
 InstallPage::InstallPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabInstall"));
     setFont(controlFont(true));
+}
+
+void InstallPage::makeControls() {
     buildFolderArea();
     buildLists();
     buildSamplePane();
     buildCommandButtons();
     buildLoadingBar();
+    placeLoadingBar();
 }
 
 void InstallPage::buildFolderArea() {
@@ -193,6 +197,12 @@ void InstallPage::buildLoadingBar() {
 
 void InstallPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (pnlLoading != nullptr) {
+        placeLoadingBar();
+    }
+}
+
+void InstallPage::placeLoadingBar() {
     // The loading bar keeps to the bottom of the page, across its whole width.
     const int barHeight = designToScreen(kLoadingBarHeight);
     pnlLoading->setGeometry(0, height() - barHeight, width(), barHeight);

@@ -2,7 +2,8 @@
 // The controls of the Preview/Install page, laid out at their design places: the drive, folder
 // and file choosers, the available and selected lists with the buttons between them, the
 // sample pane, the Install and Print buttons and the loading bar. Handlers live in the page's
-// own classes (folder browsing, preview loading, list moves, the sample pane).
+// own classes (folder browsing, preview loading, list moves, the sample pane). The page is made
+// as an empty sheet; its controls are made by makeControls, when the page is first needed.
 
 #include <QWidget>
 
@@ -27,44 +28,47 @@ class InstallPage : public QWidget {
   public:
     explicit InstallPage(QWidget* parent = nullptr);
 
-    QLabel* Label21;
-    QFrame* Bevel1;
-    QLabel* Label24;
-    DirectoryListBox* Dir1;
-    DriveComboBox* Drive1;
-    QLabel* lblFontFiles;
-    FileListBox* File1;
-    FilterComboBox* Filter1;
-    QPushButton* cmdPreview;
-    QFrame* Bevel4;
+    // Makes the controls; until then every control below is null.
+    void makeControls();
 
-    QLabel* lblPAvailable;
-    QLabel* lblPSelected;
-    PreviewListBox* lstPreview2;
-    QFrame* Panel7;
-    PreviewListBox* lstPreview;
-    QFrame* Panel8;
-    PreviewListBox* lstSelected;
-    QToolButton* cmdAdd;
-    QToolButton* cmdAddAll;
-    QToolButton* cmdRemove;
-    QToolButton* cmdRemoveAll;
+    QLabel* Label21 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label24 = nullptr;
+    DirectoryListBox* Dir1 = nullptr;
+    DriveComboBox* Drive1 = nullptr;
+    QLabel* lblFontFiles = nullptr;
+    FileListBox* File1 = nullptr;
+    FilterComboBox* Filter1 = nullptr;
+    QPushButton* cmdPreview = nullptr;
+    QFrame* Bevel4 = nullptr;
 
-    QLabel* lblPreviewSample;
-    QFrame* Panel9;
-    QPlainTextEdit* memDispPreview;
-    QLabel* Label22;
-    SpinEdit* spnPreviewSize;
+    QLabel* lblPAvailable = nullptr;
+    QLabel* lblPSelected = nullptr;
+    PreviewListBox* lstPreview2 = nullptr;
+    QFrame* Panel7 = nullptr;
+    PreviewListBox* lstPreview = nullptr;
+    QFrame* Panel8 = nullptr;
+    PreviewListBox* lstSelected = nullptr;
+    QToolButton* cmdAdd = nullptr;
+    QToolButton* cmdAddAll = nullptr;
+    QToolButton* cmdRemove = nullptr;
+    QToolButton* cmdRemoveAll = nullptr;
 
-    QPushButton* cmdInstall;
-    QPushButton* cmdPreviewPrint;
-    QLabel* Label26;
-    SpinEdit* spnPreviewPrintSize;
+    QLabel* lblPreviewSample = nullptr;
+    QFrame* Panel9 = nullptr;
+    QPlainTextEdit* memDispPreview = nullptr;
+    QLabel* Label22 = nullptr;
+    SpinEdit* spnPreviewSize = nullptr;
 
-    QFrame* pnlLoading;
-    QLabel* lblLoading;
-    Gauge* gaugeLoading;
-    QPushButton* cmdPreviewCancel;
+    QPushButton* cmdInstall = nullptr;
+    QPushButton* cmdPreviewPrint = nullptr;
+    QLabel* Label26 = nullptr;
+    SpinEdit* spnPreviewPrintSize = nullptr;
+
+    QFrame* pnlLoading = nullptr;
+    QLabel* lblLoading = nullptr;
+    Gauge* gaugeLoading = nullptr;
+    QPushButton* cmdPreviewCancel = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +79,7 @@ class InstallPage : public QWidget {
     void buildSamplePane();
     void buildCommandButtons();
     void buildLoadingBar();
+    void placeLoadingBar();
 };
 
 }  // namespace glyphora

@@ -161,7 +161,7 @@ TEST_P(CommandLineStart, ShowsTheFolderAndSelectsTheFiles) {
         parseCommandLine(folders.expand(c.arguments), QDir::rootPath(), probePath);
     openStartRequest(window, request);
 
-    InstallPage& page = *window.tabInstall;
+    InstallPage& page = window.installPage();
     QWidget* expectedPage = c.onInstallPage ? static_cast<QWidget*>(&page) : window.tabMain;
     EXPECT_EQ(window.PageControl1->currentWidget(), expectedPage);
     const QString folder = folders.expand(QString::fromUtf8(c.folder));

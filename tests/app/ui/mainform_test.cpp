@@ -17,10 +17,12 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "app/ui/glyphora_application.h"
 #include "app/ui/main_page.h"
 #include "app/ui/program_windows.h"
+#include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
 #include "install/ui/install_page.h"
@@ -77,7 +79,8 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n"
               "1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.tabInstall->memDispPreview->toPlainText(),
+    // The Preview/Install page, made later, starts with the text the window was shown with.
+    EXPECT_EQ(w.installPage().memDispPreview->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
               "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.tabInstall->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
@@ -101,6 +104,44 @@ TEST(MainformStartTest, TheSplashIsGoneOnceTheMainWindowShowsBeforeItsFirstPaint
     // Showing runs the window's first showing; its paint waits for the event loop.
     windows.frmMain.show();
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    InstallPage& page = *w.tabInstall;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+
+    QTabBar& bar = *w.PageControl1->tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
+    // The controls show as on a page made before it was shown (the loading bar and the hidden
+    // list stay hidden); the bar keeps its place at the bottom of the page.
+    const auto hiddenControls = [](const QWidget& shown) {
+        QStringList hidden;
+        for (QWidget* control : shown.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible()) {
+                hidden << control->objectName();
+            }
+        }
+        return hidden;
+    };
+    InstallPage madeFirst;
+    madeFirst.makeControls();
+    madeFirst.show();
+    EXPECT_EQ(hiddenControls(page), hiddenControls(madeFirst));
+    EXPECT_EQ(hiddenControls(page), QStringList({"lstPreview2", "pnlLoading"}));
+    EXPECT_EQ(page.pnlLoading->geometry().bottom(), page.rect().bottom());
+    EXPECT_EQ(page.pnlLoading->width(), page.width());
+    // What the start gives the page: the root folder and the sample text in white.
+    EXPECT_EQ(page.Dir1->Directory(), "/");
+    EXPECT_EQ(page.memDispPreview->toPlainText(),
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
+              "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(page.memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(page.memDispPreview->font().pointSize(), 12);
+    EXPECT_TRUE(f.messages.shown().empty());
 }
 
 TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
@@ -329,6 +370,7 @@ TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {
 TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     MainformFixture f;
     TfrmMain& w = f.start();
+    w.installPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",
                              "txtPara", "grdFontMap", "pnlCurrChar", "ScrollBox1",
                              "memLargeSample", "spnLargeSample", "spnSelected", "txt8Pt",

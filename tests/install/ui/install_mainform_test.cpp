@@ -28,7 +28,7 @@ class InstallInMainform : public ::testing::Test {
     void SetUp() override {
         folder = test::freshTestFolder();
         window = &fixture.start();
-        page = window->tabInstall;
+        page = &window->installPage();
     }
 
     void writeFont(const QString& fileName, const QString& fullName) {

@@ -55,6 +55,7 @@ class InstallPageFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = freshTestFolder();
+        page.makeControls();
         makeHandlers({MountedVolume{"/", "/dev/root", "ext4"}});
         resizeTo(&page, 769, 492);
         page.show();

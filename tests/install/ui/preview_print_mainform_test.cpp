@@ -30,7 +30,7 @@ class PreviewPrintInMainform : public ::testing::Test {
     void SetUp() override {
         folder = test::freshTestFolder() + u'/';
         window = &fixture.start();
-        page = window->tabInstall;
+        page = &window->installPage();
         window->tabEdit->txtTitle->setText(QStringLiteral("Specimens"));
         window->PageControl1->setCurrentWidget(page);
     }

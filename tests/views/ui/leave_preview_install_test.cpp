@@ -27,7 +27,7 @@ class LeavePreviewInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = &f.start();
-        page = window->tabInstall;
+        page = &window->installPage();
     }
     // Enters the page and leaves it for `next`, as tab clicks do.
     void visitInstallPageThenGoTo(QWidget* next) {
