@@ -37,9 +37,9 @@ public:
     // least `minimumTabWidth` pixels wide with the given padding. Only the control and its tab
     // bar are styled for it: the pages keep the application's style.
     void setBorderlessPages(int minimumTabWidth, int verticalPadding, int horizontalPadding);
-    // Leaves `page` an empty sheet until it is first made active (by the user or the program)
-    // or makePage asks for it; `make` then makes its controls, once, before anything else
-    // happens on entering it, and before it is painted.
+    // Leaves `page` without the controls that `make` makes until it is first made active (by
+    // the user or the program) or makePage asks for them; `make` then runs, once, before
+    // anything else happens on entering the page, and before it is painted.
     void makeWhenFirstEntered(QWidget* page, std::function<void()> make);
     // Makes `page`'s controls now if they are still waiting to be made.
     void makePage(QWidget* page);

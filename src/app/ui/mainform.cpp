@@ -144,8 +144,22 @@ void TfrmMain::buildPages() {
         setBackground(PageControl1->widget(i), kSilver);
     }
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
-    // Its controls, and the folder listing they start with, are made when it is first needed.
+    // The two pages that a start seldom shows get their costliest controls (the Preview/Install
+    // page all of them, with the folder listing they start with) when they are first needed.
+    PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
+}
+
+FontMapPage& TfrmMain::fontMapPage() {
+    PageControl1->makePage(tabFontMap);
+    return *tabFontMap;
+}
+
+void TfrmMain::makeFontMapGrid() {
+    tabFontMap->makeGrid();
+    fontMapView_->gridMade();
+    handle(tabFontMap->grdFontMap, &QTableWidget::currentCellChanged,
+           [this] { fontMapView_->grdFontMapClick(); });
 }
 
 InstallPage& TfrmMain::installPage() {
@@ -250,8 +264,6 @@ void TfrmMain::connectHandlers() {
            [this] { largeSampleView_->chkLargeItalicClick(); });
 
     FontMapPage& map = *tabFontMap;
-    handle(map.grdFontMap, &QTableWidget::currentCellChanged,
-           [this] { fontMapView_->grdFontMapClick(); });
     handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
     handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
 
@@ -292,7 +304,6 @@ void TfrmMain::FormCreate() {
     state_.ProgramFolder = services_.programFolder;
     settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
 
-    fontMapView_->fillGrid();
 
     PageControl1->setActivePage(tabMain);
     state_.PrintAddedFonts.clear();
@@ -320,7 +331,6 @@ void TfrmMain::FormShow() {
     }
     state_.SampleLines[2] = tabEdit->txtSample->text();
     state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
-    fontMapView_->fitRowHeight();
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
     tabMain->lstFonts->setFocus();

@@ -74,7 +74,9 @@ public:
     LargeSampleView& largeSampleView() { return *largeSampleView_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
-    // The Preview/Install page with its controls, made now if the page has not been entered.
+    // The Font Map page with its grid, and the Preview/Install page with its controls, made now
+    // if the page has not been entered.
+    FontMapPage& fontMapPage();
     InstallPage& installPage();
     InstallPageHandlers& installHandlers() {
         installPage();
@@ -131,6 +133,8 @@ private:
     void buildMenus();
     void buildViews();
     void connectHandlers();
+    // The Font Map page's grid with its cells and handler.
+    void makeFontMapGrid();
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
     // start gives them.
     void makeInstallPage();

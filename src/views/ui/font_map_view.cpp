@@ -23,8 +23,13 @@ constexpr int kGridHeightAllowance = 6;
 }  // namespace
 
 FontMapView::FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts)
-    : state_(state), page_(page), fonts_(fonts), cells_(new FontMapCells(page.grdFontMap)) {
+    : state_(state), page_(page), fonts_(fonts) {}
+
+void FontMapView::gridMade() {
+    cells_ = new FontMapCells(page_.grdFontMap);
     page_.grdFontMap->setItemDelegate(cells_);
+    fillGrid();
+    fitRowHeight();
 }
 
 void FontMapView::fillGrid() {

@@ -15,10 +15,8 @@ class FontMapView {
 public:
     FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts);
 
-    // At creation: the grid's fixed cells, its 12-point font, the current cell at (0, 0).
-    void fillGrid();
-    // At showing: the row height that fills the grid's height.
-    void fitRowHeight();
+    // Once the page has made its grid: the grid's cells and rows. The other handlers need it.
+    void gridMade();
 
     void ShowFontMap();
     void grdFontMapClick();
@@ -26,10 +24,15 @@ public:
     void chkGridItalicClick();
 
 private:
+    // The grid's fixed cells, its 12-point font, the current cell at (0, 0).
+    void fillGrid();
+    // The row height that fills the grid's height.
+    void fitRowHeight();
+
     const MainformState& state_;
     FontMapPage& page_;
     const FontServices& fonts_;
-    FontMapCells* cells_;
+    FontMapCells* cells_ = nullptr;
 };
 
 }  // namespace glyphora

@@ -68,6 +68,20 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     lblGridHeading = makeHeading(this, "lblGridHeading", QStringLiteral("Font Name"), 14, 8, 741);
     lblGridHeading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
+    lblCurrChar =
+        makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
+    pnlCurrChar = named(new QLabel(QStringLiteral("A"), this), "pnlCurrChar");
+    placeAt(pnlCurrChar, 14, 306, 93, 83);
+    pnlCurrChar->setAlignment(Qt::AlignCenter);
+    pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(pnlCurrChar, Qt::white);
+    pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
+    pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
+    chkGridBold = makeCheckBox(this, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
+    chkGridItalic = makeCheckBox(this, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
+}
+
+void FontMapPage::makeGrid() {
     Panel5 = makeWhitePanel(this, "Panel5", 14, 40, 741, 221);
     grdFontMap = named(new QTableWidget(7, 32, Panel5), "grdFontMap");
     placeAt(grdFontMap, 2, 2, 737, 217);
@@ -82,20 +96,11 @@ FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
     grdFontMap->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFontMap->setFrameShape(QFrame::NoFrame);
     grdFontMap->setAccessibleName(QStringLiteral("Character map"));
-
-    lblCurrChar =
-        makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
-    pnlCurrChar = named(new QLabel(QStringLiteral("A"), this), "pnlCurrChar");
-    placeAt(pnlCurrChar, 14, 306, 93, 83);
-    pnlCurrChar->setAlignment(Qt::AlignCenter);
-    pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(pnlCurrChar, Qt::white);
-    pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
-    pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
     lblCurrChar->setBuddy(grdFontMap);
     pnlCurrChar->setBuddy(grdFontMap);
-    chkGridBold = makeCheckBox(this, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
-    chkGridItalic = makeCheckBox(this, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
+    // The grid comes first in the tab order, before the check boxes made earlier.
+    QWidget::setTabOrder(grdFontMap, chkGridBold);
+    QWidget::setTabOrder(chkGridBold, chkGridItalic);
 }
 
 ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {

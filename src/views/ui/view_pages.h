@@ -35,9 +35,12 @@ class FontMapPage : public QWidget {
 public:
     explicit FontMapPage(QWidget* parent = nullptr);
 
+    // Makes the character grid in its panel; until then both are null.
+    void makeGrid();
+
     QLabel* lblGridHeading;
-    QFrame* Panel5;
-    QTableWidget* grdFontMap;
+    QFrame* Panel5 = nullptr;
+    QTableWidget* grdFontMap = nullptr;
     // The two captions follow the accelerator rule: "&&" shows one "&".
     QLabel* lblCurrChar;
     QLabel* pnlCurrChar;

@@ -88,8 +88,8 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_EQ(s.SampleLines[1].size(), 60);
     EXPECT_EQ(s.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(s.PageScrollStep, w.tabShowAll->ScrollBox1->height() * 95 / 100);
-    EXPECT_EQ(w.tabFontMap->grdFontMap->verticalHeader()->defaultSectionSize(),
-              (w.tabFontMap->grdFontMap->height() - 6) / 7);
+    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
+    EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), (grid.height() - 6) / 7);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
 }
 
@@ -144,6 +144,33 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
+TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    FontMapPage& page = *w.tabFontMap;
+    EXPECT_EQ(page.grdFontMap, nullptr);
+
+    QTabBar& bar = *w.PageControl1->tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
+    ASSERT_NE(page.grdFontMap, nullptr);
+    EXPECT_TRUE(page.grdFontMap->isVisible());
+    EXPECT_EQ(page.grdFontMap->item(1, 1)->text(), "A");
+    // The Tab key reaches the grid first, then the check boxes; the captions lead to it.
+    const auto nextTabStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible()) {
+            next = next->nextInFocusChain();
+        }
+        return next;
+    };
+    EXPECT_EQ(nextTabStop(page.grdFontMap), page.chkGridBold);
+    EXPECT_EQ(nextTabStop(page.chkGridBold), page.chkGridItalic);
+    EXPECT_EQ(page.lblCurrChar->buddy(), page.grdFontMap);
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
 TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     MainformFixture f;
     TfrmMain& w = f.start();
@@ -166,6 +193,7 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
         EXPECT_TRUE(item->shortcut().isEmpty());
     }
     EXPECT_EQ(w.windowTitle(), "Glyphora");
+    w.fontMapPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
                              "chkSampleItalic", "cmdHeadingFont", "cmdSelectAll",
                              "cmdPrintSetup", "cmdPrint", "chkSample", "spnSampleSize",
@@ -193,7 +221,7 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         }
     }
-    const QTableWidget& grid = *w.tabFontMap->grdFontMap;
+    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
     EXPECT_EQ(grid.item(0, 0)->text(), " ");
     EXPECT_EQ(grid.item(1, 1)->text(), "A");
     EXPECT_EQ(grid.item(6, 31)->text(), QString(QChar(0xFF)));
@@ -370,6 +398,7 @@ TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {
 TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     MainformFixture f;
     TfrmMain& w = f.start();
+    w.fontMapPage();
     w.installPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",
                              "txtPara", "grdFontMap", "pnlCurrChar", "ScrollBox1",

@@ -14,7 +14,7 @@ namespace {
 
 class FontMapViewTest : public test::MainWindowTest {
 protected:
-    FontMapPage& page() { return *frm->tabFontMap; }
+    FontMapPage& page() { return frm->fontMapPage(); }
     QTableWidget& grid() { return *page().grdFontMap; }
     QString label() { return page().lblCurrChar->text(); }
     QString panel() { return page().pnlCurrChar->text(); }
