@@ -1,5 +1,7 @@
 #include "app/ui/glyphora_application.h"
 
+#include <QThreadPool>
+
 #include "app/command_line.h"
 #include "controls/error_report.h"
 #include "controls/png_pictures.h"
@@ -19,6 +21,11 @@ GlyphoraApplication::GlyphoraApplication(int& argc, char** argv, MessageBoxes& m
     // application's font while it is made, before its own font reaches it, and the platform's
     // default face would be loaded for that alone.
     setFont(controlFont(false));
+    // The windows are small and of a fixed size. Qt's raster engine hands each fill taller than
+    // about a hundred pixels to the global thread pool in slices, one thread a core, and waits
+    // for them; for fills this small, starting and waking those threads costs more than it
+    // saves. One thread of the pool does the slices in turn.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QIcon GlyphoraApplication::programIcon() {
