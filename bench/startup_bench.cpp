@@ -87,12 +87,14 @@ int runGlyphora(int argc, char** argv, const QString& programFolder) {
     matchFontEnginesByFile();
     bench::SilentBoxes messages;
     GlyphoraApplication app(argc, argv, messages);
+    // Made before the splash, as the program makes its font services: the fonts are listed on
+    // a thread of their own while the splash and the windows are made.
+    bench::BenchProgram program(programFolder);
     auto* frmSplash = new TfrmSplash;
     frmSplash->show();
     frmSplash->repaint();
     QCoreApplication::processEvents();
 
-    bench::BenchProgram program(programFolder);
     ProgramWindows windows(program.services());
     windows.dismissSplashWhenShown(frmSplash);
     FirstPaint firstPaint(windows.frmMain,

@@ -1,8 +1,11 @@
 #include "platform/fontconfig_faces.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "system/file_names.h"
 
@@ -22,20 +25,6 @@ std::string_view bytesOf(FcPattern* pattern, const char* object, int index = 0) 
         return {};
     }
     return reinterpret_cast<const char*>(value);
-}
-
-QString stringOf(FcPattern* pattern, const char* object, int index = 0) {
-    const std::string_view bytes = bytesOf(pattern, object, index);
-    return bytes.data() == nullptr ? QString() : QString::fromUtf8(bytes.data(), bytes.size());
-}
-
-QStringList stringsOf(FcPattern* pattern, const char* object) {
-    QStringList values;
-    FcChar8* value = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, object, i, &value) == FcResultMatch; ++i) {
-        values << QString::fromUtf8(reinterpret_cast<const char*>(value));
-    }
-    return values;
 }
 
 int intOf(FcPattern* pattern, const char* object, int fallback) {
@@ -82,9 +71,8 @@ FormatKind kindOfFormat(std::string_view format) {
 // then share one copy, which saves its making and its memory for every face but the first.
 class SharedNames {
   public:
-    QString of(FcPattern* pattern, const char* object) {
-        // The pattern's bytes stay where they are while the listing is read.
-        const std::string_view bytes = bytesOf(pattern, object);
+    // The bytes stay where the pattern keeps them while the listing is read.
+    QString of(std::string_view bytes) {
         if (bytes.data() == nullptr) {
             return {};
         }
@@ -99,49 +87,101 @@ class SharedNames {
     std::unordered_map<std::string_view, QString> names_;
 };
 
-FaceRecord faceFromPattern(FcPattern* pattern, SharedNames& names) {
+// What one pattern says of its face, as the bytes where the pattern keeps them: reading it
+// makes nothing, so a thread of its own can read a whole list while the program goes on.
+struct PatternFacts {
+    FcPattern* pattern = nullptr;
+    std::string_view family, style, format, file;
+    // The first full names; a face with more is read again for the others.
+    static constexpr int kKeptFullNames = 3;
+    std::array<std::string_view, kKeptFullNames> fullNames{};
+    int fullNameCount = 0;
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    int width = FC_WIDTH_NORMAL;
+    int index = 0;
+    bool symbol = false;
+    bool scalable = false;
+};
+
+PatternFacts factsOf(FcPattern* pattern) {
+    PatternFacts facts;
+    facts.pattern = pattern;
+    facts.family = bytesOf(pattern, FC_FAMILY);
+    facts.style = bytesOf(pattern, FC_STYLE);
+    for (std::string_view name = bytesOf(pattern, FC_FULLNAME); name.data() != nullptr;
+         name = bytesOf(pattern, FC_FULLNAME, ++facts.fullNameCount)) {
+        if (facts.fullNameCount < PatternFacts::kKeptFullNames) {
+            facts.fullNames[facts.fullNameCount] = name;
+        }
+    }
+    facts.format = bytesOf(pattern, FC_FONTFORMAT);
+    facts.symbol = boolOf(pattern, FC_SYMBOL, false);
+    facts.weight = intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    facts.slant = intOf(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    facts.width = intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    facts.scalable = boolOf(pattern, FC_SCALABLE, false);
+    facts.file = bytesOf(pattern, FC_FILE);
+    facts.index = intOf(pattern, FC_INDEX, 0);
+    return facts;
+}
+
+QString stringOf(std::string_view bytes) {
+    return bytes.data() == nullptr ? QString() : QString::fromUtf8(bytes.data(), bytes.size());
+}
+
+FaceRecord faceFromFacts(const PatternFacts& facts, SharedNames& names) {
     FaceRecord face;
-    face.info.family = names.of(pattern, FC_FAMILY);
-    face.style = names.of(pattern, FC_STYLE);
+    face.info.family = names.of(facts.family);
+    face.style = names.of(facts.style);
     face.info.styleName = face.style.left(kMaxFaceNameLength);
-    face.fullNames = stringsOf(pattern, FC_FULLNAME);
+    for (int i = 0; i < facts.fullNameCount; ++i) {
+        face.fullNames << stringOf(i < PatternFacts::kKeptFullNames
+                                       ? facts.fullNames[i]
+                                       : bytesOf(facts.pattern, FC_FULLNAME, i));
+    }
     face.info.fullName = face.fullNames.value(0);
-    const FormatKind kind = kindOfFormat(bytesOf(pattern, FC_FONTFORMAT));
+    const FormatKind kind = kindOfFormat(facts.format);
     face.info.pitchAndFamily = kind.pitchAndFamily;
     face.formatRank = kind.rank;
-    face.info.charSet = boolOf(pattern, FC_SYMBOL, false) ? SYMBOL_CHARSET : ANSI_CHARSET;
-    face.weight = intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    face.info.charSet = facts.symbol ? SYMBOL_CHARSET : ANSI_CHARSET;
+    face.weight = facts.weight;
     face.weightClass = FcWeightToOpenType(face.weight);
-    face.slant = intOf(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    face.width = intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    face.slant = facts.slant;
+    face.width = facts.width;
     face.info.bold = face.weight >= FC_WEIGHT_BOLD;
     face.info.italic = face.slant != FC_SLANT_ROMAN;
-    face.scalable = boolOf(pattern, FC_SCALABLE, false);
-    face.info.file = stringOf(pattern, FC_FILE);
-    face.info.index = intOf(pattern, FC_INDEX, 0);
+    face.scalable = facts.scalable;
+    face.info.file = stringOf(facts.file);
+    face.info.index = facts.index;
     return face;
 }
 
-FaceRecords facesOfSet(const FcFontSet* set) {
+FaceRecords facesOfFacts(const std::vector<PatternFacts>& facts) {
     FaceRecords faces;
-    if (set == nullptr) {
-        return faces;
-    }
     SharedNames names;
-    for (int i = 0; i < set->nfont; ++i) {
-        FaceRecord face = faceFromPattern(set->fonts[i], names);
-        if (!face.info.family.isEmpty()) {
-            faces.push_back(std::move(face));
+    for (const PatternFacts& f : facts) {
+        if (f.family.empty()) {
+            continue;
         }
+        faces.push_back(faceFromFacts(f, names));
     }
     return faces;
+}
+
+FaceRecords facesOfSet(const FcFontSet* set) {
+    std::vector<PatternFacts> facts;
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+        facts.push_back(factsOf(set->fonts[i]));
+    }
+    return facesOfFacts(facts);
 }
 
 }  // namespace
 
 FaceRecord faceFromPattern(FcPattern* pattern) {
     SharedNames names;
-    return faceFromPattern(pattern, names);
+    return faceFromFacts(factsOf(pattern), names);
 }
 
 FaceRecords listFaces(FcConfig* config) {
@@ -151,6 +191,40 @@ FaceRecords listFaces(FcConfig* config) {
     // The configuration's own set, read in place: listing it through FcFontList would copy
     // every pattern first. Faces it holds twice are merged by the face index.
     return facesOfSet(FcConfigGetFonts(config, FcSetSystem));
+}
+
+struct FaceListing::Reading {
+    // Sized before the thread starts, so that the thread only fills it in.
+    std::vector<PatternFacts> facts;
+    std::thread reader;
+};
+
+FaceListing::FaceListing(FcConfig* config) : reading_(std::make_unique<Reading>()) {
+    const FcFontSet* set = config != nullptr ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+    if (set == nullptr) {
+        return;
+    }
+    reading_->facts.resize(static_cast<std::size_t>(set->nfont));
+    reading_->reader = std::thread([set, facts = reading_->facts.data()] {
+        for (int i = 0; i < set->nfont; ++i) {
+            facts[i] = factsOf(set->fonts[i]);
+        }
+    });
+}
+
+FaceListing::~FaceListing() {
+    if (reading_->reader.joinable()) {
+        reading_->reader.join();
+    }
+}
+
+FaceRecords FaceListing::take() {
+    if (reading_->reader.joinable()) {
+        reading_->reader.join();
+    }
+    FaceRecords faces = facesOfFacts(reading_->facts);
+    reading_->facts = {};
+    return faces;
 }
 
 FaceRecords queryFontFile(const QString& path) {

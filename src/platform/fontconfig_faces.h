@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QString>
+#include <memory>
 
 #include "platform/face_record.h"
 
@@ -16,6 +17,23 @@ FaceRecord faceFromPattern(FcPattern* pattern);
 
 // Every font the configuration offers, from one listing.
 FaceRecords listFaces(FcConfig* config);
+
+// The same listing, begun on a thread of its own as soon as it is made: that thread reads the
+// configuration's patterns and makes nothing (nor takes memory) meanwhile; take() waits for it
+// and makes the faces on the caller's thread. The configuration must live until then.
+class FaceListing {
+public:
+    explicit FaceListing(FcConfig* config);
+    ~FaceListing();
+    FaceListing(const FaceListing&) = delete;
+    FaceListing& operator=(const FaceListing&) = delete;
+
+    FaceRecords take();
+
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
 
 // The faces in a font file (every face of a collection); empty when FreeType cannot read it
 // or it names no family.

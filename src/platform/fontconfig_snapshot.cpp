@@ -72,13 +72,23 @@ FontconfigSnapshot::FontconfigSnapshot(SharedConfig) {
     takenAt_.tv_sec -= kTimestampSlackSeconds;
     // The configuration Qt draws with: loading it once serves both.
     config_ = FcConfigReference(nullptr);
-    faces_ = FaceIndex(listFaces(config_));
+    listing_ = std::make_unique<FaceListing>(config_);
 }
 
 FontconfigSnapshot::~FontconfigSnapshot() {
+    // The listing reads the configuration until it is done.
+    listing_.reset();
     if (config_ != nullptr) {
         FcConfigDestroy(config_);
     }
+}
+
+const FaceIndex& FontconfigSnapshot::faces() const {
+    if (listing_ != nullptr) {
+        faces_ = FaceIndex(listing_->take());
+        listing_.reset();
+    }
+    return faces_;
 }
 
 bool FontconfigSnapshot::isStale() const {

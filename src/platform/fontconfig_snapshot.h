@@ -8,8 +8,10 @@
 
 #include <QString>
 #include <ctime>
+#include <memory>
 
 #include "platform/face_index.h"
+#include "platform/fontconfig_faces.h"
 
 namespace glyphora {
 
@@ -17,14 +19,15 @@ class FontconfigSnapshot {
 public:
     // Loads a configuration of its own and lists its fonts once.
     FontconfigSnapshot();
-    // Lists the fonts of the configuration Qt draws with.
+    // Lists the fonts of the configuration Qt draws with: their patterns are read on a thread of
+    // their own from now on, and the faces made of them at the first question.
     struct SharedConfig {};
     explicit FontconfigSnapshot(SharedConfig);
     ~FontconfigSnapshot();
     FontconfigSnapshot(const FontconfigSnapshot&) = delete;
     FontconfigSnapshot& operator=(const FontconfigSnapshot&) = delete;
 
-    const FaceIndex& faces() const { return faces_; }
+    const FaceIndex& faces() const;
 
     // Whether a font folder or configuration file changed since the snapshot was taken (the
     // test fontconfig makes itself, for our configuration).
@@ -37,7 +40,8 @@ public:
 private:
     FcConfig* config_ = nullptr;
     timespec takenAt_{};
-    FaceIndex faces_;
+    mutable std::unique_ptr<FaceListing> listing_;
+    mutable FaceIndex faces_;
 };
 
 }  // namespace glyphora

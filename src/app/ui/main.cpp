@@ -79,12 +79,13 @@ int main(int argc, char** argv) {
         return exitCode;
     }
 
+    // The fonts are listed on a thread of their own while the splash and the windows are made.
+    FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
     auto* frmSplash = new TfrmSplash;
     frmSplash->show();
     frmSplash->repaint();
     QApplication::processEvents();
 
-    FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
     CupsPrinterServices printers(fonts);
     QtPrintSetupDialog printSetup;
     QtMessagePump pump;
