@@ -177,6 +177,13 @@ FaceRecords facesOfSet(const FcFontSet* set) {
     return facesOfFacts(facts);
 }
 
+// The configuration's own set, read in place: listing it through FcFontList would copy every
+// pattern first. Faces it holds twice are merged by the face index. Null without a
+// configuration.
+const FcFontSet* systemFonts(FcConfig* config) {
+    return config != nullptr ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+}
+
 }  // namespace
 
 FaceRecord faceFromPattern(FcPattern* pattern) {
@@ -184,14 +191,7 @@ FaceRecord faceFromPattern(FcPattern* pattern) {
     return faceFromFacts(factsOf(pattern), names);
 }
 
-FaceRecords listFaces(FcConfig* config) {
-    if (config == nullptr) {
-        return {};
-    }
-    // The configuration's own set, read in place: listing it through FcFontList would copy
-    // every pattern first. Faces it holds twice are merged by the face index.
-    return facesOfSet(FcConfigGetFonts(config, FcSetSystem));
-}
+FaceRecords listFaces(FcConfig* config) { return facesOfSet(systemFonts(config)); }
 
 struct FaceListing::Reading {
     // Sized before the thread starts, so that the thread only fills it in.
@@ -200,7 +200,7 @@ struct FaceListing::Reading {
 };
 
 FaceListing::FaceListing(FcConfig* config) : reading_(std::make_unique<Reading>()) {
-    const FcFontSet* set = config != nullptr ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+    const FcFontSet* set = systemFonts(config);
     if (set == nullptr) {
         return;
     }

@@ -51,15 +51,11 @@ bool matchesMask(QStringView name, QStringView mask) {
     return m == mask.size();
 }
 
-bool matchesAny(const QStringList& masks, const QString& name) {
-    return std::any_of(masks.begin(), masks.end(),
-                       [&name](const QString& mask) { return matchesMask(name, mask); });
-}
-
 }  // namespace
 
 bool NameMatchesMasks(const QString& name, const QStringList& masks) {
-    return matchesAny(masks, name);
+    return std::any_of(masks.begin(), masks.end(),
+                       [&name](const QString& mask) { return matchesMask(name, mask); });
 }
 
 void sortNames(QStringList& names) {
@@ -91,7 +87,7 @@ QStringList FontFileNames(const QString& folder, const QStringList& masks) {
         const QByteArray name(entry->d_name);
         const QString text = decodeFileName(name);
         struct stat st {};
-        if (!name.startsWith('.') && matchesAny(masks, shownFileName(text)) &&
+        if (!name.startsWith('.') && NameMatchesMasks(shownFileName(text), masks) &&
             ::stat((path + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
             names << text;
         }

@@ -304,7 +304,6 @@ void TfrmMain::FormCreate() {
     state_.ProgramFolder = services_.programFolder;
     settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
 
-
     PageControl1->setActivePage(tabMain);
     state_.PrintAddedFonts.clear();
 
