@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QHash>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "platform/font_engine_match.h"
+#include "settings/ui/working_sample_texts.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
 
@@ -76,8 +76,10 @@ Figures measure(int selectedCount, const QStringList& families) {
     BenchFonts fonts(families);
     MainformState state;
     MainPage main;
-    QLineEdit sampleText(QStringLiteral("The quick brown fox jumps over the lazy dog 1234567890"));
     state.HeadingFontName = QStringLiteral("Arial");
+    WorkingSampleTexts sampleText(state.HeadingFontName);
+    sampleText.setFieldText(kDefSampleIndex,
+                            QStringLiteral("The quick brown fox jumps over the lazy dog 1234567890"));
 
     // The list holds 3,000 fonts either way; the first `selectedCount` of them are selected.
     constexpr int kListed = 3000;

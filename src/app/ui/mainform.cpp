@@ -102,7 +102,7 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
                                                  services_.printSetup);
     detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
-                                               *tabEdit->txtSample, *tabFontMap->pnlCurrChar);
+                                               sampleTexts_, *tabFontMap->pnlCurrChar);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
@@ -147,6 +147,7 @@ void TfrmMain::buildPages() {
     // The two pages that a start seldom shows get their costliest controls (the Preview/Install
     // page all of them, with the folder listing they start with) when they are first needed.
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
+    PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
 }
 
@@ -160,6 +161,17 @@ void TfrmMain::makeFontMapGrid() {
     fontMapView_->gridMade();
     handle(tabFontMap->grdFontMap, &QTableWidget::currentCellChanged,
            [this] { fontMapView_->grdFontMapClick(); });
+}
+
+EditSampleTextPage& TfrmMain::editPage() {
+    PageControl1->makePage(tabEdit);
+    return *tabEdit;
+}
+
+void TfrmMain::makeEditPage() {
+    tabEdit->makeControls();
+    sampleTexts_.moveInto(*tabEdit);
+    handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
 }
 
 InstallPage& TfrmMain::installPage() {
@@ -202,7 +214,7 @@ void TfrmMain::showPreviewSampleText() {
 void TfrmMain::buildViews() {
     largeSampleView_ = std::make_unique<LargeSampleView>(state_, *tabLargeSample, services_.fonts);
     fontMapView_ = std::make_unique<FontMapView>(state_, *tabFontMap, services_.fonts);
-    showAllView_ = std::make_unique<ShowAllView>(state_, *tabMain, *tabEdit->txtSample, *tabShowAll,
+    showAllView_ = std::make_unique<ShowAllView>(state_, *tabMain, sampleTexts_, *tabShowAll,
                                                  *PageControl1, services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
@@ -241,7 +253,6 @@ void TfrmMain::connectHandlers() {
     handle(main.chkSampleItalic, &QCheckBox::toggled,
            [this] { detailPane_->chkSampleItalicClick(); });
     handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
-    handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
     handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
     handle(main.cmdPrint, &QPushButton::clicked, [this] { cmdPrintClick(); });
     handle(main.cmdHeadingFont, &QPushButton::clicked, [this] { cmdHeadingFontClick(); });
@@ -323,12 +334,12 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     loadSampleTexts();
     tabLargeSample->memLargeSample->setPlainText(
-        memoLines(largeSampleLines() + tabEdit->txtSample->text()));
-    previewSampleText_ = memoLines(alphabetSampleText(tabEdit->txtSample->text()));
+        memoLines(largeSampleLines() + sampleTexts_.sample()));
+    previewSampleText_ = memoLines(alphabetSampleText(sampleTexts_.sample()));
     if (tabInstall->memDispPreview != nullptr) {
         showPreviewSampleText();
     }
-    state_.SampleLines[2] = tabEdit->txtSample->text();
+    state_.SampleLines[2] = sampleTexts_.sample();
     state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
@@ -336,7 +347,6 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::loadSampleTexts() {
-    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
     if (!QFileInfo::exists(settingsFile())) {
         try {
             // The user's configuration folder may not exist yet.
@@ -346,18 +356,17 @@ void TfrmMain::loadSampleTexts() {
             // The program stays usable: it starts with the default texts, unsaved.
             services_.messages.error(e.text());
             for (int i = 0; i < kSampleTextFieldCount; ++i) {
-                fields.setFieldText(i, sampleTextKeys()[i].defaultText);
+                sampleTexts_.setFieldText(i, sampleTextKeys()[i].defaultText);
             }
-            fields.setHeadingFontName(sampleTextKeys()[kHeadingFontIndex].defaultText);
+            sampleTexts_.setHeadingFontName(sampleTextKeys()[kHeadingFontIndex].defaultText);
             return;
         }
     }
-    LoadSettings(settingsFile(), fields);
+    LoadSettings(settingsFile(), sampleTexts_);
 }
 
 void TfrmMain::cmdSaveTextClick() {
-    EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
-    SaveAndLoadSettings(settingsFile(), fields);
+    SaveAndLoadSettings(settingsFile(), sampleTexts_);
 }
 
 void TfrmMain::setPrintingDialog(TfrmPrinting* printing) {
@@ -378,7 +387,7 @@ void TfrmMain::requirePrintingDialog() const {
 void TfrmMain::cmdPrintClick() {
     requirePrintingDialog();
     const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
-    const MainPagePrintOptions options(*tabMain, *tabEdit);
+    const MainPagePrintOptions options(*tabMain, sampleTexts_);
     const ListWidgetFontEntries entries(*tabMain->lstFonts);
     PrintRun run{state_, services_.currentPrinter(), *printing_, entries, services_.pump};
     glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
@@ -389,7 +398,7 @@ void TfrmMain::cmdPreviewPrintClick() {
     // Nothing may change the selected list or the folder under the running loop.
     const PreviewPageLock lock(*tabInstall, *PageControl1);
     const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
-                                    tabEdit->txtSample->text(), tabEdit->txtTitle->text()};
+                                    sampleTexts_.sample(), sampleTexts_.title()};
     previewPrintout_->print({services_.currentPrinter(), *printing_},
                             tabInstall->lstSelected->entries(), inputs);
 }

@@ -10,6 +10,7 @@
 #include "app/mainform_state.h"
 #include "app/ui/mainform_services.h"
 #include "printing/print_run.h"
+#include "settings/ui/working_sample_texts.h"
 
 class QAction;
 class QMenu;
@@ -74,9 +75,11 @@ public:
     LargeSampleView& largeSampleView() { return *largeSampleView_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
-    // The Font Map page with its grid, and the Preview/Install page with its controls, made now
-    // if the page has not been entered.
+    const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
+    // The Font Map page with its grid, the Edit Sample Text page and the Preview/Install page
+    // with their controls, made now if the page has not been entered.
     FontMapPage& fontMapPage();
+    EditSampleTextPage& editPage();
     InstallPage& installPage();
     InstallPageHandlers& installHandlers() {
         installPage();
@@ -135,6 +138,8 @@ private:
     void connectHandlers();
     // The Font Map page's grid with its cells and handler.
     void makeFontMapGrid();
+    // The Edit Sample Text page's controls, given the texts, and its Save handler.
+    void makeEditPage();
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
     // start gives them.
     void makeInstallPage();
@@ -152,6 +157,7 @@ private:
 
     MainformServices services_;
     MainformState state_;
+    WorkingSampleTexts sampleTexts_{state_.HeadingFontName};
     TfrmAbout* about_ = nullptr;
     TfrmPrinting* printing_ = nullptr;
     TfrmInstalling* installing_ = nullptr;

@@ -2,35 +2,31 @@
 // controls. Each is called by the print run in its turn (character chart, full page sample,
 // text paragraphs) and reads the controls when it starts.
 
-#include <QLineEdit>
-
 #include "app/ui/mainform.h"
 #include "printing/character_chart.h"
 #include "printing/full_page_sample.h"
 #include "printing/text_paragraphs.h"
 #include "printing/ui/print_controls.h"
-#include "settings/ui/edit_sample_text_page.h"
 
 namespace glyphora {
 
 FontPagePrintouts TfrmMain::fontPagePrintouts() {
     const auto characterChart = [this]() -> FontPageDrawer {
-        const FontStyles style = chosenStyle(MainPagePrintOptions(*tabMain, *tabEdit));
+        const FontStyles style = chosenStyle(MainPagePrintOptions(*tabMain, sampleTexts_));
         return [this, style](PrinterCanvas& canvas, const QString& fontName) {
             DrawCharacterChartPage(state_, canvas, fontName, style);
         };
     };
     const auto fullPage = [this]() -> FontPageDrawer {
-        state_.SampleLines[2] = tabEdit->txtSample->text();
+        state_.SampleLines[2] = sampleTexts_.sample();
         return [this](PrinterCanvas& canvas, const QString& fontName) {
-            const EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
-            DrawFullPagePage(state_, canvas, fontName, fields);
+            DrawFullPagePage(state_, canvas, fontName, sampleTexts_);
         };
     };
     const auto textParagraphs = [this]() -> FontPageDrawer {
         return [this](PrinterCanvas& canvas, const QString& fontName) {
-            const EditSampleTextFields fields(*tabEdit, state_.HeadingFontName);
-            DrawTextParagraphsPage(state_, canvas, fontName, fields.fieldText(kParaTextIndex));
+            DrawTextParagraphsPage(state_, canvas, fontName,
+                                   sampleTexts_.fieldText(kParaTextIndex));
         };
     };
     return {characterChart, fullPage, textParagraphs};

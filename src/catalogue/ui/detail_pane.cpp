@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -12,15 +11,16 @@
 #include "controls/design_geometry.h"
 #include "controls/spin_edit.h"
 #include "platform/qfont_for_face.h"
+#include "settings/ui/working_sample_texts.h"
 
 namespace glyphora {
 
 DetailPane::DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
-                       const QLineEdit& sampleText, QLabel& currCharPanel)
+                       const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel)
     : state_(state),
       page_(page),
       fonts_(fonts),
-      sampleText_(sampleText),
+      sampleTexts_(sampleTexts),
       currCharPanel_(currCharPanel) {}
 
 void DetailPane::showSampleIn(const QString& faceName) {
@@ -41,7 +41,7 @@ void DetailPane::lstFontsClick() {
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
         showSampleIn(state_.CurrentFontName);
-        page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleText_.text())));
+        page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleTexts_.sample())));
     }
 
     page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName);

@@ -5,19 +5,19 @@
 #include "app/mainform_state.h"
 #include "system/font_services.h"
 
-class QLineEdit;
 class QLabel;
 
 namespace glyphora {
 
 class MainPage;
+class WorkingSampleTexts;
 
 class DetailPane {
 public:
-    // `sampleText` is the Sample Text field of the Edit Sample Text page; `currCharPanel` the
-    // enlarged character of the Font Map page, whose size the enumeration sets.
+    // `sampleTexts` gives the sample text (txtSample); `currCharPanel` is the enlarged
+    // character of the Font Map page, whose size the enumeration sets.
     DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
-               const QLineEdit& sampleText, QLabel& currCharPanel);
+               const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel);
 
     void lstFontsClick();
     void chkSampleBoldClick();
@@ -30,7 +30,7 @@ private:
     MainformState& state_;
     MainPage& page_;
     const FontServices& fonts_;
-    const QLineEdit& sampleText_;
+    const WorkingSampleTexts& sampleTexts_;
     QLabel& currCharPanel_;
 };
 

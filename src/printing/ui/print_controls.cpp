@@ -1,14 +1,13 @@
 #include "printing/ui/print_controls.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "app/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
-#include "settings/ui/edit_sample_text_page.h"
+#include "settings/ui/working_sample_texts.h"
 
 namespace glyphora {
 
@@ -39,11 +38,11 @@ bool MainPagePrintOptions::paraSizeChecked(int entry) const {
 }
 
 QString MainPagePrintOptions::sampleText() const {
-    return texts_.txtSample->text();
+    return texts_.sample();
 }
 
 QString MainPagePrintOptions::sampleTitle() const {
-    return texts_.txtTitle->text();
+    return texts_.title();
 }
 
 QString ListWidgetFontEntries::entryText(int index) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The windows' side of a print run: the Main page's print options and the Edit Sample Text
-// page's texts read from their controls, the entries of lstFonts, and the lock that keeps
+// The windows' side of a print run: the Main page's print options read from its controls and
+// the working sample texts, the entries of lstFonts, and the lock that keeps
 // another run from starting, and the font list from changing, while a run lasts.
 
 #include <QPointer>
@@ -14,13 +14,13 @@ class QWidget;
 
 namespace glyphora {
 
-class EditSampleTextPage;
+class WorkingSampleTexts;
 class MainPage;
 class PageControl;
 
 class MainPagePrintOptions : public PrintOptionControls {
   public:
-    MainPagePrintOptions(const MainPage& page, const EditSampleTextPage& texts)
+    MainPagePrintOptions(const MainPage& page, const WorkingSampleTexts& texts)
         : page_(page), texts_(texts) {}
 
     bool isChecked(PrintOption option) const override;
@@ -31,7 +31,7 @@ class MainPagePrintOptions : public PrintOptionControls {
 
   private:
     const MainPage& page_;
-    const EditSampleTextPage& texts_;
+    const WorkingSampleTexts& texts_;
 };
 
 class ListWidgetFontEntries : public FontListEntries {

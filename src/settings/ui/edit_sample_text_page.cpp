@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "catalogue/detail_texts.h"
 #include "controls/control_factory.h"
@@ -30,12 +31,16 @@ const char* const kExplanation =
 EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabEdit"));
     setFont(controlFont(false));
+}
+
+void EditSampleTextPage::makeControls() {
     const QFont bold = controlFont(true);
     const auto makeLineField = [this, &bold](const QString& name, const QString& caption,
                                              int row) {
         const int y = 16 + 26 * row;
         auto* field = new QLineEdit(this);
         field->setObjectName(name);
+        field->setMaxLength(kLineFieldMaxLength);
         placeAt(field, 116, y, 390, 24);
         QLabel* label = makeRightAlignedLabel(this, "", caption, 112, y + 2, 108);
         label->setFont(bold);
@@ -87,23 +92,38 @@ EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
 }  // namespace glyphora
 
 namespace glyphora {
+namespace {
 
-EditSampleTextFields::EditSampleTextFields(EditSampleTextPage& page, QString& headingFontName)
-    : page_(page), headingFontName_(headingFontName) {}
-
-QString EditSampleTextFields::fieldText(int index) const {
-    if (index == kParaTextIndex) {
-        return page_.txtPara->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    }
-    return page_.lineFields.at(index)->text();
+QString withCrLf(QString plainText) {
+    return plainText.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-void EditSampleTextFields::setFieldText(int index, const QString& text) {
+}  // namespace
+
+QString EditSampleTextPage::fieldText(int index) const {
     if (index == kParaTextIndex) {
-        page_.txtPara->setPlainText(memoLines(text));
+        return withCrLf(txtPara->toPlainText());
+    }
+    return lineFields.at(index)->text();
+}
+
+void EditSampleTextPage::setFieldText(int index, const QString& text) {
+    if (index == kParaTextIndex) {
+        txtPara->setPlainText(memoLines(text));
         return;
     }
-    page_.lineFields.at(index)->setText(text);
+    lineFields.at(index)->setText(text);
+}
+
+QString EditSampleTextPage::fieldKeeps(int index, const QString& text) {
+    if (index == kParaTextIndex) {
+        // The paragraph field keeps its text in a document of its own, which makes a
+        // paragraph of each line and reads some characters back as others.
+        QTextDocument document;
+        document.setPlainText(memoLines(text));
+        return withCrLf(document.toPlainText());
+    }
+    return text.left(kLineFieldMaxLength);
 }
 
 }  // namespace glyphora

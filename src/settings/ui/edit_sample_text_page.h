@@ -1,5 +1,6 @@
 #pragma once
-// The Edit Sample Text page: the fields that hold the working copy of the sample texts.
+// The Edit Sample Text page: the fields that hold the working copy of the sample texts once the
+// page is made (see WorkingSampleTexts).
 
 #include <QWidget>
 #include <array>
@@ -20,29 +21,26 @@ class LimitedTextEdit;
 class EditSampleTextPage : public QWidget {
     Q_OBJECT
 public:
+    // An empty sheet; its controls are made by makeControls.
     explicit EditSampleTextPage(QWidget* parent = nullptr);
+    void makeControls();
+
+    // A field's text as the settings file sees it (`index` in the order of sampleTextKeys()):
+    // the paragraph's line breaks are CR LF.
+    QString fieldText(int index) const;
+    void setFieldText(int index, const QString& text);
+    // What fieldText gives back for a text set with setFieldText: a line field keeps at most
+    // kLineFieldMaxLength characters, the paragraph keeps its text as a text document does.
+    static QString fieldKeeps(int index, const QString& text);
+    static constexpr int kLineFieldMaxLength = 32767;
 
     // txt8Pt to txt60pt and txtSample, top to bottom, in the order of the settings keys.
-    std::array<QLineEdit*, kDefSampleIndex + 1> lineFields;
-    QLineEdit* txtSample;
-    QLineEdit* txtTitle;
-    LimitedTextEdit* txtPara;
-    QPlainTextEdit* Memo1;
-    QPushButton* cmdSaveText;
-};
-
-// The page's fields and the heading font's face name as the settings file sees them.
-class EditSampleTextFields : public SampleTextFields {
-public:
-    EditSampleTextFields(EditSampleTextPage& page, QString& headingFontName);
-    QString fieldText(int index) const override;
-    void setFieldText(int index, const QString& text) override;
-    QString headingFontName() const override { return headingFontName_; }
-    void setHeadingFontName(const QString& name) override { headingFontName_ = name; }
-
-private:
-    EditSampleTextPage& page_;
-    QString& headingFontName_;
+    std::array<QLineEdit*, kDefSampleIndex + 1> lineFields{};
+    QLineEdit* txtSample = nullptr;
+    QLineEdit* txtTitle = nullptr;
+    LimitedTextEdit* txtPara = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* cmdSaveText = nullptr;
 };
 
 }  // namespace glyphora

@@ -1,7 +1,6 @@
 #include "views/ui/show_all_view.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "platform/painter_text_canvas.h"
+#include "settings/ui/working_sample_texts.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora {
@@ -24,11 +24,11 @@ constexpr int kResolveAheadSliceMs = 2;
 }  // namespace
 
 ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
-                         const QLineEdit& sampleText, ShowAllPage& page, const PageControl& pages,
+                         const WorkingSampleTexts& sampleTexts, ShowAllPage& page, const PageControl& pages,
                          const FontServices& fonts)
     : state_(state),
       main_(main),
-      sampleText_(sampleText),
+      sampleTexts_(sampleTexts),
       page_(page),
       pages_(pages),
       fonts_(fonts),
@@ -43,7 +43,7 @@ SelectedFontsPicture ShowAllView::currentPicture() {
     SelectedFontsPicture picture;
     picture.names = shown_.names();
     picture.headingFontName = state_.HeadingFontName;
-    picture.sampleText = sampleText_.text();
+    picture.sampleText = sampleTexts_.sample();
     picture.sampleBold = main_.chkSampleBold->isChecked();
     picture.sampleItalic = main_.chkSampleItalic->isChecked();
     picture.ppi = page_.pbxSelected->logicalDpiY();

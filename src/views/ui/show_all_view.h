@@ -10,20 +10,21 @@
 #include "views/selected_fonts_layout.h"
 #include "views/ui/shown_fonts.h"
 
-class QLineEdit;
 
 namespace glyphora {
 
 class MainPage;
+class WorkingSampleTexts;
 class PageControl;
 class ShowAllPage;
 
 class ShowAllView {
 public:
-    // `main` gives the font list and the sample's style boxes, `sampleText` is the Sample Text
-    // field of the Edit Sample Text page.
-    ShowAllView(const MainformState& state, const MainPage& main, const QLineEdit& sampleText,
-                ShowAllPage& page, const PageControl& pages, const FontServices& fonts);
+    // `main` gives the font list and the sample's style boxes, `sampleTexts` the sample text
+    // (txtSample).
+    ShowAllView(const MainformState& state, const MainPage& main,
+                const WorkingSampleTexts& sampleTexts, ShowAllPage& page, const PageControl& pages,
+                const FontServices& fonts);
 
     // Draws the view at `size` points while the paint box is being painted, and returns the
     // height the drawing needs; outside a paint request it only measures.
@@ -47,7 +48,7 @@ private:
 
     const MainformState& state_;
     const MainPage& main_;
-    const QLineEdit& sampleText_;
+    const WorkingSampleTexts& sampleTexts_;
     ShowAllPage& page_;
     const PageControl& pages_;
     const FontServices& fonts_;

@@ -149,8 +149,8 @@ TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
     w->tabMain->chkSample->setChecked(true);
     w->tabMain->chkBold->setChecked(true);
     w->tabMain->spnSampleSize->setText(QStringLiteral("24"));
-    w->tabEdit->txtSample->setText(QStringLiteral("Typed, not saved"));
-    w->tabEdit->txtTitle->setText(QStringLiteral("My Fonts"));
+    w->editPage().txtSample->setText(QStringLiteral("Typed, not saved"));
+    w->editPage().txtTitle->setText(QStringLiteral("My Fonts"));
 
     w->tabMain->cmdPrint->click();
 
@@ -232,7 +232,7 @@ TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
                            w->tabMain->chkSample, w->tabMain->chkBold}) {
         box->setChecked(true);
     }
-    w->tabEdit->txtPara->setPlainText(QStringLiteral("Paragraph words"));
+    w->editPage().txtPara->setPlainText(QStringLiteral("Paragraph words"));
 
     w->tabMain->cmdPrint->click();
 

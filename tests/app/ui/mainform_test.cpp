@@ -22,6 +22,7 @@
 #include "app/ui/glyphora_application.h"
 #include "app/ui/main_page.h"
 #include "app/ui/program_windows.h"
+#include "catalogue/ui/detail_pane.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
@@ -51,9 +52,9 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
     EXPECT_TRUE(ini.startsWith("[Glyphora]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
     EXPECT_TRUE(ini.endsWith("HeadingFont=Arial\r\n"));
-    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(s.HeadingFontName, "Arial");
-    EXPECT_TRUE(w.tabEdit->txtTitle->text().isEmpty());
+    EXPECT_TRUE(w.editPage().txtTitle->text().isEmpty());
 
     // The queue's fonts, sorted without regard to case, the first one current and shown.
     QListWidget& list = *w.tabMain->lstFonts;
@@ -106,6 +107,12 @@ TEST(MainformStartTest, TheSplashIsGoneOnceTheMainWindowShowsBeforeItsFirstPaint
     EXPECT_TRUE(watched.isNull());
 }
 
+// A click on the page's tab, as the user enters it.
+void clickTabOf(TfrmMain& w, QWidget& page) {
+    QTabBar& bar = *w.PageControl1->tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+}
+
 TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
@@ -113,8 +120,7 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     InstallPage& page = *w.tabInstall;
     EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
 
-    QTabBar& bar = *w.PageControl1->tabBar();
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+    clickTabOf(w, page);
     ASSERT_EQ(w.PageControl1->currentWidget(), &page);
     // The controls show as on a page made before it was shown (the loading bar and the hidden
     // list stay hidden); the bar keeps its place at the bottom of the page.
@@ -151,8 +157,7 @@ TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
     FontMapPage& page = *w.tabFontMap;
     EXPECT_EQ(page.grdFontMap, nullptr);
 
-    QTabBar& bar = *w.PageControl1->tabBar();
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+    clickTabOf(w, page);
     ASSERT_EQ(w.PageControl1->currentWidget(), &page);
     ASSERT_NE(page.grdFontMap, nullptr);
     EXPECT_TRUE(page.grdFontMap->isVisible());
@@ -168,6 +173,35 @@ TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
     EXPECT_EQ(nextTabStop(page.grdFontMap), page.chkGridBold);
     EXPECT_EQ(nextTabStop(page.chkGridBold), page.chkGridItalic);
     EXPECT_EQ(page.lblCurrChar->buddy(), page.grdFontMap);
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(MainformStartTest, TheEditSampleTextPageIsMadeWhenItsTabIsFirstClicked) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EditSampleTextPage& page = *w.tabEdit;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+    // The texts loaded at start are read before the page exists.
+    EXPECT_EQ(w.sampleTexts().sample(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.sampleTexts().fieldText(0), "This is 8-point type - not easy to read!");
+
+    clickTabOf(w, page);
+    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
+    ASSERT_NE(page.txtSample, nullptr);
+    for (int i = 0; i < kSampleTextFieldCount; ++i) {
+        EXPECT_EQ(page.fieldText(i), sampleTextKeys()[i].defaultText) << i;
+    }
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    // What is typed in the shown page is what the detail pane shows at its next font.
+    page.txtSample->setFocus();
+    page.txtSample->selectAll();
+    QTest::keyClicks(page.txtSample, "Typed here");
+    w.PageControl1->setActivePage(w.tabMain);
+    w.detailPane().lstFontsClick();
+    EXPECT_TRUE(w.tabMain->memDispFont->toPlainText().endsWith("Typed here"));
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
@@ -194,6 +228,7 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     }
     EXPECT_EQ(w.windowTitle(), "Glyphora");
     w.fontMapPage();
+    w.editPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
                              "chkSampleItalic", "cmdHeadingFont", "cmdSelectAll",
                              "cmdPrintSetup", "cmdPrint", "chkSample", "spnSampleSize",
@@ -273,7 +308,7 @@ TEST(MainformStartTest, AnUnwritableProgramFolderKeepsTheSettingsInTheConfigurat
     EXPECT_EQ(w.settingsFile(), ConfigHome::settingsFile());
     EXPECT_TRUE(fileText(ConfigHome::settingsFile())
                     .contains("DefSample=The quick brown fox jumps over the lazy dog.\r\n"));
-    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.state().HeadingFontName, "Arial");
 }
 
@@ -289,7 +324,7 @@ TEST(MainformStartTest, ASettingsFileThatCanBeWrittenNowhereIsReportedAndTheDefa
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, "error");
     EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + ConfigHome::settingsFile());
-    EXPECT_EQ(w.tabEdit->txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.state().HeadingFontName, "Arial");
     EXPECT_EQ(w.state().CurrentFontName, "Alpha Sans");
 }
@@ -302,7 +337,7 @@ TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
     ini.close();
     TfrmMain& w = f.start();
     EXPECT_EQ(w.state().HeadingFontName, "Courier New");
-    EXPECT_TRUE(w.tabEdit->txtSample->text().isEmpty());
+    EXPECT_TRUE(w.editPage().txtSample->text().isEmpty());
     EXPECT_EQ(fileText(f.programFolder + "GLYPHORA.INI"),
               "[glyphora]\r\nheadingfont = 'Courier New' \r\n");
 }
@@ -341,18 +376,18 @@ TEST(MainformStartTest, ADamagedRegistryStoreIsSaidOnceAndKept) {
 TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     MainformFixture f;
     TfrmMain& w = f.start();
-    w.tabEdit->txtSample->setText("  spaced out  ");
-    w.tabEdit->txtTitle->setText("My title");
-    w.tabEdit->txtPara->setPlainText("first line\nsecond line");
+    w.editPage().txtSample->setText("  spaced out  ");
+    w.editPage().txtTitle->setText("My title");
+    w.editPage().txtPara->setPlainText("first line\nsecond line");
     w.state().HeadingFontName = "Changed";
-    w.tabEdit->cmdSaveText->click();
+    w.editPage().cmdSaveText->click();
     EXPECT_TRUE(f.messages.shown().empty());
     const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
     EXPECT_TRUE(ini.contains("DefSample=  spaced out  \r\n"));
     EXPECT_TRUE(ini.contains("HeadingFont=Arial\r\n"));
     EXPECT_FALSE(ini.contains("My title"));
-    EXPECT_EQ(w.tabEdit->txtSample->text(), "spaced out");
-    EXPECT_EQ(w.tabEdit->txtPara->toPlainText(), "first line\nsecond line");
+    EXPECT_EQ(w.editPage().txtSample->text(), "spaced out");
+    EXPECT_EQ(w.editPage().txtPara->toPlainText(), "first line\nsecond line");
     EXPECT_EQ(w.state().HeadingFontName, "Arial");
 }
 
@@ -399,6 +434,7 @@ TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     MainformFixture f;
     TfrmMain& w = f.start();
     w.fontMapPage();
+    w.editPage();
     w.installPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",
                              "txtPara", "grdFontMap", "pnlCurrChar", "ScrollBox1",

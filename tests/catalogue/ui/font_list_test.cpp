@@ -100,7 +100,7 @@ TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnore
 }
 
 TEST_F(DetailPaneTest, AnEditedSampleTextShowsAtTheNextRefreshBeforeItIsSaved) {
-    window->tabEdit->txtSample->setText("Sphinx of black quartz");
+    window->editPage().txtSample->setText("Sphinx of black quartz");
     QListWidget& list = *page().lstFonts;
     clickEntry(list, rowOf(list, "beta serif"));
     EXPECT_TRUE(page().memDispFont->toPlainText().endsWith("1234567890\nSphinx of black quartz"));

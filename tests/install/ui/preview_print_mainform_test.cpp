@@ -31,7 +31,7 @@ class PreviewPrintInMainform : public ::testing::Test {
         folder = test::freshTestFolder() + u'/';
         window = &fixture.start();
         page = &window->installPage();
-        window->tabEdit->txtTitle->setText(QStringLiteral("Specimens"));
+        window->editPage().txtTitle->setText(QStringLiteral("Specimens"));
         window->PageControl1->setCurrentWidget(page);
     }
 
@@ -86,7 +86,7 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
     selectFonts({QStringLiteral("Ash")});
     page->spnPreviewPrintSize->setValue(20);
     const int shownInPane = added(0);
-    window->tabEdit->txtSample->setText(QStringLiteral("Quartz sphinx"));
+    window->editPage().txtSample->setText(QStringLiteral("Quartz sphinx"));
 
     page->cmdPreviewPrint->click();
 

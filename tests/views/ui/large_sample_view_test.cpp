@@ -83,7 +83,7 @@ TEST_F(LargeSampleViewTest, BoldAndItalicOfAFamilyWithoutThemShowAtSixtyPoints) 
 
 TEST_F(LargeSampleViewTest, TheMemoHoldsTheAlphabetsTheSignsAndTheSampleText) {
     start();
-    const QString sample = frm->tabEdit->txtSample->text();
+    const QString sample = frm->editPage().txtSample->text();
     EXPECT_EQ(page().memLargeSample->toPlainText(),
               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n"
                              "1234567890!@#$%^&*()-=+{}[];:'\",.?\n") +

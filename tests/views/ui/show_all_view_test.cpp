@@ -74,7 +74,7 @@ TEST_F(ShowAllViewTest, ThreeFontsAt12PointsNeed124PixelsAndARangeOf125) {
 TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampleStyle) {
     start();
     select(threeFonts + QStringList{test::kPrinterOnlyFont});
-    frm->tabEdit->txtSample->setText(QStringLiteral("Unsaved sample"));
+    frm->editPage().txtSample->setText(QStringLiteral("Unsaved sample"));
     frm->tabMain->chkSampleItalic->click();
     const SelectedFontsPicture picture = frm->showAllView().currentPicture();
     // The printer font without a screen font is left out, without a gap.
@@ -147,7 +147,7 @@ TEST_F(ShowAllViewTest, ASizeOutsideTheRangeIsMeasuredButNotPainted) {
 TEST_F(ShowAllViewTest, PaintingDrawsTheNamesWhereTheLayoutPutsThem) {
     start();
     select(threeFonts);
-    frm->tabEdit->txtSample->setText(QStringLiteral("Sample"));
+    frm->editPage().txtSample->setText(QStringLiteral("Sample"));
     enterPage();
     expectPaintedHeight(124);
     const QImage picture = paintBox().grab().toImage();

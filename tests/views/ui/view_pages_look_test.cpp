@@ -60,7 +60,7 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     start({"DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans", "Liberation Mono", "FreeSans",
            "FreeSerif", "Nimbus Roman", "Nimbus Sans", "URW Gothic", "URW Bookman", "C059", "P052",
            "Z003"});
-    frm->tabEdit->txtSample->setText(
+    frm->editPage().txtSample->setText(
         QStringLiteral("The quick brown fox jumps over the lazy dog. 0123456789"));
     look(frm->tabLargeSample, QStringLiteral("large_sample"));
 

@@ -1,0 +1,42 @@
+#pragma once
+// The working copy of the sample texts: the fourteen fields of the settings file, the sample
+// title, and the heading font's face name.
+//
+// The fields are those of the Edit Sample Text page, which is made when it is first entered.
+// Until then the texts are kept here and read back as the page's fields would give them back;
+// once the page is made, its fields are given the kept texts and hold them from then on, so
+// that what the user types is what the rest of the program reads.
+
+#include <QString>
+#include <array>
+
+#include "settings/sample_text_settings.h"
+
+namespace glyphora {
+
+class EditSampleTextPage;
+
+class WorkingSampleTexts : public SampleTextFields {
+public:
+    explicit WorkingSampleTexts(QString& headingFontName) : headingFontName_(headingFontName) {}
+
+    // From now on the page's fields hold the texts; they are given those kept so far.
+    void moveInto(EditSampleTextPage& page);
+
+    QString fieldText(int index) const override;
+    void setFieldText(int index, const QString& text) override;
+    QString headingFontName() const override { return headingFontName_; }
+    void setHeadingFontName(const QString& name) override { headingFontName_ = name; }
+
+    // txtSample: the screen's sample and the Sample Text printout's.
+    QString sample() const { return fieldText(kDefSampleIndex); }
+    // txtTitle: the page heading of the sample printouts; empty until the user types one.
+    QString title() const;
+
+private:
+    QString& headingFontName_;
+    EditSampleTextPage* page_ = nullptr;
+    std::array<QString, kSampleTextFieldCount> kept_;
+};
+
+}  // namespace glyphora
