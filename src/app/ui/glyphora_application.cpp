@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "controls/error_report.h"
 #include "controls/png_pictures.h"
+#include "controls/program_style.h"
 #include "controls/window_style.h"
 
 namespace glyphora {
@@ -17,6 +18,8 @@ GlyphoraApplication::GlyphoraApplication(int& argc, char** argv, MessageBoxes& m
     // The desktop entry names the icon that desktops show for the running program.
     setDesktopFileName(QStringLiteral("glyphora"));
     setWindowIcon(programIcon());
+    // The platform's style, with the menu bar's overflow icon read when it is first drawn.
+    setStyle(new ProgramStyle);
     // The controls' own face, before any control exists: a text box measures its text in the
     // application's font while it is made, before its own font reaches it, and the platform's
     // default face would be loaded for that alone.
