@@ -1,9 +1,15 @@
 #include "controls/program_style.h"
 
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
+#include <algorithm>
 #include <optional>
+#include <qdrawutil.h>
+
+#include "controls/png_pictures.h"
 
 namespace glyphora {
 namespace {
@@ -42,7 +48,36 @@ private:
     std::optional<QIcon> made_;
 };
 
+// The room that Fusion leaves above a group box's frame.
+constexpr int kFusionGroupBoxTopMargin = 3;
+
 }  // namespace
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion") ||
+        fusionGroupBoxPicture().isNull()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // A box without a title or a check box has its frame at the top; else the frame begins
+    // below the title's line.
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    int top = kFusionGroupBoxTopMargin;
+    if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
+        top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    }
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      fusionGroupBoxPicture());
+}
+
+const QPixmap& ProgramStyle::fusionGroupBoxPicture() const {
+    if (!groupBoxPicture_) {
+        groupBoxPicture_ = readPng(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    }
+    return *groupBoxPicture_;
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                  const QWidget* widget) const {

@@ -1,11 +1,13 @@
 // The program's style: a menu bar made under it loads no image plug-in, and its overflow icon,
-// once drawn, is the platform style's own.
+// once drawn, is the platform style's own; group boxes look as the platform style draws them.
 #include "controls/program_style.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QStyleFactory>
 #include <QMenuBar>
 
 namespace glyphora {
@@ -42,6 +44,29 @@ TEST(ProgramStyleTest, TheMenuBarsOverflowIconIsReadWhenItIsFirstDrawn) {
     // Other icons are the platform style's, as they were.
     EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage(),
               platform->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage());
+}
+
+// The same box drawn by Fusion itself and by the program's style over Fusion.
+TEST(ProgramStyleTest, GroupBoxesLookAsFusionDrawsThem) {
+    struct Box {
+        QString title;
+        bool checkable;
+    };
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    ASSERT_NE(fusion, nullptr);
+    ProgramStyle program;
+    for (const Box& shape : {Box{QString(), false}, Box{QStringLiteral(" Paragraph Point Sizes "), false},
+                             Box{QStringLiteral("Checked"), true}, Box{QString(), true}}) {
+        const auto drawn = [&shape](QStyle* style) {
+            QGroupBox box(shape.title);
+            box.setCheckable(shape.checkable);
+            box.setStyle(style);
+            box.resize(180, 90);
+            return box.grab().toImage();
+        };
+        EXPECT_EQ(drawn(&program), drawn(fusion)) << shape.title.toStdString() << shape.checkable;
+    }
+    delete fusion;
 }
 
 }  // namespace
