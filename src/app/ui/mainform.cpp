@@ -144,8 +144,9 @@ void TfrmMain::buildPages() {
         setBackground(PageControl1->widget(i), kSilver);
     }
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
-    // The two pages that a start seldom shows get their costliest controls (the Preview/Install
-    // page all of them, with the folder listing they start with) when they are first needed.
+    // The pages that a start seldom shows get their costliest controls when they are first
+    // needed: the Font Map its grid, the Edit Sample Text and Preview/Install pages all of
+    // theirs (the latter with the folder listing it starts with).
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
     PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
