@@ -57,17 +57,10 @@ const FaceRecord* regularFace(const std::vector<const FaceRecord*>& faces) {
     return it == faces.end() ? nullptr : *it;
 }
 
-QStringList distinctFamilies(const std::vector<const FaceRecord*>& faces) {
-    // The faces of a family mostly carry the same spelling, which need not be folded again.
-    QSet<QString> spellings;
+QStringList distinctFamilies(const QStringList& names) {
     QSet<QString> seen;
     QStringList families;
-    for (const FaceRecord* face : faces) {
-        const QString& family = face->info.family;
-        if (spellings.contains(family)) {
-            continue;
-        }
-        spellings.insert(family);
+    for (const QString& family : names) {
         const QString key = family.toCaseFolded();
         if (!seen.contains(key)) {
             seen.insert(key);

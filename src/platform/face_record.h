@@ -43,8 +43,7 @@ std::vector<FaceInfo> distinctFaces(std::vector<const FaceRecord*> faces);
 // regular, normal width. Null for no faces.
 const FaceRecord* regularFace(const std::vector<const FaceRecord*>& faces);
 
-// Names of the families, each once without regard to case (the first spelling kept), in the
-// order the faces come.
-QStringList distinctFamilies(const std::vector<const FaceRecord*>& faces);
+// The names, each once without regard to case (the first spelling kept), in their order.
+QStringList distinctFamilies(const QStringList& names);
 
 }  // namespace glyphora

@@ -169,12 +169,48 @@ FaceRecords facesOfFacts(const std::vector<PatternFacts>& facts) {
     return faces;
 }
 
-FaceRecords facesOfSet(const FcFontSet* set) {
+std::vector<PatternFacts> factsOfSet(const FcFontSet* set) {
     std::vector<PatternFacts> facts;
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {
         facts.push_back(factsOf(set->fonts[i]));
     }
-    return facesOfFacts(facts);
+    return facts;
+}
+
+FaceRecords facesOfSet(const FcFontSet* set) { return facesOfFacts(factsOfSet(set)); }
+
+// The patterns of a listing, kept to make its faces from when they are asked for. A face is
+// made from its pattern read afresh: keeping each pattern's facts instead would hold hundreds
+// of bytes a face for the whole run.
+struct KeptPatterns {
+    std::vector<FcPattern*> patterns;
+    SharedNames names;
+};
+
+ListedFaces listedOfFacts(const std::vector<PatternFacts>& facts) {
+    auto kept = std::make_shared<KeptPatterns>();
+    ListedFaces listed;
+    kept->patterns.reserve(facts.size());
+    listed.spellingOf.reserve(facts.size());
+    listed.scalable.reserve(facts.size());
+    std::unordered_map<std::string_view, int> spellings;
+    for (const PatternFacts& f : facts) {
+        if (f.family.empty()) {
+            continue;
+        }
+        const auto [known, fresh] =
+            spellings.try_emplace(f.family, static_cast<int>(listed.spellings.size()));
+        if (fresh) {
+            listed.spellings << kept->names.of(f.family);
+        }
+        kept->patterns.push_back(f.pattern);
+        listed.spellingOf.push_back(known->second);
+        listed.scalable.push_back(f.scalable);
+    }
+    listed.make = [kept](std::size_t place) {
+        return faceFromFacts(factsOf(kept->patterns[place]), kept->names);
+    };
+    return listed;
 }
 
 // The configuration's own set, read in place: listing it through FcFontList would copy every
@@ -192,6 +228,8 @@ FaceRecord faceFromPattern(FcPattern* pattern) {
 }
 
 FaceRecords listFaces(FcConfig* config) { return facesOfSet(systemFonts(config)); }
+
+ListedFaces listedFaces(FcConfig* config) { return listedOfFacts(factsOfSet(systemFonts(config))); }
 
 struct FaceListing::Reading {
     // Sized before the thread starts, so that the thread only fills it in.
@@ -218,11 +256,11 @@ FaceListing::~FaceListing() {
     }
 }
 
-FaceRecords FaceListing::take() {
+ListedFaces FaceListing::take() {
     if (reading_->reader.joinable()) {
         reading_->reader.join();
     }
-    FaceRecords faces = facesOfFacts(reading_->facts);
+    ListedFaces faces = listedOfFacts(reading_->facts);
     reading_->facts = {};
     return faces;
 }

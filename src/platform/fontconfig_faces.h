@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/face_index.h"
 #include "platform/face_record.h"
 
 namespace glyphora {
@@ -18,9 +19,14 @@ FaceRecord faceFromPattern(FcPattern* pattern);
 // Every font the configuration offers, from one listing.
 FaceRecords listFaces(FcConfig* config);
 
+// The same listing with each face made when it is asked for (see ListedFaces). The faces are
+// made from the configuration's patterns, which must live as long as the listing.
+ListedFaces listedFaces(FcConfig* config);
+
 // The same listing, begun on a thread of its own as soon as it is made: that thread reads the
 // configuration's patterns and makes nothing (nor takes memory) meanwhile; take() waits for it
-// and makes the faces on the caller's thread. The configuration must live until then.
+// and hands the faces over, to be made when asked for. The configuration must live as long as
+// the listing.
 class FaceListing {
 public:
     explicit FaceListing(FcConfig* config);
@@ -28,7 +34,7 @@ public:
     FaceListing(const FaceListing&) = delete;
     FaceListing& operator=(const FaceListing&) = delete;
 
-    FaceRecords take();
+    ListedFaces take();
 
 private:
     struct Reading;

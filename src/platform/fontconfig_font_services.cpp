@@ -45,7 +45,7 @@ std::vector<FaceInfo> FontconfigFontServices::enumerateFamily(const QString& fac
 
 QStringList FontconfigFontServices::screenFonts() const {
     if (!screenFonts_) {
-        QStringList names = distinctFamilies(snapshot_->faces().all());
+        QStringList names = snapshot_->faces().familyNames();
         names << QStringLiteral("Default");
         screenFonts_ = names;
     }
@@ -54,9 +54,8 @@ QStringList FontconfigFontServices::screenFonts() const {
 
 QStringList FontconfigFontServices::scalableFamilies() const {
     reloadIfStale();
-    std::vector<const FaceRecord*> faces = snapshot_->faces().all(true);
-    append(faces, added_.faces().all(true));
-    return distinctFamilies(faces);
+    return distinctFamilies(snapshot_->faces().familyNames(true) +
+                            added_.faces().familyNames(true));
 }
 
 FaceLookup FontconfigFontServices::lookupFace(const QString& faceName) const {

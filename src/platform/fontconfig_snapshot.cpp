@@ -64,7 +64,7 @@ FontconfigSnapshot::FontconfigSnapshot() {
     clock_gettime(CLOCK_REALTIME, &takenAt_);
     takenAt_.tv_sec -= kTimestampSlackSeconds;
     config_ = FcInitLoadConfigAndFonts();
-    faces_ = FaceIndex(listFaces(config_));
+    faces_ = FaceIndex(listedFaces(config_));
 }
 
 FontconfigSnapshot::FontconfigSnapshot(SharedConfig) {

@@ -1,7 +1,9 @@
 // The rules over a family's faces: each style once, in the preferred file format, in a fixed
-// order; the face drawn for the bare family; the families each once.
+// order; the face drawn for the bare family; the families each once, and an index of faces by
+// family, by full name and of the family names.
 #include <gtest/gtest.h>
 
+#include "platform/face_index.h"
 #include "platform/face_record.h"
 #include "support/qstring_printer.h"
 
@@ -79,10 +81,62 @@ TEST(FaceRecord, RegularFaceIsRomanNearestToRegularWeightAndNormalWidth) {
 }
 
 TEST(FaceRecord, FamiliesAreListedOnceWithTheFirstSpelling) {
-    const std::vector<FaceRecord> faces = {face("Glyt", "Regular", 80, 0),
-                                           face("Other", "Regular", 80, 0),
-                                           face("GLYT", "Bold", 200, 0)};
-    EXPECT_EQ(distinctFamilies(pointers(faces)), QStringList({"Glyt", "Other"}));
+    EXPECT_EQ(distinctFamilies({"Glyt", "Other", "GLYT", "glyt"}), QStringList({"Glyt", "Other"}));
+}
+
+// The same faces given made and given as a listing that makes them when asked: the index
+// answers alike, makes a family only when it is asked for, and makes every face for a look-up
+// by full name.
+TEST(FaceIndex, AListingIsIndexedAsTheFacesItMakes) {
+    std::vector<FaceRecord> faces = {face("Glyt", "Bitmap", 80, 0), face("Other", "Regular", 80, 0),
+                                     face("Glyt", "Regular", 80, 0), face("GLYT", "Bold", 200, 0),
+                                     face("Third", "Regular", 80, 0)};
+    faces[0].scalable = false;
+    faces[1].fullNames = {"Other Regular"};
+    faces[2].fullNames = {"Glyt Regular", "Glyt Book"};
+    faces[4].fullNames = {"Glyt Book"};
+    faces[4].formatRank = 1;
+
+    ListedFaces listing;
+    listing.spellings = {"Glyt", "Other", "GLYT", "Third"};
+    listing.spellingOf = {0, 1, 0, 2, 3};
+    listing.scalable = {false, true, true, true, true};
+    std::vector<std::size_t> madePlaces;
+    listing.make = [&](std::size_t place) {
+        madePlaces.push_back(place);
+        return faces[place];
+    };
+    const FaceIndex listed(std::move(listing));
+    const FaceIndex made(FaceRecords(faces.begin(), faces.end()));
+
+    for (const FaceIndex* index : {&made, &listed}) {
+        EXPECT_EQ(index->familyNames(), QStringList({"Glyt", "Other", "Third"}));
+        // The first scalable face of Glyt comes after Other's.
+        EXPECT_EQ(index->familyNames(true), QStringList({"Other", "Glyt", "Third"}));
+    }
+    EXPECT_TRUE(madePlaces.empty());
+
+    const std::vector<const FaceRecord*> glyt = listed.family(faceKey("glyt"));
+    ASSERT_EQ(glyt.size(), 3u);
+    EXPECT_EQ(glyt[0]->style, QStringLiteral("Bitmap"));
+    EXPECT_EQ(glyt[1]->style, QStringLiteral("Regular"));
+    EXPECT_EQ(glyt[2]->style, QStringLiteral("Bold"));
+    EXPECT_EQ(madePlaces, (std::vector<std::size_t>{0, 2, 3}));
+    // Asked again, the family is not made again.
+    EXPECT_EQ(listed.family(faceKey("Glyt")), glyt);
+    EXPECT_TRUE(listed.family(faceKey("Missing")).empty());
+    EXPECT_EQ(madePlaces.size(), 3u);
+
+    for (const FaceIndex* index : {&made, &listed}) {
+        ASSERT_NE(index->fullName(faceKey("GLYT BOOK")), nullptr);
+        // Of two faces with the name, the one in the preferred file format.
+        EXPECT_EQ(index->fullName(faceKey("Glyt Book"))->info.family, QStringLiteral("Glyt"));
+        EXPECT_EQ(index->fullName(faceKey("Other Regular"))->info.family, QStringLiteral("Other"));
+        EXPECT_EQ(index->fullName(faceKey("Glyt")), nullptr);
+    }
+    EXPECT_EQ(madePlaces, (std::vector<std::size_t>{0, 2, 3, 1, 4}));
+    // The faces made before stay where they were.
+    EXPECT_EQ(listed.family(faceKey("Glyt")), glyt);
 }
 
 TEST(FaceRecord, FaceKeyCutsTo31AndFoldsCase) {
