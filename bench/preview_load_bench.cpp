@@ -117,6 +117,8 @@ struct StayingOnPage : PageLeaving {
 int run(const Options& options, const QString& folder) {
     MainformState state;
     InstallPage page;
+    // As entering the page does in the program.
+    page.makeControls();
     FontconfigFontServices fonts;
     NoMessages messages;
     QtMessagePump pump;

@@ -10,6 +10,50 @@ bool entryTextBefore(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
+std::u32string entryTextOrderKey(const QString& text) {
+    std::u32string key;
+    key.reserve(static_cast<std::size_t>(text.size()));
+    char16_t previous = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            key.push_back(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous)) {
+            // The second half of a surrogate pair stands for the whole character, folded.
+            key.push_back(QChar::toCaseFolded(QChar::surrogateToUcs4(previous, unit)));
+        } else {
+            key.push_back(QChar::toCaseFolded(char32_t(unit)));
+        }
+        previous = unit;
+    }
+    return key;
+}
+
+namespace {
+
+// Sorts the entries by text as entryTextBefore orders them, keeping the order of equal texts.
+void sortByText(std::vector<PreviewEntry>& entries) {
+    struct Keyed {
+        std::u32string key;
+        std::size_t place;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keyed.push_back({entryTextOrderKey(entries[i].Text), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<PreviewEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed) {
+        sorted.push_back(std::move(entries[k.place]));
+    }
+    entries = std::move(sorted);
+}
+
+}  // namespace
+
 PreviewList::PreviewList(Order order, QObject* parent)
     : QAbstractListModel(parent), order_(order), selection_(this) {}
 
@@ -48,7 +92,7 @@ void PreviewList::addAll(std::vector<PreviewEntry> entries) {
         const auto byText = [](const PreviewEntry& a, const PreviewEntry& b) {
             return entryTextBefore(a.Text, b.Text);
         };
-        std::stable_sort(entries.begin(), entries.end(), byText);
+        sortByText(entries);
         // Entries already in the list come before new ones of the same text, as add() does.
         std::size_t mine = 0;
         std::size_t theirs = 0;
@@ -89,10 +133,7 @@ void PreviewList::clear() {
 
 void PreviewList::assign(std::vector<PreviewEntry> entries) {
     if (order_ == Order::ByText) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const PreviewEntry& a, const PreviewEntry& b) {
-                             return entryTextBefore(a.Text, b.Text);
-                         });
+        sortByText(entries);
     }
     beginResetModel();
     entries_ = std::move(entries);

@@ -1,6 +1,6 @@
 #include "install/truetype_names.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 
 #include "install/truetype_name_table.h"
 #include "system/char_codes.h"
@@ -10,7 +10,7 @@ namespace glyphora {
 namespace {
 
 QString ansiText(const std::string& bytes) {
-    return textForCodes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), false);
+    return textForCodes(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "system/char_codes.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 
 namespace glyphora {
@@ -25,11 +26,11 @@ QChar charForCode(int code, bool symbolFont) {
     return QChar(kCp1252High[c - 0x80]);
 }
 
-QString textForCodes(const QByteArray& codes, bool symbolFont) {
-    QString text;
-    text.reserve(codes.size());
+QString textForCodes(QByteArrayView codes, bool symbolFont) {
+    QString text(codes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : codes) {
-        text.append(charForCode(static_cast<unsigned char>(byte), symbolFont));
+        *out++ = charForCode(static_cast<unsigned char>(byte), symbolFont);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 // Windows-1252; a symbol font is drawn with its own glyph for the code, which Qt finds when the
 // byte c is passed as the character U+00cc (fontconfig maps symbol cmaps so).
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace glyphora {
@@ -11,6 +12,6 @@ namespace glyphora {
 QChar charForCode(int code, bool symbolFont);
 
 // The text of a string of 8-bit codes.
-QString textForCodes(const QByteArray& codes, bool symbolFont);
+QString textForCodes(QByteArrayView codes, bool symbolFont);
 
 }  // namespace glyphora

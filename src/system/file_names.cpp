@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace glyphora {
 namespace {
@@ -79,21 +81,31 @@ void appendUtf8(QByteArray& bytes, char32_t code) {
 QString decodeFileName(const QByteArray& bytes) {
     QString name;
     name.reserve(bytes.size());
+    // Runs of valid sequences are decoded whole; a byte of no sequence becomes its escape. A
+    // byte order mark at the start of a run is a character of the name like any other.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                  QStringDecoder::Flag::Stateless);
+    qsizetype run = 0;
     for (qsizetype pos = 0; pos < bytes.size();) {
-        const auto [code, length] = utf8SequenceAt(bytes, pos);
-        if (length == 0) {
-            name += QChar(static_cast<char16_t>(kFirstEscape - 0x80 +
-                                                static_cast<unsigned char>(bytes[pos])));
-            ++pos;
+        const int length = utf8SequenceAt(bytes, pos).second;
+        if (length != 0) {
+            pos += length;
             continue;
         }
-        name += QString::fromUcs4(&code, 1);
-        pos += length;
+        name += utf8(QByteArrayView(bytes.constData() + run, pos - run));
+        name += QChar(static_cast<char16_t>(kFirstEscape - 0x80 +
+                                            static_cast<unsigned char>(bytes[pos])));
+        run = ++pos;
     }
+    name += utf8(QByteArrayView(bytes.constData() + run, bytes.size() - run));
     return name;
 }
 
 QByteArray encodeFileName(const QString& name) {
+    // Without surrogates (an escape is one) a name is its UTF-8 bytes.
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSurrogate(); })) {
+        return name.toUtf8();
+    }
     QByteArray bytes;
     bytes.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"overlong form", "\xc0\xaf", kMark + kMark},
         NameCase{"encoded surrogate", "\xed\xb2\x80", kMark + kMark + kMark},
         NameCase{"beyond U+10FFFF", "\xf4\x90\x80\x80", kMark + kMark + kMark + kMark},
-        NameCase{"stray continuation byte", "\x80x", kMark + "x"}));
+        NameCase{"stray continuation byte", "\x80x", kMark + "x"},
+        NameCase{"UTF-8 around bytes of none", "\xc3\xa9\xff\xe2\x82\xac\xfe",
+                 QString::fromUtf8("\xc3\xa9") + kMark + QString::fromUtf8("\xe2\x82\xac") +
+                     kMark},
+        NameCase{"byte order mark", "\xef\xbb\xbf" "bom.ttf",
+                 QString(QChar(0xFEFF)) + "bom.ttf"}));
 
 TEST(FileNames, UTF8NamesAreTheirOwnText) {
     const QByteArray bytes = "caf\xc3\xa9.ttf";
