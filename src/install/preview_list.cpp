@@ -3,30 +3,12 @@
 #include <algorithm>
 
 #include "system/glyphora_error.h"
+#include "system/text_order.h"
 
 namespace glyphora {
 
 bool entryTextBefore(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-std::u32string entryTextOrderKey(const QString& text) {
-    std::u32string key;
-    key.reserve(static_cast<std::size_t>(text.size()));
-    char16_t previous = 0;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            key.push_back(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
-        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous)) {
-            // The second half of a surrogate pair stands for the whole character, folded.
-            key.push_back(QChar::toCaseFolded(QChar::surrogateToUcs4(previous, unit)));
-        } else {
-            key.push_back(QChar::toCaseFolded(char32_t(unit)));
-        }
-        previous = unit;
-    }
-    return key;
 }
 
 namespace {
@@ -40,7 +22,7 @@ void sortByText(std::vector<PreviewEntry>& entries) {
     std::vector<Keyed> keyed;
     keyed.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        keyed.push_back({entryTextOrderKey(entries[i].Text), i});
+        keyed.push_back({caseFoldedOrderKey(entries[i].Text), i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const Keyed& a, const Keyed& b) { return a.key < b.key; });

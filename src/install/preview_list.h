@@ -5,7 +5,6 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
-#include <string>
 #include <vector>
 
 #include "install/truetype_names.h"
@@ -57,9 +56,5 @@ class PreviewList : public QAbstractListModel {
 
 // Whether `a` sorts before `b` in a list sorted by text: without regard to case.
 bool entryTextBefore(const QString& a, const QString& b);
-
-// The text as entryTextBefore compares it, code unit by code unit, each folded to its case:
-// keys compare as their texts do, so that a long list is sorted with each text folded once.
-std::u32string entryTextOrderKey(const QString& text);
 
 }  // namespace glyphora

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "system/file_names.h"
+#include "system/text_order.h"
 
 namespace glyphora {
 namespace {
@@ -59,10 +62,22 @@ bool NameMatchesMasks(const QString& name, const QStringList& masks) {
 }
 
 void sortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    struct Keyed {
+        std::u32string key;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names) {
+        keyed.push_back({caseFoldedOrderKey(name), std::move(name)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int folded = a.key.compare(b.key);
+        return folded != 0 ? folded < 0 : a.name < b.name;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        names[static_cast<qsizetype>(i)] = std::move(keyed[i].name);
+    }
 }
 
 // The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that

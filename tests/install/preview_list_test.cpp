@@ -23,27 +23,8 @@ TEST(PreviewList, SortedListPlacesEntriesByTextWithoutRegardToCase) {
     EXPECT_EQ(textsOf(list), QStringList({"alpha", "ALPHA", "Bravo", "Charlie", "delta"}));
 }
 
-// A long list is sorted by keys made once per text; for every pair of these texts the keys
-// must order as the comparison that places single entries does.
-TEST(PreviewList, TextOrderKeysOrderAsTheTextsCompare) {
-    const QStringList texts = {
-        "", "a", "A", "ab", "aB", "Ab ", "b", "Z", "[", "_", "~", "0", "é", "É", "e\u0301",
-        "ß", "SS", "ss", "ẞ", "ς", "Σ", "σ", "İ", "ı", "i", "I", "Ǆ", "ǅ", "ǆ", "µ", "Μ",
-        "ﬀ", "ff", "\u00A0", " ", "Ω", "Ω", "K", "k",
-        // Supplementary characters with case (Deseret), a pair against its own halves, and
-        // halves that are no pair.
-        QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U00010428"),
-        QString::fromUcs4(U"a\U00010400b"), QString::fromUcs4(U"\U0001F600"),
-        QString(QChar(0xD801)), QString(QChar(0xDC00)), QString(QChar(0xDC28)) + "x",
-        QString(QChar(0xD801)) + "A", QString(QChar(0xFFFD)), QString(QChar(0xFFFF))};
-    for (const QString& a : texts) {
-        for (const QString& b : texts) {
-            EXPECT_EQ(entryTextOrderKey(a) < entryTextOrderKey(b), entryTextBefore(a, b))
-                << a.toStdString() << " / " << b.toStdString();
-        }
-    }
-}
-
+// A long list is sorted by keys (see text_order_test); it comes out as entries added one by
+// one, each placed by the comparison.
 TEST(PreviewList, AssignedAndAddedEntriesAreSortedAlike) {
     const QStringList texts = {"delta", "Bravo", "alpha", "Charlie", "ALPHA", "ß", "SS",
                                "é", "E", "Twin", "twin", "TWIN"};
