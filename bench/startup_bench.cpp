@@ -121,6 +121,9 @@ int runReference(int argc, char** argv) {
     std::_Exit(families.isEmpty() ? 1 : 0);
 }
 
+// Set when a child did not get ready: the benchmark then ends with a failure.
+bool childFailed = false;
+
 struct Start {
     double milliseconds = 0;
     double peakMegabytes = 0;
@@ -163,6 +166,7 @@ Start startChild(const char* role, const std::vector<std::string>& environment,
     Start start;
     if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s\n", role);
+        childFailed = true;
         return start;
     }
     int status = 0;
@@ -176,6 +180,7 @@ Start startChild(const char* role, const std::vector<std::string>& environment,
         std::sscanf(text.c_str() + line, "ready %lld %255[^\n]", &ready, seen) < 1 ||
         !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s did not get ready (status %d): %s\n", role, status, text.c_str());
+        childFailed = true;
         return start;
     }
     start.milliseconds = static_cast<double>(ready - started) / 1e6;
@@ -285,5 +290,5 @@ int main(int argc, char** argv) {
     if (corpora.isEmpty()) {
         std::printf("(no --corpus FOLDER given: make one with make_font_corpus.sh)\n");
     }
-    return 0;
+    return childFailed ? 1 : 0;
 }
