@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "system/text_order.h"
+
 namespace glyphora {
 
 qsizetype ScreenFontList::lowerBound(const QString& name) const {
@@ -29,14 +31,11 @@ bool ScreenFontList::add(const QString& name) {
 void ScreenFontList::addAll(const QStringList& names) {
     // One sort for the whole batch: names already in the list come first and so are the ones
     // kept when a new name differs from them only in case.
-    const auto less = [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    };
     const auto same = [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) == 0;
     };
     names_ += names;
-    std::stable_sort(names_.begin(), names_.end(), less);
+    sortWithoutCase(names_);
     names_.erase(std::unique(names_.begin(), names_.end(), same), names_.end());
 }
 

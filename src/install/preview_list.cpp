@@ -15,23 +15,7 @@ namespace {
 
 // Sorts the entries by text as entryTextBefore orders them, keeping the order of equal texts.
 void sortByText(std::vector<PreviewEntry>& entries) {
-    struct Keyed {
-        std::u32string key;
-        std::size_t place;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        keyed.push_back({caseFoldedOrderKey(entries[i].Text), i});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    std::vector<PreviewEntry> sorted;
-    sorted.reserve(entries.size());
-    for (const Keyed& k : keyed) {
-        sorted.push_back(std::move(entries[k.place]));
-    }
-    entries = std::move(sorted);
+    sortByTextWithoutCase(entries, [](const PreviewEntry& e) -> const QString& { return e.Text; });
 }
 
 }  // namespace

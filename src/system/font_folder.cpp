@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <string>
-#include <vector>
 
 #include "system/file_names.h"
 #include "system/text_order.h"
@@ -62,22 +60,9 @@ bool NameMatchesMasks(const QString& name, const QStringList& masks) {
 }
 
 void sortNames(QStringList& names) {
-    struct Keyed {
-        std::u32string key;
-        QString name;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (QString& name : names) {
-        keyed.push_back({caseFoldedOrderKey(name), std::move(name)});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        const int folded = a.key.compare(b.key);
-        return folded != 0 ? folded < 0 : a.name < b.name;
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        names[static_cast<qsizetype>(i)] = std::move(keyed[i].name);
-    }
+    // Names that differ only in case come in the order of their code units.
+    std::sort(names.begin(), names.end());
+    sortWithoutCase(names);
 }
 
 // The folder is read by its bytes, as it is there: Qt's own listing leaves out every name that

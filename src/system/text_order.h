@@ -3,7 +3,12 @@
 // keys: a long list is sorted with each text folded once instead of at every comparison.
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace glyphora {
 
@@ -11,5 +16,29 @@ namespace glyphora {
 // its case (the second half of a surrogate pair as its whole character, folded). Two keys
 // compare as their texts do.
 std::u32string caseFoldedOrderKey(const QString& text);
+
+// Sorts the items by the text that `textOf` gives for each, without regard to case; items of
+// texts equal so keep their order.
+template <typename Container, typename TextOf>
+void sortByTextWithoutCase(Container& items, TextOf textOf) {
+    std::vector<std::pair<std::u32string, std::size_t>> keys;
+    keys.reserve(static_cast<std::size_t>(items.size()));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(items.size()); ++i) {
+        keys.emplace_back(caseFoldedOrderKey(textOf(items[i])), i);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Container sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys) {
+        sorted.push_back(std::move(items[key.second]));
+    }
+    items = std::move(sorted);
+}
+
+// The same for a list of texts themselves.
+inline void sortWithoutCase(QStringList& texts) {
+    sortByTextWithoutCase(texts, [](const QString& text) -> const QString& { return text; });
+}
 
 }  // namespace glyphora

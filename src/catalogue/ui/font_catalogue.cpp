@@ -7,13 +7,12 @@
 
 #include "app/ui/main_page.h"
 #include "system/glyphora_error.h"
+#include "system/text_order.h"
 
 namespace glyphora {
 
 QStringList sortedFontNames(QStringList names) {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    sortWithoutCase(names);
     return names;
 }
 
