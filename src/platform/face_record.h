@@ -24,9 +24,9 @@ struct FaceRecord {
     int formatRank = 0;  // preferred file format first: TrueType, CFF, Type 1, the rest
 };
 
-// A list of faces, kept in small blocks that never move once made. The face list is read just
-// after Qt has read and let go of its own copy of fontconfig's list, and blocks this small fit
-// in the memory that copy leaves free; one array of thousands of records would take fresh
+// A list of faces, kept in small blocks that never move once made, so that look-ups can point
+// into it while faces are added; blocks this small also fit in the memory that Qt's own copy
+// of fontconfig's list leaves free, where one array of thousands of records would take fresh
 // memory of its own.
 using FaceRecords = std::deque<FaceRecord>;
 

@@ -20,7 +20,8 @@ public:
     // Loads a configuration of its own and lists its fonts once.
     FontconfigSnapshot();
     // Lists the fonts of the configuration Qt draws with: their patterns are read on a thread of
-    // their own from now on, and the faces made of them at the first question.
+    // their own from now on, grouped by family at the first question, and each family's faces
+    // made when that family is first asked for.
     struct SharedConfig {};
     explicit FontconfigSnapshot(SharedConfig);
     ~FontconfigSnapshot();
