@@ -62,13 +62,14 @@ struct NameRecord {
 
 // Drops every byte below 32, then the blanks at both ends.
 std::string decodeName(const unsigned char* bytes, std::size_t size) {
-    std::string text;
-    text.reserve(size);
+    std::string text(size, '\0');
+    char* kept = text.data();
     for (std::size_t i = 0; i < size; ++i) {
         if (bytes[i] >= 32) {
-            text.push_back(static_cast<char>(bytes[i]));
+            *kept++ = static_cast<char>(bytes[i]);
         }
     }
+    text.resize(static_cast<std::size_t>(kept - text.data()));
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
         return {};
