@@ -1,6 +1,5 @@
 #include "platform/face_index.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace glyphora {

@@ -1,6 +1,5 @@
 #include "system/char_codes.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 
