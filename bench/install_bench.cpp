@@ -22,11 +22,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/mainform_state.h"
+#include "controls/user_interaction.h"
 #include "install/font_installation.h"
+#include "install/install_state.h"
 #include "install/truetype_names.h"
 #include "install/ui/installing_dialog.h"
-#include "controls/user_interaction.h"
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     FontconfigFontServices fonts(nullptr, FontconfigFontServices::FirstListing::SharedWithQt);
     NotedMessages messages;
     QtMessagePump pump;
-    MainformState state;
+    InstallState state;
     state.PreviewFolder = sourceFolder;
     const QString registryPath = work.path() + "/config/glyphora/registry.json";
     BenchHost host(entries);

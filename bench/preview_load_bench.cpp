@@ -26,19 +26,19 @@
 #include <string>
 #include <vector>
 
-#include "app/mainform_state.h"
+#include "controls/file_controls.h"
+#include "controls/page_control.h"
+#include "controls/user_interaction.h"
+#include "install/install_state.h"
+#include "install/truetype_names.h"
 #include "install/ui/install_page.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
-#include "install/truetype_names.h"
-#include "controls/file_controls.h"
-#include "controls/page_control.h"
-#include "platform/font_engine_match.h"
-#include "platform/fontconfig_font_services.h"
-#include "controls/user_interaction.h"
 #include "name_floor.h"
 #include "paired_rounds.h"
+#include "platform/font_engine_match.h"
+#include "platform/fontconfig_font_services.h"
 
 namespace fs = std::filesystem;
 using namespace glyphora;
@@ -115,7 +115,7 @@ struct StayingOnPage : PageLeaving {
 };
 
 int run(const Options& options, const QString& folder) {
-    MainformState state;
+    InstallState state;
     InstallPage page;
     // As entering the page does in the program.
     page.makeControls();

@@ -183,11 +183,9 @@ class EventPump : public MessagePump {
     void pump() override { QCoreApplication::processEvents(); }
 };
 
-MainformState runState(const QStringList& fonts) {
-    MainformState state;
-    state.FontCount = static_cast<int>(fonts.size());
-    state.SelectedCount = state.FontCount;
-    state.HeadingFontName = kHeadingFace;
+PrintState runState(const QStringList& fonts) {
+    PrintState state;
+    state.page.HeadingFontName = kHeadingFace;
     state.SampleLines = {
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
         QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?"), QString()};
@@ -196,7 +194,7 @@ MainformState runState(const QStringList& fonts) {
 
 Result printRun(const FontServices& services, const QStringList& fonts, int size) {
     QTemporaryDir folder;
-    MainformState state = runState(fonts);
+    PrintState state = runState(fonts);
     SilentProgress progress;
     AllSelected list(fonts);
     SampleOnly options(size);
@@ -205,7 +203,8 @@ Result printRun(const FontServices& services, const QStringList& fonts, int size
     const auto start = std::chrono::steady_clock::now();
     {
         QtPrinterDevice printer(services, PrinterTarget::pdf(folder.path()));
-        PrintRun run{state, printer, progress, list, pump};
+        const int count = static_cast<int>(fonts.size());
+        PrintRun run{state, printer, progress, list, {count, count}, pump};
         cmdPrintClick(run, options, messages, {});
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -264,12 +263,12 @@ int drawFloorHeading(QPainter& painter, int size) {
 
 Result floor(const QStringList& fonts, int size) {
     QTemporaryDir folder;
-    MainformState state = runState(fonts);
+    PrintState state = runState(fonts);
     state.SampleLines[2] = kSampleText;
-    state.PrinterDpiX = kDpi;
-    state.PrinterDpiY = kDpi;
-    const int lineStep = SampleLineAdvance(state, static_cast<float>(size));
-    const int limit = SampleBottomLimit(state, static_cast<float>(size));
+    state.page.PrinterDpiX = kDpi;
+    state.page.PrinterDpiY = kDpi;
+    const int lineStep = SampleLineAdvance(state.page, static_cast<float>(size));
+    const int limit = SampleBottomLimit(state.page, static_cast<float>(size));
     const auto start = std::chrono::steady_clock::now();
     int pageNumber = 0;
     const auto pageFile = [&] {

@@ -181,7 +181,7 @@ Run measureInWindow(int argc, char** argv, const QString& work, bool atKeyRepeat
         run.secondMedian = bench::median(second.steps);
         run.secondMean = second.mean();
     }
-    run.fonts = window.state().FontCount;
+    run.fonts = window.state().catalogue.FontCount;
     run.selected = static_cast<int>(window.tabMain->lstFonts->selectedItems().size());
     run.steps = static_cast<int>(first.steps.size());
     run.ok = run.steps > 1;

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/mainform_state.h"
 #include "app/ui/main_page.h"
+#include "catalogue/catalogue_state.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
@@ -74,10 +74,10 @@ struct Figures {
 
 Figures measure(int selectedCount, const QStringList& families) {
     BenchFonts fonts(families);
-    MainformState state;
+    CatalogueState state;
     MainPage main;
-    state.HeadingFontName = QStringLiteral("Arial");
-    WorkingSampleTexts sampleText(state.HeadingFontName);
+    QString headingFontName = QStringLiteral("Arial");
+    WorkingSampleTexts sampleText(headingFontName);
     sampleText.setFieldText(kDefSampleIndex,
                             QStringLiteral("The quick brown fox jumps over the lazy dog 1234567890"));
 
@@ -100,7 +100,7 @@ Figures measure(int selectedCount, const QStringList& families) {
     auto* page = new ShowAllPage;
     pages.addTab(page, QStringLiteral("Show &All Selected"));
     pages.resize(800, 520);
-    ShowAllView view(state, main, sampleText, *page, pages, fonts);
+    ShowAllView view(state, main, sampleText, headingFontName, *page, pages, fonts);
     int paints = 0;
     QObject::connect(page->pbxSelected, &PaintBox::Paint, [&] {
         ++paints;
@@ -111,7 +111,7 @@ Figures measure(int selectedCount, const QStringList& families) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QCoreApplication::processEvents();
-    state.PageScrollStep = page->ScrollBox1->height() * 95 / 100;
+    view.takePageScrollStep();
 
     Figures figures;
     // The part of the paint box in sight.

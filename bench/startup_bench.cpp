@@ -97,8 +97,9 @@ int runGlyphora(int argc, char** argv, const QString& programFolder) {
 
     ProgramWindows windows(program.services());
     windows.dismissSplashWhenShown(frmSplash);
-    FirstPaint firstPaint(windows.frmMain,
-                          QStringLiteral("fonts %1").arg(windows.frmMain.state().FontCount));
+    FirstPaint firstPaint(
+        windows.frmMain,
+        QStringLiteral("fonts %1").arg(windows.frmMain.state().catalogue.FontCount));
     app.installEventFilter(&firstPaint);
     windows.frmMain.show();
     return QCoreApplication::exec();

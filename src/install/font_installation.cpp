@@ -59,7 +59,7 @@ enum class Copy { Made, Failed, Cancelled };
 // so that the window keeps answering during a long copy. A Cancel clicked during the copy ends
 // it, leaving nothing in the fonts folder; one clicked before it (at the turn's start) lets it
 // run, as the loop finishes the font of the turn in which Cancel was seen.
-Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
+Copy copyIntoFontsFolder(const InstallState& state, const QString& source,
                          const QString& destination, MessagePump& pump) {
     std::atomic<bool> abort = false;
     const bool cancelledBefore = state.InstallCancelRequested;
@@ -87,7 +87,7 @@ Copy copyIntoFontsFolder(const MainformState& state, const QString& source,
 // ends it included.
 class InstallationRun {
   public:
-    InstallationRun(const MainformState& state, QString fontsFolder, InstallServices& services)
+    InstallationRun(const InstallState& state, QString fontsFolder, InstallServices& services)
         : state_(state),
           fontsFolder_(std::move(fontsFolder)),
           services_(services),
@@ -184,7 +184,7 @@ class InstallationRun {
         fonts_ = std::move(kept);
     }
 
-    const MainformState& state_;
+    const InstallState& state_;
     const QString fontsFolder_;
     InstallServices& services_;
     FontRecords records_;
@@ -195,7 +195,7 @@ class InstallationRun {
 
 }  // namespace
 
-int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
+int installSelectedFonts(InstallState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress) {
     const QString fontsFolder = installationFontsFolder(state.FontsFolder);
     removeCopyLeftovers(fontsFolder);
@@ -260,8 +260,8 @@ NoProgress noProgress;
 
 }  // namespace
 
-FontInstallation::FontInstallation(MainformState& state, InstallServices services,
-                                   InstallHost& host, InstallProgress* progress)
+FontInstallation::FontInstallation(InstallState& state, InstallServices services, InstallHost& host,
+                                   InstallProgress* progress)
     : state_(state), services_(std::move(services)), host_(host), progress_(nullptr) {
     setProgress(progress);
 }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/mainform_state.h"
+#include "install/install_state.h"
 #include "install/truetype_names.h"
 #include "system/font_services.h"
 #include "system/registry_store.h"
@@ -96,14 +96,14 @@ struct InstallServices {
 // of their fonts is reported with the warning, in order, and not counted), the installed fonts'
 // files are added for the rest of the run, each once, and with any font installed the fonts
 // folder is announced once as changed. Returns how many fonts were installed.
-int installSelectedFonts(MainformState& state, const std::vector<PreviewEntry>& selected,
+int installSelectedFonts(InstallState& state, const std::vector<PreviewEntry>& selected,
                          InstallServices& services, InstallProgress& progress);
 
 class FontInstallation {
   public:
     // `progress` may be given later (the dialog is made after the main window); until then an
     // installation shows no progress.
-    FontInstallation(MainformState& state, InstallServices services, InstallHost& host,
+    FontInstallation(InstallState& state, InstallServices services, InstallHost& host,
                      InstallProgress* progress = nullptr);
 
     void setProgress(InstallProgress* progress);
@@ -116,7 +116,7 @@ class FontInstallation {
   private:
     class Run;
 
-    MainformState& state_;
+    InstallState& state_;
     InstallServices services_;
     InstallHost& host_;
     InstallProgress* progress_;

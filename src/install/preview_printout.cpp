@@ -22,7 +22,7 @@ class PreviewListEntries : public FontListEntries {
     const PreviewList& list_;
 };
 
-FontStyles previewStyle(const MainformState& state) {
+FontStyles previewStyle(const InstallState& state) {
     FontStyles style;
     if (state.FaceBold) {
         style |= fsBold;
@@ -35,27 +35,29 @@ FontStyles previewStyle(const MainformState& state) {
 
 }  // namespace
 
-PreviewPrintout::PreviewPrintout(MainformState& state, FontServices& fonts, MessagePump& pump)
-    : state_(state), fonts_(fonts), pump_(pump) {}
+PreviewPrintout::PreviewPrintout(InstallState& state, PrintState& printing, FontServices& fonts,
+                                 MessagePump& pump)
+    : state_(state), printing_(printing), fonts_(fonts), pump_(pump) {}
 
 void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList& selected,
                             const PreviewPrintInputs& inputs) {
     PrinterDevice& printer = target.printer;
     PrintProgress& progress = target.progress;
     const PreviewListEntries entries(selected);
-    PrintRun run{state_, printer, progress, entries, pump_};
+    PrintRun run{printing_, printer, progress, entries, {}, pump_};
 
     const int n = selected.count();
     progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
     ShowPrintProgress(run, n);
     // Every block has a style of its own, so the heading names none.
-    state_.StyleSuffix.clear();
+    printing_.page.StyleSuffix.clear();
 
     RunPrintJob(run, [&] {
         const float p = static_cast<float>(inputs.pointSize);
-        const int sampleSize = SampleSizeOnCanvas(state_, printer.Canvas(), p);
-        state_.SampleLines[2] = inputs.sampleText;
-        SamplePosition pos = DrawSamplePageHeading(state_, printer.Canvas(), inputs.sampleTitle, p);
+        const int sampleSize = SampleSizeOnCanvas(printing_.page, printer.Canvas(), p);
+        printing_.SampleLines[2] = inputs.sampleText;
+        SamplePosition pos =
+            DrawSamplePageHeading(printing_.page, printer.Canvas(), inputs.sampleTitle, p);
         RemovePrintAddedFonts();
         state_.PrintAddedFolder = state_.PreviewFolder;
 
@@ -64,16 +66,17 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
             // A face of a collection is drawn as the face itself, its style its own.
             if (const std::optional<QString> own = collectionFaceName(
                     entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
-                DrawSampleBlock(state_, printer, inputs.sampleTitle, pos, entry.Text, *own,
-                                FontStyles{}, sampleSize, p);
+                DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle,
+                                pos, entry.Text, *own, FontStyles{}, sampleSize, p);
                 return;
             }
             // Whatever an earlier enumeration found does not carry over to this font.
             state_.FaceBold = false;
             state_.FaceItalic = false;
             EnumPreviewStyles(fonts_, entry.Text, {state_.FaceBold, state_.FaceItalic});
-            DrawSampleBlock(state_, printer, inputs.sampleTitle, pos, entry.Text,
-                            entry.Record->FamilyName, previewStyle(state_), sampleSize, p);
+            DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle, pos,
+                            entry.Text, entry.Record->FamilyName, previewStyle(state_), sampleSize,
+                            p);
         };
         PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n},
                           {[&](int index) { addEntryFont(selected, index); }, drawBlock});

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-#include "app/mainform_state.h"
+#include "install/install_state.h"
+#include "printing/print_state.h"
 #include "printing/printout_loop.h"
 
 namespace glyphora {
@@ -32,7 +33,9 @@ struct PreviewPrintTarget {
 
 class PreviewPrintout {
   public:
-    PreviewPrintout(MainformState& state, FontServices& fonts, MessagePump& pump);
+    // `printing` is the print run's state, which the printout shares with Print.
+    PreviewPrintout(InstallState& state, PrintState& printing, FontServices& fonts,
+                    MessagePump& pump);
 
     // The printout over every entry of `selected`, in its order. Returns with no document open
     // and the progress dialog hidden; a printer error aborts the open document, hides the dialog
@@ -48,7 +51,8 @@ class PreviewPrintout {
     // Adds the file of entry `index` and records it.
     void addEntryFont(const PreviewList& selected, int index);
 
-    MainformState& state_;
+    InstallState& state_;
+    PrintState& printing_;
     FontServices& fonts_;
     MessagePump& pump_;
 };

@@ -16,10 +16,10 @@ QByteArray glyphCodes(int code) {
 
 // One line of a row: column k (from 1) at `start` + k column steps, for the codes of the row up
 // to the chart's last code.
-void drawRowLine(const MainformState& state, PrinterCanvas& canvas, long double startInches, int y,
+void drawRowLine(const PageSetup& page, PrinterCanvas& canvas, long double startInches, int y,
                  int firstCode, QByteArray (*codesOf)(int)) {
-    const int step = pixelsAcross(state, 0.5L);
-    int x = pixelsAcross(state, startInches);
+    const int step = pixelsAcross(page, 0.5L);
+    int x = pixelsAcross(page, startInches);
     for (int code = firstCode; code < firstCode + kChartColumns; ++code) {
         x += step;
         if (code <= kChartLastCode) {
@@ -38,23 +38,23 @@ QByteArray chartLabelCodes(int code) {
     return label;
 }
 
-void DrawCharacterChartPage(const MainformState& state, PrinterCanvas& canvas,
-                            const QString& fontName, FontStyles glyphStyle) {
-    DrawFontPageHeading(state, canvas, fontName + state.StyleSuffix);
-    int rowY = pixelsDown(state, 0.6L);
+void DrawCharacterChartPage(const PageSetup& page, PrinterCanvas& canvas, const QString& fontName,
+                            FontStyles glyphStyle) {
+    DrawFontPageHeading(page, canvas, fontName + page.StyleSuffix);
+    int rowY = pixelsDown(page, 0.6L);
     for (int row = 0; row < kChartRows; ++row) {
         const int firstCode = kChartFirstCode + kChartColumns * row;
-        rowY += pixelsDown(state, 0.4L);
-        canvas.SetFontName(state.HeadingFontName);
+        rowY += pixelsDown(page, 0.4L);
+        canvas.SetFontName(page.HeadingFontName);
         canvas.SetFontStyle({});
-        canvas.SetFontSize(PrintPointSize(state, canvas, kLabelPoints));
-        drawRowLine(state, canvas, 0.25L, rowY, firstCode, chartLabelCodes);
+        canvas.SetFontSize(PrintPointSize(page, canvas, kLabelPoints));
+        drawRowLine(page, canvas, 0.25L, rowY, firstCode, chartLabelCodes);
 
         canvas.SetFontName(fontName);
-        canvas.SetFontSize(PrintPointSize(state, canvas, kGlyphPoints));
+        canvas.SetFontSize(PrintPointSize(page, canvas, kGlyphPoints));
         canvas.SetFontStyle(glyphStyle);
-        rowY += pixelsDown(state, 0.15L);
-        drawRowLine(state, canvas, 0.28L, rowY, firstCode, glyphCodes);
+        rowY += pixelsDown(page, 0.15L);
+        drawRowLine(page, canvas, 0.28L, rowY, firstCode, glyphCodes);
     }
 }
 

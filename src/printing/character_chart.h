@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/mainform_state.h"
+#include "printing/print_state.h"
 #include "printing/printer_canvas.h"
 
 namespace glyphora {
@@ -23,7 +23,7 @@ QByteArray chartLabelCodes(int code);
 // Draws the page: the font page heading with `fontName` and the style suffix, then the grid.
 // The labels are regular; the characters are drawn in `glyphStyle`. Every code is drawn as the
 // font's own character for it (see TextOutCodes); the place of code 256 stays empty.
-void DrawCharacterChartPage(const MainformState& state, PrinterCanvas& canvas,
-                            const QString& fontName, FontStyles glyphStyle);
+void DrawCharacterChartPage(const PageSetup& page, PrinterCanvas& canvas, const QString& fontName,
+                            FontStyles glyphStyle);
 
 }  // namespace glyphora

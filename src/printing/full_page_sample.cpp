@@ -61,37 +61,37 @@ constexpr std::array<ExtendedLine, kExtendedLineCount> kExtendedLines = {{
     {223, 255, 0.23L},
 }};
 
-void selectLabelFont(const MainformState& state, PrinterCanvas& canvas, int labelSize) {
-    canvas.SetFontName(state.HeadingFontName);
+void selectLabelFont(const PageSetup& page, PrinterCanvas& canvas, int labelSize) {
+    canvas.SetFontName(page.HeadingFontName);
     canvas.SetFontSize(labelSize);
     canvas.SetFontStyle({});
 }
 
-void drawSizeLines(const MainformState& state, PrinterCanvas& canvas, int x,
-                   const QString& fontName, const SampleTextFields& fields) {
+void drawSizeLines(const PageSetup& page, PrinterCanvas& canvas, int x, const QString& fontName,
+                   const SampleTextFields& fields) {
     canvas.SetFontName(fontName);
     for (int i = 0; i < kDefSampleIndex; ++i) {
         const SizeLine& line = kSizeLines[i];
-        canvas.SetFontSize(PrintPointSize(state, canvas, line.points));
-        canvas.TextOut(x, pixelsDown(state, line.inchesDown), fields.fieldText(i));
+        canvas.SetFontSize(PrintPointSize(page, canvas, line.points));
+        canvas.TextOut(x, pixelsDown(page, line.inchesDown), fields.fieldText(i));
     }
 }
 
 // One style section from `y` on; gives the y below it.
-int drawStyleSection(const MainformState& state, PrinterCanvas& canvas, int x, int y,
-                     const QString& fontName, const StyleSection& section, int labelSize,
-                     int sampleSize) {
-    selectLabelFont(state, canvas, labelSize);
+int drawStyleSection(const PageSetup& page, const SampleLineTexts& lines, PrinterCanvas& canvas,
+                     int x, int y, const QString& fontName, const StyleSection& section,
+                     int labelSize, int sampleSize) {
+    selectLabelFont(page, canvas, labelSize);
     canvas.TextOut(x, y, QString::fromUtf16(section.label));
-    y += pixelsDown(state, 0.17L);
+    y += pixelsDown(page, 0.17L);
     canvas.SetFontName(fontName);
     canvas.SetFontSize(sampleSize);
     canvas.SetFontStyle(section.style);
-    for (const QString& line : state.SampleLines) {
+    for (const QString& line : lines) {
         canvas.TextOut(x, y, line);
-        y += pixelsDown(state, 0.2L);
+        y += pixelsDown(page, 0.2L);
     }
-    return y + pixelsDown(state, 0.1L);
+    return y + pixelsDown(page, 0.1L);
 }
 
 }  // namespace
@@ -105,24 +105,24 @@ QByteArray extendedLineCodes(int line) {
     return codes;
 }
 
-void DrawFullPagePage(const MainformState& state, PrinterCanvas& canvas, const QString& fontName,
-                      const SampleTextFields& fields) {
-    const int x = pixelsAcross(state, 0.6L);
-    const int labelSize = PrintPointSize(state, canvas, kLabelPoints);
-    const int sampleSize = PrintPointSize(state, canvas, kSamplePoints);
-    DrawFontPageHeading(state, canvas, fontName + state.StyleSuffix);
-    drawSizeLines(state, canvas, x, fontName, fields);
+void DrawFullPagePage(const PageSetup& page, const SampleLineTexts& lines, PrinterCanvas& canvas,
+                      const QString& fontName, const SampleTextFields& fields) {
+    const int x = pixelsAcross(page, 0.6L);
+    const int labelSize = PrintPointSize(page, canvas, kLabelPoints);
+    const int sampleSize = PrintPointSize(page, canvas, kSamplePoints);
+    DrawFontPageHeading(page, canvas, fontName + page.StyleSuffix);
+    drawSizeLines(page, canvas, x, fontName, fields);
 
-    int y = pixelsDown(state, 5.5L);
+    int y = pixelsDown(page, 5.5L);
     for (const StyleSection& section : styleSections()) {
-        y = drawStyleSection(state, canvas, x, y, fontName, section, labelSize, sampleSize);
+        y = drawStyleSection(page, lines, canvas, x, y, fontName, section, labelSize, sampleSize);
     }
-    selectLabelFont(state, canvas, labelSize);
+    selectLabelFont(page, canvas, labelSize);
     canvas.TextOut(x, y, QStringLiteral("Extended Characters"));
     canvas.SetFontName(fontName);
     canvas.SetFontSize(sampleSize);
     for (int line = 0; line < kExtendedLineCount; ++line) {
-        y += pixelsDown(state, kExtendedLines[line].stepDownInches);
+        y += pixelsDown(page, kExtendedLines[line].stepDownInches);
         TextOutCodes(canvas, x, y, extendedLineCodes(line));
     }
 }

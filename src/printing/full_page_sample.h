@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/mainform_state.h"
+#include "printing/print_state.h"
 #include "printing/printer_canvas.h"
 #include "settings/sample_text_settings.h"
 
@@ -20,10 +20,10 @@ QByteArray extendedLineCodes(int line);
 
 // Draws the page: the font page heading with `fontName` and the style suffix, the per-size
 // lines with the texts of `fields` 0 to 11 (8 to 60 points), the style sections with the three
-// SampleLines of `state` (entry 2 being the sample text, which the printout copies when it
+// sample `lines` (entry 2 being the sample text, which the printout copies when it
 // starts), and the extended characters. The per-size lines and the extended characters are
 // regular whatever style was chosen.
-void DrawFullPagePage(const MainformState& state, PrinterCanvas& canvas, const QString& fontName,
-                      const SampleTextFields& fields);
+void DrawFullPagePage(const PageSetup& page, const SampleLineTexts& lines, PrinterCanvas& canvas,
+                      const QString& fontName, const SampleTextFields& fields);
 
 }  // namespace glyphora

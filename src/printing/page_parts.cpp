@@ -14,27 +14,27 @@ using Real = long double;  // 80-bit extended precision on this platform
 constexpr Real kPerPoint = 1.0L / 72.0L;
 
 // Round(PrinterDpiX × inches) and Round(PrinterDpiY × inches).
-int pixelsX(const MainformState& state, Real inches) {
-    return roundHalfEven(static_cast<Real>(state.PrinterDpiX) * inches);
+int pixelsX(const PageSetup& page, Real inches) {
+    return roundHalfEven(static_cast<Real>(page.PrinterDpiX) * inches);
 }
-int pixelsY(const MainformState& state, Real inches) {
-    return roundHalfEven(static_cast<Real>(state.PrinterDpiY) * inches);
+int pixelsY(const PageSetup& page, Real inches) {
+    return roundHalfEven(static_cast<Real>(page.PrinterDpiY) * inches);
 }
 
-void selectHeadingFont(const MainformState& state, PrinterCanvas& canvas, int points) {
-    canvas.SetFontName(state.HeadingFontName);
-    canvas.SetFontSize(PrintPointSize(state, canvas, points));
+void selectHeadingFont(const PageSetup& page, PrinterCanvas& canvas, int points) {
+    canvas.SetFontName(page.HeadingFontName);
+    canvas.SetFontSize(PrintPointSize(page, canvas, points));
 }
 
 // The rule under a heading, from 0.6 to 7.5 inches at the given height.
-void drawHeadingRule(const MainformState& state, PrinterCanvas& canvas, Real inchesDown) {
-    canvas.SetPenWidth(state.PrinterDpiY / 100);
-    canvas.MoveTo(pixelsX(state, 0.6L), pixelsY(state, inchesDown));
-    canvas.LineTo(pixelsX(state, 7.5L), pixelsY(state, inchesDown));
+void drawHeadingRule(const PageSetup& page, PrinterCanvas& canvas, Real inchesDown) {
+    canvas.SetPenWidth(page.PrinterDpiY / 100);
+    canvas.MoveTo(pixelsX(page, 0.6L), pixelsY(page, inchesDown));
+    canvas.LineTo(pixelsX(page, 7.5L), pixelsY(page, inchesDown));
 }
 
-QString sampleSizeLabel(const MainformState& state, float p) {
-    return state.StyleSuffix.mid(3) +
+QString sampleSizeLabel(const PageSetup& page, float p) {
+    return page.StyleSuffix.mid(3) +
            QString::asprintf("   Size: %.0f points", static_cast<double>(p));
 }
 
@@ -50,49 +50,49 @@ int roundHalfEven(long double value) {
     return static_cast<int>(result);
 }
 
-int PrintPointSize(const MainformState& state, const PrinterCanvas& canvas, int n) {
+int PrintPointSize(const PageSetup& page, const PrinterCanvas& canvas, int n) {
     const Real quotient =
-        static_cast<Real>(state.PrinterDpiY) / static_cast<Real>(canvas.PixelsPerInch());
+        static_cast<Real>(page.PrinterDpiY) / static_cast<Real>(canvas.PixelsPerInch());
     return roundHalfEven(quotient * static_cast<Real>(n));
 }
 
-int SampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p) {
+int SampleSizeOnCanvas(const PageSetup& page, const PrinterCanvas& canvas, float p) {
     const Real quotient =
-        static_cast<Real>(state.PrinterDpiY) / static_cast<Real>(canvas.PixelsPerInch());
+        static_cast<Real>(page.PrinterDpiY) / static_cast<Real>(canvas.PixelsPerInch());
     return roundHalfEven(static_cast<Real>(p) * quotient);
 }
 
-void DrawFontPageHeading(const MainformState& state, PrinterCanvas& canvas, const QString& text) {
+void DrawFontPageHeading(const PageSetup& page, PrinterCanvas& canvas, const QString& text) {
     canvas.SetFontStyle({});
-    selectHeadingFont(state, canvas, 12);
+    selectHeadingFont(page, canvas, 12);
     const int w = canvas.TextWidth(text);
     const int x =
-        roundHalfEven(static_cast<Real>(4 * state.PrinterDpiX) - 0.5L * static_cast<Real>(w));
-    const int y = pixelsY(state, 0.3L);
+        roundHalfEven(static_cast<Real>(4 * page.PrinterDpiX) - 0.5L * static_cast<Real>(w));
+    const int y = pixelsY(page, 0.3L);
     canvas.TextOut(x, y, text);
-    drawHeadingRule(state, canvas, 0.6L);
+    drawHeadingRule(page, canvas, 0.6L);
 }
 
-SamplePosition DrawSamplePageHeading(const MainformState& state, PrinterCanvas& canvas,
+SamplePosition DrawSamplePageHeading(const PageSetup& page, PrinterCanvas& canvas,
                                      const QString& title, float p) {
-    const int x = pixelsX(state, 0.6L);
-    const int y = pixelsY(state, 0.45L);
-    selectHeadingFont(state, canvas, 10);
+    const int x = pixelsX(page, 0.6L);
+    const int y = pixelsY(page, 0.45L);
+    selectHeadingFont(page, canvas, 10);
     canvas.SetFontStyle({});
     canvas.TextOut(x, y, title);
-    const QString label = sampleSizeLabel(state, p);
-    canvas.TextOut(pixelsX(state, 7.5L) - canvas.TextWidth(label), y, label);
-    drawHeadingRule(state, canvas, 0.7L);
-    return {pixelsX(state, 0.6L), pixelsY(state, 0.8L)};
+    const QString label = sampleSizeLabel(page, p);
+    canvas.TextOut(pixelsX(page, 7.5L) - canvas.TextWidth(label), y, label);
+    drawHeadingRule(page, canvas, 0.7L);
+    return {pixelsX(page, 0.6L), pixelsY(page, 0.8L)};
 }
 
-int SampleLineAdvance(const MainformState& state, float p) {
+int SampleLineAdvance(const PageSetup& page, float p) {
     const Real step = (static_cast<Real>(p) + 3.5L) * kPerPoint;
-    return roundHalfEven(step * static_cast<Real>(state.PrinterDpiY));
+    return roundHalfEven(step * static_cast<Real>(page.PrinterDpiY));
 }
 
-int SampleBottomLimit(const MainformState& state, float p) {
-    const Real dpiY = static_cast<Real>(state.PrinterDpiY);
+int SampleBottomLimit(const PageSetup& page, float p) {
+    const Real dpiY = static_cast<Real>(page.PrinterDpiY);
     const Real a = dpiY * 10.5L;
     const Real b = (((static_cast<Real>(p) + 3.5L) * 3.0L) * kPerPoint) * dpiY;
     const Real c = a - b;
@@ -100,43 +100,42 @@ int SampleBottomLimit(const MainformState& state, float p) {
     return roundHalfEven(c - d);
 }
 
-void DrawSampleBlock(const MainformState& state, PrinterDevice& printer, const QString& title,
-                     SamplePosition& pos, const QString& nameText, const QString& face,
-                     FontStyles style, int sampleSize, float p) {
+void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, PrinterDevice& printer,
+                     const QString& title, SamplePosition& pos, const QString& nameText,
+                     const QString& face, FontStyles style, int sampleSize, float p) {
     PrinterCanvas& canvas = printer.Canvas();
-    selectHeadingFont(state, canvas, 10);
+    selectHeadingFont(page, canvas, 10);
     canvas.SetFontStyle({});
     canvas.TextOut(pos.x, pos.y, nameText);
-    pos.y += pixelsY(state, 0.17L);
+    pos.y += pixelsY(page, 0.17L);
     canvas.SetFontName(face);
     canvas.SetFontSize(sampleSize);
     canvas.SetFontStyle(style);
-    for (const QString& line : state.SampleLines) {
+    for (const QString& line : lines) {
         canvas.TextOut(pos.x, pos.y, line);
-        pos.y += SampleLineAdvance(state, p);
+        pos.y += SampleLineAdvance(page, p);
     }
-    pos.y += pixelsY(state, 0.1L);
-    if (pos.y > SampleBottomLimit(state, p)) {
+    pos.y += pixelsY(page, 0.1L);
+    if (pos.y > SampleBottomLimit(page, p)) {
         printer.EndDoc();
         printer.BeginDoc();
-        pos = DrawSamplePageHeading(state, printer.Canvas(), title, p);
+        pos = DrawSamplePageHeading(page, printer.Canvas(), title, p);
     }
 }
 
-void cmdHeadingFontClick(MainformState& state, MessageBoxes& boxes,
-                         const std::function<QString()>& currentItemText,
+void cmdHeadingFontClick(QString& headingFontName, const QString& programFolder,
+                         MessageBoxes& boxes, const std::function<QString()>& currentItemText,
                          const SettingsKeyWriter& writeKey) {
     const QString name = currentItemText();
-    const QString question = QStringLiteral("The current heading font is ") +
-                             state.HeadingFontName + QStringLiteral(".") + QChar(u'\r') +
-                             QStringLiteral("Change it to ") + name + QStringLiteral("?");
+    const QString question = QStringLiteral("The current heading font is ") + headingFontName +
+                             QStringLiteral(".") + QChar(u'\r') + QStringLiteral("Change it to ") +
+                             name + QStringLiteral("?");
     if (!boxes.confirm(question)) {
         return;
     }
-    state.HeadingFontName = currentItemText();
-    if (!writeKey(QStringLiteral("Glyphora"), QStringLiteral("HeadingFont"),
-                  state.HeadingFontName)) {
-        throw GlyphoraError(QStringLiteral("Unable to write to ") + state.ProgramFolder +
+    headingFontName = currentItemText();
+    if (!writeKey(QStringLiteral("Glyphora"), QStringLiteral("HeadingFont"), headingFontName)) {
+        throw GlyphoraError(QStringLiteral("Unable to write to ") + programFolder +
                             QStringLiteral("GLYPHORA.INI"));
     }
 }

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/mainform_state.h"
+#include "printing/print_state.h"
 #include "printing/printer_canvas.h"
 
 namespace glyphora {
@@ -23,15 +23,15 @@ int roundHalfEven(long double value);
 
 // Whole points for N points on the canvas: Round(PrinterDpiY / PixelsPerInch × N). On the
 // printer canvas the quotient is 1.
-int PrintPointSize(const MainformState& state, const PrinterCanvas& canvas, int n);
+int PrintPointSize(const PageSetup& page, const PrinterCanvas& canvas, int n);
 
 // The whole-point size of sample lines at P points: Round(P × (PrinterDpiY / PixelsPerInch)),
 // P itself on the printer canvas.
-int SampleSizeOnCanvas(const MainformState& state, const PrinterCanvas& canvas, float p);
+int SampleSizeOnCanvas(const PageSetup& page, const PrinterCanvas& canvas, float p);
 
 // The centred heading of a chart, paragraphs or full page page, with its rule. Leaves the
 // canvas in the heading face at 12 points, regular.
-void DrawFontPageHeading(const MainformState& state, PrinterCanvas& canvas, const QString& text);
+void DrawFontPageHeading(const PageSetup& page, PrinterCanvas& canvas, const QString& text);
 
 // Position of a sample block, the top-left corner of its name line.
 struct SamplePosition {
@@ -42,23 +42,23 @@ struct SamplePosition {
 
 // The title, the style and size label and the rule of a sample page; gives the position of the
 // page's first block. `title` is the sample title field's text, `p` the sample point size.
-SamplePosition DrawSamplePageHeading(const MainformState& state, PrinterCanvas& canvas,
+SamplePosition DrawSamplePageHeading(const PageSetup& page, PrinterCanvas& canvas,
                                      const QString& title, float p);
 
 // Pixels between sample lines: Round((P + 3.5) × (1/72) × PrinterDpiY).
-int SampleLineAdvance(const MainformState& state, float p);
+int SampleLineAdvance(const PageSetup& page, float p);
 
 // The lowest y at which a sample block may begin: 10.5 inches less three line steps and the
 // name-line step.
-int SampleBottomLimit(const MainformState& state, float p);
+int SampleBottomLimit(const PageSetup& page, float p);
 
-// One font's block at `pos`: the name line in the heading face, then the three sample lines in
+// One font's block at `pos`: the name line in the heading face, then the three sample `lines` in
 // `face` at `sampleSize` points and `style`. Moves `pos` below the block; when that is past the
 // bottom limit, ends the document, begins the next and draws its heading (with `title`), `pos`
 // then holding the new page's first block position.
-void DrawSampleBlock(const MainformState& state, PrinterDevice& printer, const QString& title,
-                     SamplePosition& pos, const QString& nameText, const QString& face,
-                     FontStyles style, int sampleSize, float p);
+void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, PrinterDevice& printer,
+                     const QString& title, SamplePosition& pos, const QString& nameText,
+                     const QString& face, FontStyles style, int sampleSize, float p);
 
 // Writes one key of the settings file; false when the file cannot be written.
 using SettingsKeyWriter =
@@ -69,8 +69,8 @@ using SettingsKeyWriter =
 // current item's text is read through `currentItemText` (twice: for the question and after the
 // answer). Raises GlyphoraError "Unable to write to <file>" when the write fails; the new face
 // is in use all the same.
-void cmdHeadingFontClick(MainformState& state, MessageBoxes& boxes,
-                         const std::function<QString()>& currentItemText,
+void cmdHeadingFontClick(QString& headingFontName, const QString& programFolder,
+                         MessageBoxes& boxes, const std::function<QString()>& currentItemText,
                          const SettingsKeyWriter& writeKey);
 
 }  // namespace glyphora

@@ -18,8 +18,8 @@ void RunPrintJob(PrintRun& run, const std::function<void()>& draw) {
     try {
         run.printer.BeginDoc();
         begun = true;
-        run.state.PrinterDpiX = run.printer.DpiX();
-        run.state.PrinterDpiY = run.printer.DpiY();
+        run.state.page.PrinterDpiX = run.printer.DpiX();
+        run.state.page.PrinterDpiY = run.printer.DpiY();
         draw();
         if (run.printer.Printing()) {
             run.printer.EndDoc();

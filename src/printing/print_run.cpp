@@ -23,7 +23,7 @@ bool due(const PrintRun& run, const PrintOptionControls& options, PrintOption pr
 }
 
 // Copies the size boxes into the checked flags; true when any is set.
-bool takeParaSizes(MainformState& state, const PrintOptionControls& options) {
+bool takeParaSizes(PrintState& state, const PrintOptionControls& options) {
     bool any = false;
     for (int entry = 0; entry < kParaSizeCount; ++entry) {
         const bool checked = options.paraSizeChecked(entry);
@@ -76,9 +76,8 @@ void cmdPrintClick(PrintRun& run, const PrintOptionControls& options, MessageBox
         messages.error(QString::fromUtf16(kNoPrintOptionsMessage));
         return;
     }
-    MainformState& state = run.state;
-    ShowPrintProgress(run, state.SelectedCount);
-    state.StyleSuffix =
+    ShowPrintProgress(run, run.fontListBounds.selectedCount);
+    run.state.page.StyleSuffix =
         StyleSuffix(options.isChecked(PrintOption::Bold), options.isChecked(PrintOption::Italic));
 
     RunPrintJob(run, [&] { runPrintouts(run, options, messages, printouts); });

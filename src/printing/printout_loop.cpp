@@ -43,8 +43,7 @@ LoopEnd PrintoutEntryLoop(PrintRun& run, QStringView counter, FontDocuments docu
 LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments documents,
                          const std::function<void(const QString& entryText)>& drawFont) {
     const FontLoopSteps steps{{}, [&](int index) { drawFont(run.fontList.entryText(index)); }};
-    return PrintoutEntryLoop(run, counter, documents,
-                             {run.state.FontCount, run.state.SelectedCount}, steps);
+    return PrintoutEntryLoop(run, counter, documents, run.fontListBounds, steps);
 }
 
 void PrintFontPages(PrintRun& run, QStringView counter, const FontPagePrintout& printout) {

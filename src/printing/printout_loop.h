@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <functional>
 
-#include "app/mainform_state.h"
+#include "printing/print_state.h"
 #include "printing/printer_canvas.h"
 
 namespace glyphora {
@@ -37,12 +37,21 @@ class FontListEntries {
     virtual bool entrySelected(int index) const = 0;
 };
 
-// What a running print run works with. FontCount bounds the loops; SelectedCount ends them.
+// How far a font loop goes: the entries it walks, and the count of drawn entries after which it
+// stops.
+struct FontLoopBounds {
+    int entryCount = 0;
+    int selectedCount = 0;
+};
+
+// What a running print run works with. The font list's entry count (FontCount) bounds the
+// loops; its selected count (SelectedCount) ends them. The run's lock keeps both while it lasts.
 struct PrintRun {
-    MainformState& state;
+    PrintState& state;
     PrinterDevice& printer;
     PrintProgress& progress;
     const FontListEntries& fontList;
+    FontLoopBounds fontListBounds;
     MessagePump& pump;
 };
 
@@ -63,13 +72,6 @@ enum class FontDocuments { Shared, OnePerFont };
 enum class LoopEnd {
     Finished,   // the last selected font was drawn, or the list ran out
     Cancelled,  // Cancel was pressed; the open document, if any, has been aborted
-};
-
-// How far a font loop goes: the entries it walks, and the count of drawn entries after which it
-// stops.
-struct FontLoopBounds {
-    int entryCount = 0;
-    int selectedCount = 0;
 };
 
 // What a font loop does with a selected entry, by its index: `take` before the entry is counted

@@ -6,18 +6,19 @@
 namespace glyphora {
 
 void PrintSampleText(PrintRun& run, const PrintOptionControls& options) {
-    MainformState& state = run.state;
+    PrintState& state = run.state;
     PrinterDevice& printer = run.printer;
     run.progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
     const float p = static_cast<float>(options.sampleSize());
-    const int sampleSize = SampleSizeOnCanvas(state, printer.Canvas(), p);
+    const int sampleSize = SampleSizeOnCanvas(state.page, printer.Canvas(), p);
     state.SampleLines[2] = options.sampleText();
 
-    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), options.sampleTitle(), p);
+    SamplePosition pos =
+        DrawSamplePageHeading(state.page, printer.Canvas(), options.sampleTitle(), p);
     const LoopEnd end = PrintoutFontLoop(
         run, kSamplesPrinted, FontDocuments::Shared, [&](const QString& entryText) {
-            DrawSampleBlock(state, printer, options.sampleTitle(), pos, entryText, entryText,
-                            chosenStyle(options), sampleSize, p);
+            DrawSampleBlock(state.page, state.SampleLines, printer, options.sampleTitle(), pos,
+                            entryText, entryText, chosenStyle(options), sampleSize, p);
         });
     if (end == LoopEnd::Finished && printer.Printing()) {
         printer.EndDoc();

@@ -13,11 +13,11 @@ constexpr int kLabelPoints = 11;
 // The text rectangle of the page; only its top moves.
 class TextBox {
   public:
-    explicit TextBox(const MainformState& state)
-        : left_(pixelsAcross(state, 0.6L)),
-          top_(pixelsDown(state, 0.8L)),
-          right_(pixelsAcross(state, 7.5L)),
-          bottom_(pixelsDown(state, 10.5L)) {}
+    explicit TextBox(const PageSetup& page)
+        : left_(pixelsAcross(page, 0.6L)),
+          top_(pixelsDown(page, 0.8L)),
+          right_(pixelsAcross(page, 7.5L)),
+          bottom_(pixelsDown(page, 10.5L)) {}
 
     QRect rect() const { return QRect(left_, top_, right_ - left_, bottom_ - top_); }
     void moveTopDown(int pixels) { top_ += pixels; }
@@ -37,17 +37,18 @@ QString paragraphSizeLabel(float pointSize, const QLocale& locale) {
     return number + QStringLiteral(" point");
 }
 
-void DrawTextParagraphsPage(const MainformState& state, PrinterCanvas& canvas,
-                            const QString& fontName, const QString& paragraphText) {
-    const int labelSize = PrintPointSize(state, canvas, kLabelPoints);
-    const int gap = state.PrinterDpiY / 6;
-    DrawFontPageHeading(state, canvas, fontName + state.StyleSuffix);
-    TextBox box(state);
-    for (const ParaPointSize& entry : state.ParaPointSizes) {
+void DrawTextParagraphsPage(const PageSetup& page, const ParaPointSizeList& sizes,
+                            PrinterCanvas& canvas, const QString& fontName,
+                            const QString& paragraphText) {
+    const int labelSize = PrintPointSize(page, canvas, kLabelPoints);
+    const int gap = page.PrinterDpiY / 6;
+    DrawFontPageHeading(page, canvas, fontName + page.StyleSuffix);
+    TextBox box(page);
+    for (const ParaPointSize& entry : sizes) {
         if (!entry.Checked) {
             continue;
         }
-        canvas.SetFontName(state.HeadingFontName);
+        canvas.SetFontName(page.HeadingFontName);
         canvas.SetFontSize(labelSize);
         box.moveTopDown(canvas.DrawText(paragraphSizeLabel(entry.PointSize), box.rect(), 0));
         canvas.SetFontName(fontName);

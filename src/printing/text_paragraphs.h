@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "app/mainform_state.h"
+#include "printing/print_state.h"
 #include "printing/printer_canvas.h"
 
 namespace glyphora {
@@ -17,10 +17,11 @@ namespace glyphora {
 QString paragraphSizeLabel(float pointSize, const QLocale& locale = QLocale());
 
 // Draws the page: the font page heading with `fontName` and the style suffix, then a label and
-// `paragraphText` for every checked entry of ParaPointSizes, in order. Labels and paragraphs
+// `paragraphText` for every checked entry of `sizes`, in order. Labels and paragraphs
 // are regular. The text rectangle's top moves down by the height DrawText gives for each label
 // and each paragraph, and by the gap after each paragraph.
-void DrawTextParagraphsPage(const MainformState& state, PrinterCanvas& canvas,
-                            const QString& fontName, const QString& paragraphText);
+void DrawTextParagraphsPage(const PageSetup& page, const ParaPointSizeList& sizes,
+                            PrinterCanvas& canvas, const QString& fontName,
+                            const QString& paragraphText);
 
 }  // namespace glyphora

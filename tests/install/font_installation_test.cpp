@@ -130,7 +130,7 @@ struct Installation {
         return fonts.addedCount(state.FontsFolder + fileName) == 1;
     }
 
-    MainformState state;
+    InstallState state;
     RegistryStore registry;
     QStringList log;
     LoggedMessages messages{log};
@@ -545,7 +545,7 @@ TEST(FontInstallationFolders, WithoutTheRightToWriteTheRegistryEachFontIsCopiedA
         if (!test::dropRootPrivileges()) {
             return std::string(test::kCannotDropPrivileges);
         }
-        MainformState state;
+        InstallState state;
         state.PreviewFolder = preview.path() + "/";
         state.FontsFolder = fontsFolder.path() + "/";
         state.FontsKey = kNtFontsKey;

@@ -44,14 +44,15 @@ TEST(PreviewPrintPdfTest, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelec
         selected.add(std::move(*entry));
     }
 
-    MainformState state;
-    state.HeadingFontName = QStringLiteral("Liberation Sans");
-    state.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    state.SampleLines[1] = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    PrintState printing;
+    printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
+    printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    printing.SampleLines[1] = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    InstallState state;
     state.PreviewFolder = fontFolder;
     test::ScriptedPump pump;
     test::FakePrintProgress progress;
-    PreviewPrintout printout(state, fonts, pump);
+    PreviewPrintout printout(state, printing, fonts, pump);
     printout.print({current.device(), progress}, selected,
                    {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens")});
 

@@ -11,9 +11,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "app/mainform_state.h"
 #include "platform/qt_printer_device.h"
 #include "printing/page_parts.h"
+#include "printing/print_state.h"
 #include "support/family_font_services.h"
 #include "support/pdf_words.h"
 #include "support/sealed_environment.h"
@@ -82,13 +82,13 @@ TEST_F(QtPrinterTest, PdfPrinterHasItsResolutionOnceADocumentBegins) {
 TEST_F(QtPrinterTest, FontPageHeadingLandsAtItsPrinterPixels) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
     printer.BeginDoc();
-    MainformState state;
-    state.HeadingFontName = QStringLiteral("DejaVu Sans");
-    state.PrinterDpiX = printer.DpiX();
-    state.PrinterDpiY = printer.DpiY();
+    PrintState state;
+    state.page.HeadingFontName = QStringLiteral("DejaVu Sans");
+    state.page.PrinterDpiX = printer.DpiX();
+    state.page.PrinterDpiY = printer.DpiY();
     const QString heading = QStringLiteral("Liberation Serif - Bold");
     QtPrinterCanvas& canvas = printer.Canvas();
-    DrawFontPageHeading(state, canvas, heading);
+    DrawFontPageHeading(state.page, canvas, heading);
     const int width = canvas.TextWidth(heading);
     const int x = roundHalfEven(1200.0L - 0.5L * width);
     EXPECT_EQ(canvas.currentFont().pixelSize(), 50);  // 12 points at 300 per inch
@@ -118,18 +118,18 @@ TEST_F(QtPrinterTest, FontPageHeadingLandsAtItsPrinterPixels) {
 TEST_F(QtPrinterTest, SamplePageLandsAtItsPrinterPixels) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
     printer.BeginDoc();
-    MainformState state;
-    state.HeadingFontName = QStringLiteral("Liberation Sans");
-    state.StyleSuffix = QStringLiteral(" - Bold");
-    state.PrinterDpiX = printer.DpiX();
-    state.PrinterDpiY = printer.DpiY();
+    PrintState state;
+    state.page.HeadingFontName = QStringLiteral("Liberation Sans");
+    state.page.StyleSuffix = QStringLiteral(" - Bold");
+    state.page.PrinterDpiX = printer.DpiX();
+    state.page.PrinterDpiY = printer.DpiY();
     state.SampleLines = {QStringLiteral("ABCDEF"), QStringLiteral("abcdef"),
                          QStringLiteral("Sphinx")};
     SamplePosition pos =
-        DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("Specimens"), 11.0f);
+        DrawSamplePageHeading(state.page, printer.Canvas(), QStringLiteral("Specimens"), 11.0f);
     EXPECT_EQ(pos, (SamplePosition{180, 240}));
-    DrawSampleBlock(state, printer, QStringLiteral("Specimens"), pos, QStringLiteral("FreeSerif"),
-                    QStringLiteral("FreeSerif"), fsBold, 11, 11.0f);
+    DrawSampleBlock(state.page, state.SampleLines, printer, QStringLiteral("Specimens"), pos,
+                    QStringLiteral("FreeSerif"), QStringLiteral("FreeSerif"), fsBold, 11, 11.0f);
     printer.EndDoc();
 
     const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());

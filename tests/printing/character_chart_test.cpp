@@ -68,9 +68,9 @@ class CharacterChartPositions : public testing::TestWithParam<ChartGeometry> {};
 TEST_P(CharacterChartPositions, HoldCallByCall) {
     const ChartGeometry& g = GetParam();
     FontPageFixture page(g.dpiX, g.dpiY);
-    page.state.StyleSuffix = QStringLiteral(" - Bold Italic");
+    page.state.page.StyleSuffix = QStringLiteral(" - Bold Italic");
 
-    DrawCharacterChartPage(page.state, page.canvas, QStringLiteral("Liberation Serif"),
+    DrawCharacterChartPage(page.state.page, page.canvas, QStringLiteral("Liberation Serif"),
                            fsBold | fsItalic);
 
     const QStringList heading = page.headingLog(QStringLiteral("Liberation Serif - Bold Italic"));
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CharacterChartPage, LabelsCarryTheCharacterUpTo126AndCode256IsNeverDrawn) {
     FontPageFixture page(300, 300);
-    DrawCharacterChartPage(page.state, page.canvas, QStringLiteral("DejaVu Sans"), {});
+    DrawCharacterChartPage(page.state.page, page.canvas, QStringLiteral("DejaVu Sans"), {});
 
     const std::vector<TextOutCall> texts = page.canvas.textOuts();
     ASSERT_EQ(texts.size(), 1u + 2u * 223u);  // the heading, then a label and a character a code
@@ -136,7 +136,7 @@ TEST(CharacterChartPage, EachCodeIsTheFontsOwnCharacter) {
         SCOPED_TRACE(c.face);
         FontPageFixture page(300, 300);
         page.canvas.setSymbolFaces({QStringLiteral("Standard Symbols PS")});
-        DrawCharacterChartPage(page.state, page.canvas, QString::fromUtf8(c.face), {});
+        DrawCharacterChartPage(page.state.page, page.canvas, QString::fromUtf8(c.face), {});
 
         QString drawn;
         QStringList labels;
@@ -162,8 +162,8 @@ TEST(CharacterChartPage, EachCodeIsTheFontsOwnCharacter) {
 
 TEST(CharacterChartPage, OnlyTheCharactersTakeTheChosenStyle) {
     FontPageFixture page(300, 300);
-    page.state.StyleSuffix = QStringLiteral(" - Bold Italic");
-    DrawCharacterChartPage(page.state, page.canvas, QStringLiteral("DejaVu Serif"),
+    page.state.page.StyleSuffix = QStringLiteral(" - Bold Italic");
+    DrawCharacterChartPage(page.state.page, page.canvas, QStringLiteral("DejaVu Serif"),
                            fsBold | fsItalic);
 
     const std::vector<TextOutCall> texts = page.canvas.textOuts();

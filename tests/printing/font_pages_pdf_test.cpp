@@ -10,12 +10,12 @@
 #include <QRawFont>
 #include <functional>
 
-#include "app/mainform_state.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/qt_printer_device.h"
 #include "printing/character_chart.h"
 #include "printing/full_page_sample.h"
 #include "printing/page_parts.h"
+#include "printing/print_state.h"
 #include "printing/text_paragraphs.h"
 #include "support/family_font_services.h"
 #include "support/fixed_sample_text_fields.h"
@@ -69,12 +69,12 @@ class FontPagesPdfTest : public testing::Test {
               QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))) {}
 
     // Begins a document on `printer` and gives the state a print run leaves for it.
-    static MainformState begin(QtPrinterDevice& printer) {
+    static PrintState begin(QtPrinterDevice& printer) {
         printer.BeginDoc();
-        MainformState state;
-        state.HeadingFontName = QStringLiteral("DejaVu Sans");
-        state.PrinterDpiX = printer.DpiX();
-        state.PrinterDpiY = printer.DpiY();
+        PrintState state;
+        state.page.HeadingFontName = QStringLiteral("DejaVu Sans");
+        state.page.PrinterDpiX = printer.DpiX();
+        state.page.PrinterDpiY = printer.DpiY();
         state.SampleLines = {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                              QStringLiteral("abcdefghijklmnopqrstuvwxyz 1234567890"),
                              QStringLiteral("Quick brown foxes")};
@@ -103,8 +103,8 @@ class FontPagesPdfTest : public testing::Test {
 
 TEST_F(FontPagesPdfTest, ChartOfAnOrdinaryFontHoldsItsPositionsAndWindows1252Characters) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
-    DrawCharacterChartPage(state, printer.Canvas(), QStringLiteral("DejaVu Serif"), {});
+    PrintState state = begin(printer);
+    DrawCharacterChartPage(state.page, printer.Canvas(), QStringLiteral("DejaVu Serif"), {});
     printer.EndDoc();
 
     const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
@@ -154,8 +154,8 @@ TEST_F(FontPagesPdfTest, ChartOfASymbolFontShowsThatFontsOwnGlyphs) {
     ASSERT_TRUE(fonts.addFontFile(path));
     ASSERT_TRUE(fonts.lookupFace(layout.family).symbol);
     QtPrinterDevice printer(fonts, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
-    DrawCharacterChartPage(state, printer.Canvas(), layout.family, {});
+    PrintState state = begin(printer);
+    DrawCharacterChartPage(state.page, printer.Canvas(), layout.family, {});
     const QFontMetrics metrics(printer.Canvas().currentFont());
     printer.EndDoc();
 
@@ -200,19 +200,19 @@ TEST_F(FontPagesPdfTest, ParagraphsBreakWhereTheirWordWidthsSayAndStackByTheirHe
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QtPrinterDevice printer(fonts, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
+    PrintState state = begin(printer);
     const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
     for (int i = 0; i < 13; ++i) {
         state.ParaPointSizes[i] = {i == 1 || i == 10, sizes[i]};
     }
     QtPrinterCanvas& canvas = printer.Canvas();
-    canvas.SetFontName(state.HeadingFontName);
+    canvas.SetFontName(state.page.HeadingFontName);
     canvas.SetFontSize(11);
     const QFontMetrics label(canvas.currentFont());
     canvas.SetFontName(layout.family);
     canvas.SetFontSize(7.5);
     const QFontMetrics small(canvas.currentFont());
-    DrawTextParagraphsPage(state, canvas, layout.family, text);
+    DrawTextParagraphsPage(state.page, state.ParaPointSizes, canvas, layout.family, text);
     printer.EndDoc();
     QLocale::setDefault(saved);
 
@@ -243,14 +243,14 @@ TEST_F(FontPagesPdfTest, ParagraphsBreakWhereTheirWordWidthsSayAndStackByTheirHe
 
 TEST_F(FontPagesPdfTest, ParagraphsAreClippedAtTenAndAHalfInches) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
+    PrintState state = begin(printer);
     const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
     for (int i = 0; i < 13; ++i) {
         state.ParaPointSizes[i] = {true, sizes[i]};
     }
     const test::FixedSampleTextFields fields;
-    DrawTextParagraphsPage(state, printer.Canvas(), QStringLiteral("DejaVu Serif"),
-                           fields.fieldText(kParaTextIndex));
+    DrawTextParagraphsPage(state.page, state.ParaPointSizes, printer.Canvas(),
+                           QStringLiteral("DejaVu Serif"), fields.fieldText(kParaTextIndex));
     printer.EndDoc();
 
     const QImage page = test::renderPdfPage(printer.outputFile(), 1, 300);
@@ -262,9 +262,10 @@ TEST_F(FontPagesPdfTest, ParagraphsAreClippedAtTenAndAHalfInches) {
 
 TEST_F(FontPagesPdfTest, FullPageHoldsItsPositions) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
+    PrintState state = begin(printer);
     const test::FixedSampleTextFields fields;
-    DrawFullPagePage(state, printer.Canvas(), QStringLiteral("DejaVu Serif"), fields);
+    DrawFullPagePage(state.page, state.SampleLines, printer.Canvas(),
+                     QStringLiteral("DejaVu Serif"), fields);
     printer.EndDoc();
 
     const std::vector<PdfWord> words = test::pdfWords(printer.outputFile());
@@ -350,14 +351,14 @@ QString overlongLine() {
 struct EdgeCase {
     const char* name;
     // Draws a page with an overlong line on the open document; gives the band it is in.
-    std::function<QRect(MainformState&, QtPrinterDevice&)> draw;
+    std::function<QRect(PrintState&, QtPrinterDevice&)> draw;
 };
 
 class PrintableAreaEdge : public FontPagesPdfTest, public testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(PrintableAreaEdge, InkStopsAtTheEdgeOfThePrintableArea) {
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
+    PrintState state = begin(printer);
     const QRect band = GetParam().draw(state, printer);
     printer.EndDoc();
 
@@ -374,25 +375,26 @@ TEST_P(PrintableAreaEdge, InkStopsAtTheEdgeOfThePrintableArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PrintableAreaEdge,
-    testing::Values(
-        EdgeCase{"FullPageAtSixtyPoints",
-                 [](MainformState& state, QtPrinterDevice& printer) {
-                     test::FixedSampleTextFields fields;
-                     fields.setFieldText(11, overlongLine());  // the 60-point line, at y 1320
-                     DrawFullPagePage(state, printer.Canvas(), QStringLiteral("DejaVu Serif"),
-                                      fields);
-                     return QRect(0, 1320, 0, 200);
-                 }},
-        EdgeCase{"SamplePageAtFourteenPoints",
-                 [](MainformState& state, QtPrinterDevice& printer) {
-                     state.SampleLines[2] = overlongLine();
-                     SamplePosition pos =
-                         DrawSamplePageHeading(state, printer.Canvas(), QString(), 14);
-                     DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("Serif"),
-                                     QStringLiteral("DejaVu Serif"), {}, 14, 14);
-                     // The third sample line: 240 + 51 + 2 × 73.
-                     return QRect(0, 437, 0, 50);
-                 }}),
+    testing::Values(EdgeCase{"FullPageAtSixtyPoints",
+                             [](PrintState& state, QtPrinterDevice& printer) {
+                                 test::FixedSampleTextFields fields;
+                                 fields.setFieldText(
+                                     11, overlongLine());  // the 60-point line, at y 1320
+                                 DrawFullPagePage(state.page, state.SampleLines, printer.Canvas(),
+                                                  QStringLiteral("DejaVu Serif"), fields);
+                                 return QRect(0, 1320, 0, 200);
+                             }},
+                    EdgeCase{"SamplePageAtFourteenPoints",
+                             [](PrintState& state, QtPrinterDevice& printer) {
+                                 state.SampleLines[2] = overlongLine();
+                                 SamplePosition pos = DrawSamplePageHeading(
+                                     state.page, printer.Canvas(), QString(), 14);
+                                 DrawSampleBlock(state.page, state.SampleLines, printer, QString(),
+                                                 pos, QStringLiteral("Serif"),
+                                                 QStringLiteral("DejaVu Serif"), {}, 14, 14);
+                                 // The third sample line: 240 + 51 + 2 × 73.
+                                 return QRect(0, 437, 0, 50);
+                             }}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
 
 class MadeUpStylesOnPaper : public FontPagesPdfTest,
@@ -403,9 +405,9 @@ TEST_P(MadeUpStylesOnPaper, FullPageShowsBoldAndItalicOfAFamilyWithoutThem) {
     // thickened, slanted and both, and their text is still there to read, once.
     const QString family = QString::fromUtf8(GetParam());
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(folder_));
-    MainformState state = begin(printer);
+    PrintState state = begin(printer);
     const test::FixedSampleTextFields fields;
-    DrawFullPagePage(state, printer.Canvas(), family, fields);
+    DrawFullPagePage(state.page, state.SampleLines, printer.Canvas(), family, fields);
     printer.EndDoc();
 
     const QImage page = test::renderPdfPage(printer.outputFile(), 1, 300);

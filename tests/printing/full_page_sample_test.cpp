@@ -80,10 +80,11 @@ class FullPagePositions : public testing::TestWithParam<FullPageGeometry> {};
 TEST_P(FullPagePositions, HoldCallByCall) {
     const FullPageGeometry& g = GetParam();
     FontPageFixture page(g.dpiX, g.dpiY);
-    page.state.StyleSuffix = QStringLiteral(" - Bold");
+    page.state.page.StyleSuffix = QStringLiteral(" - Bold");
     const FixedSampleTextFields fields;
 
-    DrawFullPagePage(page.state, page.canvas, QStringLiteral("FreeSerif"), fields);
+    DrawFullPagePage(page.state.page, page.state.SampleLines, page.canvas,
+                     QStringLiteral("FreeSerif"), fields);
 
     const QStringList heading = page.headingLog(QStringLiteral("FreeSerif - Bold"));
     const QStringList log = page.canvas.log();
@@ -124,7 +125,8 @@ TEST(FullPagePage, EmptyFieldDrawsNothingAndTheOtherLinesKeepTheirPlaces) {
     fields.setFieldText(3, QString());  // the 11-point line
     fields.setFieldText(11, QStringLiteral("Huge"));
 
-    DrawFullPagePage(page.state, page.canvas, QStringLiteral("DejaVu Sans"), fields);
+    DrawFullPagePage(page.state.page, page.state.SampleLines, page.canvas,
+                     QStringLiteral("DejaVu Sans"), fields);
 
     const std::vector<TextOutCall> texts = page.canvas.textOuts();
     ASSERT_GE(texts.size(), 13u);
@@ -164,7 +166,8 @@ TEST(FullPagePage, ExtendedCharactersAreTheFontsOwn) {
     };
     for (const auto& c : cases) {
         page.canvas.clearCalls();
-        DrawFullPagePage(page.state, page.canvas, QString::fromUtf8(c.face), fields);
+        DrawFullPagePage(page.state.page, page.state.SampleLines, page.canvas,
+                         QString::fromUtf8(c.face), fields);
         const std::vector<TextOutCall> texts = page.canvas.textOuts();
         ASSERT_EQ(texts.size(), 1u + 12u + 4u * 4u + 1u + 4u);
         EXPECT_TRUE(texts[texts.size() - 4].text.startsWith(QString::fromUtf16(c.start))) << c.face;

@@ -27,12 +27,12 @@ QStringList lines(std::initializer_list<const char*> items) {
 
 // The shared state as a print run leaves it, for a printer of the given resolution, with a
 // document begun on `printer`.
-MainformState runState(FakePrinterDevice& printer) {
+PrintState runState(FakePrinterDevice& printer) {
     printer.BeginDoc();
-    MainformState state;
-    state.HeadingFontName = QStringLiteral("Arial");
-    state.PrinterDpiX = printer.DpiX();
-    state.PrinterDpiY = printer.DpiY();
+    PrintState state;
+    state.page.HeadingFontName = QStringLiteral("Arial");
+    state.page.PrinterDpiX = printer.DpiX();
+    state.page.PrinterDpiY = printer.DpiY();
     state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"),
                          QStringLiteral("Sample")};
     printer.Canvas().clearCalls();
@@ -69,21 +69,21 @@ TEST(PrintPointSize, ScalesByPrinterOverCanvasResolution) {
         {300, 600, 5, 2},   {300, 96, 10, 31}, {600, 300, 16, 32},
     };
     for (const auto& c : cases) {
-        MainformState state;
-        state.PrinterDpiY = c.dpiY;
+        PrintState state;
+        state.page.PrinterDpiY = c.dpiY;
         test::RecordingCanvas canvas;
         canvas.setPixelsPerInch(c.canvasPpi);
-        EXPECT_EQ(PrintPointSize(state, canvas, c.n), c.expected)
+        EXPECT_EQ(PrintPointSize(state.page, canvas, c.n), c.expected)
             << c.dpiY << "/" << c.canvasPpi << " × " << c.n;
     }
 }
 
 TEST(DrawFontPageHeading, CallsAt300) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
     printer.Canvas().setTextWidth(QStringLiteral("Courier New - Bold"), 701);
 
-    DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("Courier New - Bold"));
+    DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("Courier New - Bold"));
 
     EXPECT_EQ(printer.Canvas().log(), lines({
                                           "Font.Style := []",
@@ -117,10 +117,10 @@ TEST(DrawFontPageHeading, CentresOnFourInchesWithHalvesToEven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " width " << c.width);
         FakePrinterDevice printer(c.dpiX, c.dpiY);
-        MainformState state = runState(printer);
+        PrintState state = runState(printer);
         printer.Canvas().setTextWidth(QStringLiteral("Face"), c.width);
 
-        DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("Face"));
+        DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("Face"));
 
         const QStringList log = printer.Canvas().log();
         ASSERT_EQ(log.size(), 8);
@@ -132,11 +132,11 @@ TEST(DrawFontPageHeading, CentresOnFourInchesWithHalvesToEven) {
 
 TEST(DrawFontPageHeading, EmptyHeadingFaceKeepsTheCanvasFace) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
     printer.Canvas().SetFontName(QStringLiteral("DejaVu Serif"));
-    state.HeadingFontName.clear();
+    state.page.HeadingFontName.clear();
 
-    DrawFontPageHeading(state, printer.Canvas(), QStringLiteral("X"));
+    DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("X"));
 
     const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
     ASSERT_EQ(texts.size(), 1u);
@@ -147,11 +147,11 @@ TEST(DrawFontPageHeading, EmptyHeadingFaceKeepsTheCanvasFace) {
 
 TEST(DrawSamplePageHeading, CallsAt300) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
     printer.Canvas().setTextWidth(QStringLiteral("   Size: 11 points"), 400);
 
     const SamplePosition first =
-        DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("My Title"), 11.0f);
+        DrawSamplePageHeading(state.page, printer.Canvas(), QStringLiteral("My Title"), 11.0f);
 
     EXPECT_EQ(printer.Canvas().log(), lines({
                                           "Font.Name := \"Arial\"",
@@ -196,11 +196,12 @@ TEST(DrawSamplePageHeading, LabelTakesTheStyleWordsAndEndsAtSevenAndAHalfInches)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " \"" << c.suffix << '"');
         FakePrinterDevice printer(c.dpiX, c.dpiY);
-        MainformState state = runState(printer);
-        state.StyleSuffix = QString::fromUtf8(c.suffix);
+        PrintState state = runState(printer);
+        state.page.StyleSuffix = QString::fromUtf8(c.suffix);
         const QString label = QString::fromUtf8(c.label);
 
-        const SamplePosition first = DrawSamplePageHeading(state, printer.Canvas(), QString(), c.p);
+        const SamplePosition first =
+            DrawSamplePageHeading(state.page, printer.Canvas(), QString(), c.p);
 
         const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
         ASSERT_EQ(texts.size(), 2u);
@@ -228,23 +229,23 @@ constexpr BlockTableRow kBlockTable[] = {
 };
 
 TEST(SampleLayout, LineStepAndBottomLimitAt300) {
-    MainformState state;
-    state.PrinterDpiX = 300;
-    state.PrinterDpiY = 300;
+    PrintState state;
+    state.page.PrinterDpiX = 300;
+    state.page.PrinterDpiY = 300;
     for (const BlockTableRow& row : kBlockTable) {
-        EXPECT_EQ(SampleLineAdvance(state, row.p), row.step300) << row.p;
-        EXPECT_EQ(SampleBottomLimit(state, row.p), row.limit300) << row.p;
+        EXPECT_EQ(SampleLineAdvance(state.page, row.p), row.step300) << row.p;
+        EXPECT_EQ(SampleBottomLimit(state.page, row.p), row.limit300) << row.p;
     }
 }
 
 int blocksOnFirstPage(int dpi, float p) {
     FakePrinterDevice printer(dpi, dpi);
-    MainformState state = runState(printer);
-    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), p);
+    PrintState state = runState(printer);
+    SamplePosition pos = DrawSamplePageHeading(state.page, printer.Canvas(), QString(), p);
     int blocks = 0;
     while (printer.endCount() == 0) {
-        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("Name"),
-                        QStringLiteral("Face"), {}, static_cast<int>(p), p);
+        DrawSampleBlock(state.page, state.SampleLines, printer, QString(), pos,
+                        QStringLiteral("Name"), QStringLiteral("Face"), {}, static_cast<int>(p), p);
         ++blocks;
     }
     return blocks;
@@ -259,11 +260,12 @@ TEST(SampleLayout, BlocksPerPageAt300And600) {
 
 TEST(DrawSampleBlock, CallsOfOneBlockAt300) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
     SamplePosition pos{180, 240};
 
-    DrawSampleBlock(state, printer, QStringLiteral("Title"), pos, QStringLiteral("Name Line"),
-                    QStringLiteral("Liberation Serif"), fsBold | fsItalic, 11, 11.0f);
+    DrawSampleBlock(state.page, state.SampleLines, printer, QStringLiteral("Title"), pos,
+                    QStringLiteral("Name Line"), QStringLiteral("Liberation Serif"),
+                    fsBold | fsItalic, 11, 11.0f);
 
     EXPECT_EQ(printer.Canvas().log(), lines({
                                           "Font.Name := \"Arial\"",
@@ -284,12 +286,12 @@ TEST(DrawSampleBlock, CallsOfOneBlockAt300) {
 
 TEST(DrawSampleBlock, TwoFontsAsTheSampleTextPrintoutDrawsThem) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
 
-    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), 11.0f);
+    SamplePosition pos = DrawSamplePageHeading(state.page, printer.Canvas(), QString(), 11.0f);
     for (const char* face : {"First", "Second"}) {
-        DrawSampleBlock(state, printer, QString(), pos, QString::fromUtf8(face),
-                        QString::fromUtf8(face), {}, 11, 11.0f);
+        DrawSampleBlock(state.page, state.SampleLines, printer, QString(), pos,
+                        QString::fromUtf8(face), QString::fromUtf8(face), {}, 11, 11.0f);
     }
     printer.EndDoc();
 
@@ -308,13 +310,14 @@ TEST(DrawSampleBlock, TwoFontsAsTheSampleTextPrintoutDrawsThem) {
 
 TEST(DrawSampleBlock, EleventhBlockAt300BreaksThePage) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
-    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QStringLiteral("T"), 11);
+    PrintState state = runState(printer);
+    SamplePosition pos =
+        DrawSamplePageHeading(state.page, printer.Canvas(), QStringLiteral("T"), 11);
     std::vector<int> starts;
     for (int block = 0; block < 11; ++block) {
         starts.push_back(pos.y);
-        DrawSampleBlock(state, printer, QStringLiteral("T"), pos, QStringLiteral("N"),
-                        QStringLiteral("F"), {}, 11, 11.0f);
+        DrawSampleBlock(state.page, state.SampleLines, printer, QStringLiteral("T"), pos,
+                        QStringLiteral("N"), QStringLiteral("F"), {}, 11, 11.0f);
     }
 
     EXPECT_EQ(starts,
@@ -341,10 +344,10 @@ TEST(DrawSampleBlock, BlockEndingAtTheLimitStaysOnThePage) {
     } cases[] = {{2657, false}, {2658, true}};
     for (const auto& c : cases) {
         FakePrinterDevice printer(300, 300);
-        MainformState state = runState(printer);
+        PrintState state = runState(printer);
         SamplePosition pos{180, c.startY};
-        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"),
-                        {}, 11, 11.0f);
+        DrawSampleBlock(state.page, state.SampleLines, printer, QString(), pos, QStringLiteral("N"),
+                        QStringLiteral("F"), {}, 11, 11.0f);
         EXPECT_EQ(printer.endCount(), c.breaks ? 1 : 0) << c.startY;
         EXPECT_EQ(pos.y, c.breaks ? 240 : 2918) << c.startY;
     }
@@ -352,12 +355,12 @@ TEST(DrawSampleBlock, BlockEndingAtTheLimitStaysOnThePage) {
 
 TEST(DrawSampleBlock, At360By180EachAxisHasItsOwnResolution) {
     FakePrinterDevice printer(360, 180);
-    MainformState state = runState(printer);
-    SamplePosition pos = DrawSamplePageHeading(state, printer.Canvas(), QString(), 11.0f);
+    PrintState state = runState(printer);
+    SamplePosition pos = DrawSamplePageHeading(state.page, printer.Canvas(), QString(), 11.0f);
     EXPECT_EQ(pos, (SamplePosition{216, 144}));
 
-    DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"), {},
-                    11, 11.0f);
+    DrawSampleBlock(state.page, state.SampleLines, printer, QString(), pos, QStringLiteral("N"),
+                    QStringLiteral("F"), {}, 11, 11.0f);
 
     // Name step Round(180 × 0.17) = 31, line step Round(14.5 / 72 × 180) = 36, gap 18.
     const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
@@ -367,18 +370,18 @@ TEST(DrawSampleBlock, At360By180EachAxisHasItsOwnResolution) {
     EXPECT_EQ(texts[4].y, 211);
     EXPECT_EQ(texts[5].y, 247);
     EXPECT_EQ(pos, (SamplePosition{216, 301}));
-    EXPECT_EQ(SampleBottomLimit(state, 11.0f), 1751);
+    EXPECT_EQ(SampleBottomLimit(state.page, 11.0f), 1751);
 }
 
 TEST(DrawSampleBlock, PageBreakFailureReachesTheCaller) {
     FakePrinterDevice printer(300, 300);
-    MainformState state = runState(printer);
+    PrintState state = runState(printer);
     printer.failBeginAt(2, QStringLiteral("The printer is offline."));
     SamplePosition pos{180, 2850};
 
     try {
-        DrawSampleBlock(state, printer, QString(), pos, QStringLiteral("N"), QStringLiteral("F"),
-                        {}, 11, 11.0f);
+        DrawSampleBlock(state.page, state.SampleLines, printer, QString(), pos, QStringLiteral("N"),
+                        QStringLiteral("F"), {}, 11, 11.0f);
         FAIL() << "no error";
     } catch (const GlyphoraError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("The printer is offline."));
@@ -412,20 +415,18 @@ struct KeyWrite {
 
 class HeadingFontClick : public testing::Test {
   protected:
-    HeadingFontClick() {
-        state.HeadingFontName = QStringLiteral("Arial");
-        state.ProgramFolder = QStringLiteral("/opt/glyphora/");
-    }
+    HeadingFontClick() { headingFontName = QStringLiteral("Arial"); }
     void click(bool answer) {
         boxes.answers.push_back(answer);
         cmdHeadingFontClick(
-            state, boxes, [this] { return currentItem; },
+            headingFontName, QStringLiteral("/opt/glyphora/"), boxes,
+            [this] { return currentItem; },
             [this](const QString& section, const QString& key, const QString& value) {
                 writes.push_back({section, key, value});
                 return writable;
             });
     }
-    MainformState state;
+    QString headingFontName;
     ScriptedBoxes boxes;
     QString currentItem = QStringLiteral("Liberation Mono");
     bool writable = true;
@@ -438,7 +439,7 @@ TEST_F(HeadingFontClick, YesTakesTheCurrentItemAndWritesItsKey) {
     EXPECT_EQ(boxes.shown,
               QStringList(QStringLiteral(
                   "The current heading font is Arial.\rChange it to Liberation Mono?")));
-    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(headingFontName, QStringLiteral("Liberation Mono"));
     EXPECT_EQ(writes, (std::vector<KeyWrite>{{"Glyphora", "HeadingFont", "Liberation Mono"}}));
 }
 
@@ -448,7 +449,7 @@ TEST_F(HeadingFontClick, NoChangesNothing) {
     EXPECT_EQ(boxes.shown,
               QStringList(QStringLiteral(
                   "The current heading font is Arial.\rChange it to Liberation Mono?")));
-    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(headingFontName, QStringLiteral("Arial"));
     EXPECT_TRUE(writes.empty());
 }
 
@@ -460,11 +461,11 @@ TEST_F(HeadingFontClick, FailedWriteRaisesAndKeepsTheNewFace) {
     } catch (const GlyphoraError& error) {
         EXPECT_EQ(error.text(), QStringLiteral("Unable to write to /opt/glyphora/GLYPHORA.INI"));
     }
-    EXPECT_EQ(state.HeadingFontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(headingFontName, QStringLiteral("Liberation Mono"));
 }
 
 TEST_F(HeadingFontClick, EmptyHeadingFontShowsInTheQuestion) {
-    state.HeadingFontName.clear();
+    headingFontName.clear();
     click(false);
     EXPECT_EQ(boxes.shown, QStringList(QStringLiteral(
                                "The current heading font is .\rChange it to Liberation Mono?")));

@@ -45,7 +45,7 @@ class PrintRunPdfTest : public testing::Test {
     std::unique_ptr<test::PrintRunFakes> sampleRun(const QStringList& families) {
         auto fakes = std::make_unique<test::PrintRunFakes>(families);
         fakes->selectAll();
-        fakes->state.HeadingFontName = QStringLiteral("Liberation Sans");
+        fakes->state.page.HeadingFontName = QStringLiteral("Liberation Sans");
         fakes->state.SampleLines[0] = QString::fromLatin1(kUpper);
         fakes->state.SampleLines[1] = QString::fromLatin1(kLower);
         fakes->options.checked = {PrintOption::Sample};
@@ -154,7 +154,7 @@ TEST_F(PrintRunPdfTest, SeventhFontAtTwentyFourPointsBeginsTheNextPage) {
 
 TEST_F(PrintRunPdfTest, HeadingFaceGivenByFullNameDrawsThatFace) {
     auto fakes = sampleRun({"DejaVu Serif"});
-    fakes->state.HeadingFontName = QStringLiteral("DejaVu Sans Bold");
+    fakes->state.page.HeadingFontName = QStringLiteral("DejaVu Sans Bold");
 
     fakes->print(current_.device());
 

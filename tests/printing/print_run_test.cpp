@@ -48,7 +48,7 @@ TEST(PrintRunTest, NoOptionTickedShowsOneErrorAndNothingElse) {
               QStringList(QStringLiteral("You have not selected any print options.")));
     EXPECT_TRUE(fakes.progress.events.isEmpty());
     EXPECT_EQ(printer.beginCount(), 0);
-    EXPECT_TRUE(fakes.state.StyleSuffix.isEmpty());
+    EXPECT_TRUE(fakes.state.page.StyleSuffix.isEmpty());
     EXPECT_EQ(fakes.pump.calls(), 0);
 }
 
@@ -66,7 +66,7 @@ TEST(PrintRunTest, StyleSuffixFollowsTheStyleBoxes) {
     for (const auto& c : cases) {
         EXPECT_EQ(StyleSuffix(c.bold, c.italic), QString::fromUtf8(c.suffix));
         PrintRunFakes fakes(fontNames(1));
-        fakes.state.StyleSuffix = QStringLiteral("left from the last run");
+        fakes.state.page.StyleSuffix = QStringLiteral("left from the last run");
         fakes.options.checked = {PrintOption::CharChart};
         if (c.bold) {
             fakes.options.checked.insert(PrintOption::Bold);
@@ -76,7 +76,7 @@ TEST(PrintRunTest, StyleSuffixFollowsTheStyleBoxes) {
         }
         FakePrinterDevice printer;
         fakes.print(printer);
-        EXPECT_EQ(fakes.state.StyleSuffix, QString::fromUtf8(c.suffix)) << c.bold << c.italic;
+        EXPECT_EQ(fakes.state.page.StyleSuffix, QString::fromUtf8(c.suffix)) << c.bold << c.italic;
     }
 }
 
@@ -112,8 +112,8 @@ TEST(PrintRunTest, PrintoutsRunInTheFixedOrderWithTheirCounters) {
     for (int entry = 0; entry < kParaSizeCount; ++entry) {
         EXPECT_EQ(fakes.state.ParaPointSizes[entry].Checked, entry == 1 || entry == 12) << entry;
     }
-    EXPECT_EQ(fakes.state.PrinterDpiX, 300);
-    EXPECT_EQ(fakes.state.PrinterDpiY, 300);
+    EXPECT_EQ(fakes.state.page.PrinterDpiX, 300);
+    EXPECT_EQ(fakes.state.page.PrinterDpiY, 300);
     EXPECT_FALSE(fakes.state.PrintCancelRequested);
 }
 
@@ -322,8 +322,8 @@ TEST(PrintRunTest, EachAxisTakesItsOwnResolution) {
 
     fakes.print(printer);
 
-    EXPECT_EQ(fakes.state.PrinterDpiX, 360);
-    EXPECT_EQ(fakes.state.PrinterDpiY, 180);
+    EXPECT_EQ(fakes.state.page.PrinterDpiX, 360);
+    EXPECT_EQ(fakes.state.page.PrinterDpiY, 180);
     EXPECT_EQ(printer.Canvas().PixelsPerInch(), 180);
 }
 

@@ -43,7 +43,7 @@ struct SampleRun {
 TEST(SampleTextPrintoutTest, TwoFontsAt300CallByCall) {
     SampleRun run(0);
     run.fakes.fontList.entries = {"First", "Second"};
-    run.fakes.state.FontCount = 2;
+    run.fakes.fontListBounds.entryCount = 2;
     run.fakes.selectAll();
     run.fakes.options.title = QStringLiteral("Specimens");
     run.fakes.options.text = QStringLiteral("Sample");

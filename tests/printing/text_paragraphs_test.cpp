@@ -25,7 +25,7 @@ QString threeLineParagraph() {
     return QStringLiteral("Short line\r\n") + QStringLiteral("abcdefghi ").repeated(30).trimmed();
 }
 
-void tick(MainformState& state, std::initializer_list<int> entries) {
+void tick(PrintState& state, std::initializer_list<int> entries) {
     for (ParaPointSize& entry : state.ParaPointSizes) {
         entry.Checked = false;
     }
@@ -34,7 +34,7 @@ void tick(MainformState& state, std::initializer_list<int> entries) {
     }
 }
 
-void setSizes(MainformState& state) {
+void setSizes(PrintState& state) {
     const float sizes[] = {7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
     for (int i = 0; i < 13; ++i) {
         state.ParaPointSizes[i].PointSize = sizes[i];
@@ -74,10 +74,10 @@ TEST_P(TextParagraphsCalls, MoveTheRectangleDownByHeightsAndGaps) {
     for (int entry : c.ticked) {
         page.state.ParaPointSizes[entry].Checked = true;
     }
-    page.state.StyleSuffix = QStringLiteral(" - Bold");
+    page.state.page.StyleSuffix = QStringLiteral(" - Bold");
 
-    DrawTextParagraphsPage(page.state, page.canvas, QStringLiteral("Liberation Serif"),
-                           threeLineParagraph());
+    DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
+                           QStringLiteral("Liberation Serif"), threeLineParagraph());
 
     const QStringList heading = page.headingLog(QStringLiteral("Liberation Serif - Bold"));
     const QStringList log = page.canvas.log();
@@ -128,7 +128,8 @@ TEST(TextParagraphsPage, EmptyParagraphLeavesTheLabelsAndTheirGaps) {
     setSizes(page.state);
     tick(page.state, {0, 6});
 
-    DrawTextParagraphsPage(page.state, page.canvas, QStringLiteral("DejaVu Serif"), QString());
+    DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
+                           QStringLiteral("DejaVu Serif"), QString());
 
     QStringList drawn;
     for (const test::CanvasCall& call : page.canvas.calls()) {
@@ -150,7 +151,8 @@ TEST(TextParagraphsPage, AllSizesStayOnThePageWithTheTopPastTheBottom) {
     page.canvas.setLineHeight(100);
     const QString text = QStringLiteral("one\r\ntwo\r\nthree\r\nfour");  // 400 high
 
-    DrawTextParagraphsPage(page.state, page.canvas, QStringLiteral("DejaVu Serif"), text);
+    DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
+                           QStringLiteral("DejaVu Serif"), text);
 
     std::vector<QRect> boxes;
     for (const test::CanvasCall& call : page.canvas.calls()) {
@@ -175,10 +177,10 @@ TEST(TextParagraphsPage, LabelsInTheHeadingFaceAndParagraphsAtTheirSizeBothRegul
     FontPageFixture page(300, 300);
     setSizes(page.state);
     tick(page.state, {1});
-    page.state.StyleSuffix = QStringLiteral(" - Bold Italic");
+    page.state.page.StyleSuffix = QStringLiteral(" - Bold Italic");
 
-    DrawTextParagraphsPage(page.state, page.canvas, QStringLiteral("DejaVu Serif"),
-                           QStringLiteral("Body text"));
+    DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
+                           QStringLiteral("DejaVu Serif"), QStringLiteral("Body text"));
 
     std::vector<test::CanvasCall> drawn;
     for (const test::CanvasCall& call : page.canvas.calls()) {
@@ -220,7 +222,8 @@ TEST(ParagraphSizeLabel, PageTakesTheDefaultLocale) {
     FontPageFixture page(300, 300);
     setSizes(page.state);
     tick(page.state, {1});
-    DrawTextParagraphsPage(page.state, page.canvas, QStringLiteral("DejaVu Serif"), QString());
+    DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
+                           QStringLiteral("DejaVu Serif"), QString());
     QLocale::setDefault(saved);
 
     ASSERT_GE(page.canvas.calls().size(), 11u);

@@ -22,8 +22,8 @@ FontPagePrintout notingPrintout(const QString& name, QStringList& journal) {
 
 PrintRunFakes::PrintRunFakes(QStringList entries) {
     fontList.entries = std::move(entries);
-    state.FontCount = static_cast<int>(fontList.entries.size());
-    state.HeadingFontName = QStringLiteral("Arial");
+    fontListBounds.entryCount = static_cast<int>(fontList.entries.size());
+    state.page.HeadingFontName = QStringLiteral("Arial");
     state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"), QString()};
     printouts = {notingPrintout(QStringLiteral("chart"), journal),
                  notingPrintout(QStringLiteral("full page"), journal),
@@ -32,19 +32,19 @@ PrintRunFakes::PrintRunFakes(QStringList entries) {
 
 void PrintRunFakes::select(std::set<int> indexes) {
     fontList.selected = std::move(indexes);
-    state.SelectedCount = static_cast<int>(fontList.selected.size());
+    fontListBounds.selectedCount = static_cast<int>(fontList.selected.size());
 }
 
 void PrintRunFakes::selectAll() {
     std::set<int> all;
-    for (int i = 0; i < state.FontCount; ++i) {
+    for (int i = 0; i < fontListBounds.entryCount; ++i) {
         all.insert(i);
     }
     select(std::move(all));
 }
 
 PrintRun PrintRunFakes::runOn(PrinterDevice& printer) {
-    return {state, printer, progress, fontList, pump};
+    return {state, printer, progress, fontList, fontListBounds, pump};
 }
 
 void PrintRunFakes::print(PrinterDevice& printer) {

@@ -74,12 +74,12 @@ FontPagePrintout notingPrintout(const QString& name, QStringList& journal);
 
 struct PrintRunFakes {
     // A font list of `entries`; the state as the main window leaves it (heading face "Arial",
-    // short sample lines), FontCount set and nothing selected.
+    // short sample lines), the entry count set and nothing selected.
     explicit PrintRunFakes(QStringList entries);
     PrintRunFakes(const PrintRunFakes&) = delete;
     PrintRunFakes& operator=(const PrintRunFakes&) = delete;
 
-    // Selects these entries of the list and sets SelectedCount.
+    // Selects these entries of the list and sets the selected count.
     void select(std::set<int> indexes);
     void selectAll();
     // The print run around `printer`.
@@ -88,7 +88,8 @@ struct PrintRunFakes {
     // `journal`).
     void print(PrinterDevice& printer);
 
-    MainformState state;
+    PrintState state;
+    FontLoopBounds fontListBounds;
     FakePrintProgress progress;
     FakeFontList fontList;
     FakePrintOptions options;

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include "app/mainform_state.h"
 #include "printing/page_parts.h"
 #include "support/recording_canvas.h"
 
@@ -12,9 +11,9 @@ namespace glyphora::test {
 
 struct FontPageFixture {
     FontPageFixture(int dpiX, int dpiY) {
-        state.HeadingFontName = QStringLiteral("Arial");
-        state.PrinterDpiX = dpiX;
-        state.PrinterDpiY = dpiY;
+        state.page.HeadingFontName = QStringLiteral("Arial");
+        state.page.PrinterDpiX = dpiX;
+        state.page.PrinterDpiY = dpiY;
         state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"),
                              QStringLiteral("Sample")};
         canvas.setPixelsPerInch(dpiY);
@@ -24,11 +23,11 @@ struct FontPageFixture {
     QStringList headingLog(const QString& text) const {
         RecordingCanvas twin;
         twin.setPixelsPerInch(canvas.PixelsPerInch());
-        DrawFontPageHeading(state, twin, text);
+        DrawFontPageHeading(state.page, twin, text);
         return twin.log();
     }
 
-    MainformState state;
+    PrintState state;
     RecordingCanvas canvas;
 };
 

@@ -99,11 +99,12 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    catalogue_ = std::make_unique<FontCatalogue>(state_, *tabMain, services_.printers,
+    catalogue_ = std::make_unique<FontCatalogue>(state_.catalogue, *tabMain, services_.printers,
                                                  services_.printSetup);
-    detailPane_ = std::make_unique<DetailPane>(state_, *tabMain, services_.fonts,
+    detailPane_ = std::make_unique<DetailPane>(state_.catalogue, *tabMain, services_.fonts,
                                                sampleTexts_, *tabFontMap->pnlCurrChar);
-    previewPrintout_ = std::make_unique<PreviewPrintout>(state_, services_.fonts, services_.pump);
+    previewPrintout_ = std::make_unique<PreviewPrintout>(state_.install, state_.printing,
+                                                         services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
     qApp->installEventFilter(this);
@@ -183,10 +184,10 @@ InstallPage& TfrmMain::installPage() {
 void TfrmMain::makeInstallPage() {
     tabInstall->makeControls();
     installHandlers_ = std::make_unique<InstallPageHandlers>(
-        state_, *tabInstall, services_.fonts, services_.messages, services_.pump, MountedVolumes(),
-        *PageControl1);
+        state_.install, *tabInstall, services_.fonts, services_.messages, services_.pump,
+        MountedVolumes(), *PageControl1);
     installCommand_ = std::make_unique<InstallCommand>(
-        state_, *tabInstall, *catalogue_,
+        state_.install, *tabInstall, *catalogue_,
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
         *PageControl1);
@@ -213,17 +214,19 @@ void TfrmMain::showPreviewSampleText() {
 }
 
 void TfrmMain::buildViews() {
-    largeSampleView_ = std::make_unique<LargeSampleView>(state_, *tabLargeSample, services_.fonts);
-    fontMapView_ = std::make_unique<FontMapView>(state_, *tabFontMap, services_.fonts);
-    showAllView_ = std::make_unique<ShowAllView>(state_, *tabMain, sampleTexts_, *tabShowAll,
+    largeSampleView_ =
+        std::make_unique<LargeSampleView>(state_.catalogue, *tabLargeSample, services_.fonts);
+    fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
+    showAllView_ = std::make_unique<ShowAllView>(state_.catalogue, *tabMain, sampleTexts_,
+                                                 state_.printing.page.HeadingFontName, *tabShowAll,
                                                  *PageControl1, services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
     PageSteps steps{[this] { largeSampleView_->showCurrentFont(); },
                     [this] { fontMapView_->ShowFontMap(); },
                     [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
-    pageSwitching_ = std::make_unique<PageSwitching>(state_, *PageControl1, pages, std::move(steps),
-                                                     services_.messages);
+    pageSwitching_ = std::make_unique<PageSwitching>(state_.catalogue, *PageControl1, pages,
+                                                     std::move(steps), services_.messages);
 }
 
 void TfrmMain::buildMenus() {
@@ -291,7 +294,7 @@ QString TfrmMain::helpFile() const {
 
 void TfrmMain::FormCreate() {
     catalogue_->RebuildFontList();
-    state_.ScreenFonts.addAll(services_.fonts.screenFonts());
+    state_.catalogue.ScreenFonts.addAll(services_.fonts.screenFonts());
 
     QFont sampleFont = tabMain->memDispFont->font();
     sampleFont.setPointSize(12);
@@ -299,14 +302,14 @@ void TfrmMain::FormCreate() {
     sampleFont.setItalic(false);
     tabMain->memDispFont->setFont(sampleFont);
 
-    state_.HeadingFontName = QStringLiteral("Arial");
+    state_.printing.page.HeadingFontName = QStringLiteral("Arial");
     tabLargeSample->memLargeSample->setPlainText(memoLines(largeSampleLines()));
-    state_.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    state_.SampleLines[1] =
+    state_.printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    state_.printing.SampleLines[1] =
         QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?");
 
-    for (std::size_t i = 0; i < state_.ParaPointSizes.size(); ++i) {
-        state_.ParaPointSizes[i].PointSize = tabMain->paraSizes[i].pointSize;
+    for (std::size_t i = 0; i < state_.printing.ParaPointSizes.size(); ++i) {
+        state_.printing.ParaPointSizes[i].PointSize = tabMain->paraSizes[i].pointSize;
     }
     for (const char* name :
          {"chkPara9", "chkPara10", "chkPara11", "chkPara12", "chkPara13", "chkPara14"}) {
@@ -317,13 +320,13 @@ void TfrmMain::FormCreate() {
     settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
 
     PageControl1->setActivePage(tabMain);
-    state_.PrintAddedFonts.clear();
+    state_.install.PrintAddedFonts.clear();
 
     RegistryStore registry(services_.registryStorePath);
     registry.seedDefaults();
     warnOfDamagedRegistry(registry, services_.messages);
-    state_.FontsFolder = readFontsFolder(registry);
-    state_.FontsKey = readFontsKey(registry);
+    state_.install.FontsFolder = readFontsFolder(registry);
+    state_.install.FontsKey = readFontsKey(registry);
 
     if (services_.screenWidth() <= kNarrowScreenWidth) {
         move(0, 0);
@@ -340,8 +343,8 @@ void TfrmMain::FormShow() {
     if (tabInstall->memDispPreview != nullptr) {
         showPreviewSampleText();
     }
-    state_.SampleLines[2] = sampleTexts_.sample();
-    state_.PageScrollStep = (tabShowAll->ScrollBox1->height() * 95) / 100;
+    state_.printing.SampleLines[2] = sampleTexts_.sample();
+    showAllView_->takePageScrollStep();
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
     tabMain->lstFonts->setFocus();
@@ -376,7 +379,7 @@ void TfrmMain::setPrintingDialog(TfrmPrinting* printing) {
     }
     printing_ = printing;
     connect(printing_, &TfrmPrinting::CancelRequested, this,
-            [this] { state_.PrintCancelRequested = true; });
+            [this] { state_.printing.PrintCancelRequested = true; });
 }
 
 void TfrmMain::requirePrintingDialog() const {
@@ -390,7 +393,12 @@ void TfrmMain::cmdPrintClick() {
     const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
     const MainPagePrintOptions options(*tabMain, sampleTexts_);
     const ListWidgetFontEntries entries(*tabMain->lstFonts);
-    PrintRun run{state_, services_.currentPrinter(), *printing_, entries, services_.pump};
+    PrintRun run{state_.printing,
+                 services_.currentPrinter(),
+                 *printing_,
+                 entries,
+                 {state_.catalogue.FontCount, state_.catalogue.SelectedCount},
+                 services_.pump};
     glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
 }
 
@@ -418,7 +426,8 @@ void TfrmMain::cmdHeadingFontClick() {
     };
     IniFile settings(settingsFile());
     glyphora::cmdHeadingFontClick(
-        state_, services_.messages, currentItemText,
+        state_.printing.page.HeadingFontName, state_.ProgramFolder, services_.messages,
+        currentItemText,
         [&settings](const QString& section, const QString& key, const QString& value) {
             return settings.writeString(section, key, value);
         });
@@ -452,8 +461,7 @@ void TfrmMain::About1Click() {
 void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
 
 void TfrmMain::LeavePreviewInstall() {
-    PreviewInstallLeaving{state_,
-                          *tabInstall,
+    PreviewInstallLeaving{*tabInstall,
                           installHandlers_->sample,
                           [this] { RemovePrintAddedFonts(); },
                           services_.printers,

@@ -157,7 +157,7 @@ private:
 
     MainformServices services_;
     MainformState state_;
-    WorkingSampleTexts sampleTexts_{state_.HeadingFontName};
+    WorkingSampleTexts sampleTexts_{state_.printing.page.HeadingFontName};
     TfrmAbout* about_ = nullptr;
     TfrmPrinting* printing_ = nullptr;
     TfrmInstalling* installing_ = nullptr;

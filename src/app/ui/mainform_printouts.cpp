@@ -14,19 +14,20 @@ FontPagePrintouts TfrmMain::fontPagePrintouts() {
     const auto characterChart = [this]() -> FontPageDrawer {
         const FontStyles style = chosenStyle(MainPagePrintOptions(*tabMain, sampleTexts_));
         return [this, style](PrinterCanvas& canvas, const QString& fontName) {
-            DrawCharacterChartPage(state_, canvas, fontName, style);
+            DrawCharacterChartPage(state_.printing.page, canvas, fontName, style);
         };
     };
     const auto fullPage = [this]() -> FontPageDrawer {
-        state_.SampleLines[2] = sampleTexts_.sample();
+        state_.printing.SampleLines[2] = sampleTexts_.sample();
         return [this](PrinterCanvas& canvas, const QString& fontName) {
-            DrawFullPagePage(state_, canvas, fontName, sampleTexts_);
+            DrawFullPagePage(state_.printing.page, state_.printing.SampleLines, canvas, fontName,
+                             sampleTexts_);
         };
     };
     const auto textParagraphs = [this]() -> FontPageDrawer {
         return [this](PrinterCanvas& canvas, const QString& fontName) {
-            DrawTextParagraphsPage(state_, canvas, fontName,
-                                   sampleTexts_.fieldText(kParaTextIndex));
+            DrawTextParagraphsPage(state_.printing.page, state_.printing.ParaPointSizes, canvas,
+                                   fontName, sampleTexts_.fieldText(kParaTextIndex));
         };
     };
     return {characterChart, fullPage, textParagraphs};

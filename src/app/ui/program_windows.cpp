@@ -5,7 +5,7 @@ namespace glyphora {
 ProgramWindows::ProgramWindows(MainformServices services)
     : frmMain(std::move(services)),
       frmPrinting(&frmMain),
-      frmInstalling(frmMain.state(), &frmMain) {
+      frmInstalling(frmMain.state().install, &frmMain) {
     frmMain.setPrintingDialog(&frmPrinting);
     frmMain.setAboutBox(&frmAbout);
     frmMain.setInstallingDialog(&frmInstalling);

@@ -15,7 +15,7 @@
 
 namespace glyphora {
 
-DetailPane::DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
+DetailPane::DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
                        const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel)
     : state_(state),
       page_(page),

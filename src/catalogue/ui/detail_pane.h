@@ -2,7 +2,7 @@
 // The detail pane of the Main page: the current font's sample, type and style names, the
 // number of selected fonts, and the sample's size and style.
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 #include "system/font_services.h"
 
 class QLabel;
@@ -16,18 +16,18 @@ class DetailPane {
 public:
     // `sampleTexts` gives the sample text (txtSample); `currCharPanel` is the enlarged
     // character of the Font Map page, whose size the enumeration sets.
-    DetailPane(MainformState& state, MainPage& page, const FontServices& fonts,
-               const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel);
+  DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
+             const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel);
 
-    void lstFontsClick();
-    void chkSampleBoldClick();
-    void chkSampleItalicClick();
-    void spnPointSizeChange();
+  void lstFontsClick();
+  void chkSampleBoldClick();
+  void chkSampleItalicClick();
+  void spnPointSizeChange();
 
 private:
     void showSampleIn(const QString& faceName);
 
-    MainformState& state_;
+    CatalogueState& state_;
     MainPage& page_;
     const FontServices& fonts_;
     const WorkingSampleTexts& sampleTexts_;

@@ -16,7 +16,7 @@ QStringList sortedFontNames(QStringList names) {
     return names;
 }
 
-FontCatalogue::FontCatalogue(MainformState& state, MainPage& page, PrinterServices& printers,
+FontCatalogue::FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
                              PrintSetupDialog& printSetup)
     : state_(state), page_(page), printers_(printers), printSetup_(printSetup) {}
 

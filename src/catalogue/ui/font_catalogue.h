@@ -2,7 +2,7 @@
 // The font list of the Main page: built from the current printer's fonts, rebuilt when the
 // printer changes, selected whole by Select All.
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 #include "system/printer_services.h"
 
 namespace glyphora {
@@ -11,27 +11,27 @@ class MainPage;
 
 class FontCatalogue {
 public:
-    FontCatalogue(MainformState& state, MainPage& page, PrinterServices& printers,
-                  PrintSetupDialog& printSetup);
+  FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
+                PrintSetupDialog& printSetup);
 
-    // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
-    // detail pane.
-    void RebuildFontList();
-    // After an installation: marks the first entry selected as well (the others keep their
-    // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
-    void markFirstFont();
-    // Adds every name of the font list that ScreenFonts lacks.
-    void addListedNamesToScreenFonts();
-    void cmdSelectAllClick();
-    // Runs Print Setup; returns whether the printer changed (the caller then shows the new
-    // first entry).
-    bool cmdPrintSetupClick();
+  // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
+  // detail pane.
+  void RebuildFontList();
+  // After an installation: marks the first entry selected as well (the others keep their
+  // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
+  void markFirstFont();
+  // Adds every name of the font list that ScreenFonts lacks.
+  void addListedNamesToScreenFonts();
+  void cmdSelectAllClick();
+  // Runs Print Setup; returns whether the printer changed (the caller then shows the new
+  // first entry).
+  bool cmdPrintSetupClick();
 
 private:
     // "Fonts: " followed by FontCount in lblFonts.
     void showFontCount();
 
-    MainformState& state_;
+    CatalogueState& state_;
     MainPage& page_;
     PrinterServices& printers_;
     PrintSetupDialog& printSetup_;

@@ -9,7 +9,7 @@
 
 namespace glyphora {
 
-InstallCommand::InstallCommand(MainformState& state, InstallPage& page, FontCatalogue& catalogue,
+InstallCommand::InstallCommand(InstallState& state, InstallPage& page, FontCatalogue& catalogue,
                                InstallServices services, PageLeaving& leaving)
     : installation(state, std::move(services), *this),
       page_(page),

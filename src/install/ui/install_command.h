@@ -17,7 +17,7 @@ class PageLeaving;
 class InstallCommand : public InstallHost {
   public:
     // While an installation runs, `leaving` refuses moving to another page of the window.
-    InstallCommand(MainformState& state, InstallPage& page, FontCatalogue& catalogue,
+    InstallCommand(InstallState& state, InstallPage& page, FontCatalogue& catalogue,
                    InstallServices services, PageLeaving& leaving);
 
     void cmdInstallClick() { installation.cmdInstallClick(); }

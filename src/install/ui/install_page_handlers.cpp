@@ -10,7 +10,7 @@
 
 namespace glyphora {
 
-InstallPageHandlers::InstallPageHandlers(MainformState& state, InstallPage& page,
+InstallPageHandlers::InstallPageHandlers(InstallState& state, InstallPage& page,
                                          FontServices& fonts, MessageBoxes& messages,
                                          MessagePump& pump,
                                          const std::vector<MountedVolume>& volumes,

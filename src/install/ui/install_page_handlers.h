@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/mainform_state.h"
+#include "install/install_state.h"
 #include "install/ui/folder_browser.h"
 #include "install/ui/list_moves.h"
 #include "install/ui/preview_loader.h"
@@ -26,7 +26,7 @@ class PageLeaving;
 using HandlerGuard = std::function<void(const std::function<void()>& handler)>;
 
 struct InstallPageHandlers {
-    InstallPageHandlers(MainformState& state, InstallPage& page, FontServices& fonts,
+    InstallPageHandlers(InstallState& state, InstallPage& page, FontServices& fonts,
                         MessageBoxes& messages, MessagePump& pump,
                         const std::vector<MountedVolume>& volumes, PageLeaving& leaving);
 

@@ -8,7 +8,7 @@
 #include "controls/window_style.h"
 
 namespace glyphora {
-TfrmInstalling::TfrmInstalling(MainformState& state, QWidget* parent)
+TfrmInstalling::TfrmInstalling(InstallState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmInstalling"));
     setWindowTitle(QStringLiteral("Installing Fonts"));

@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "app/mainform_state.h"
 #include "install/font_installation.h"
+#include "install/install_state.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +16,7 @@ namespace glyphora {
 class TfrmInstalling : public QDialog, public InstallProgress {
     Q_OBJECT
   public:
-    explicit TfrmInstalling(MainformState& state, QWidget* parent = nullptr);
+    explicit TfrmInstalling(InstallState& state, QWidget* parent = nullptr);
 
     QLabel* lblSelected;
     QLabel* lblInstalled;
@@ -30,7 +30,7 @@ class TfrmInstalling : public QDialog, public InstallProgress {
     void end() override;
 
   private:
-    MainformState& state_;
+    InstallState& state_;
 };
 
 }  // namespace glyphora

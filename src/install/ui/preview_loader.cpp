@@ -30,7 +30,7 @@ class GaugeDisplay : public PreviewLoadDisplay {
 
 }  // namespace
 
-PreviewLoader::PreviewLoader(MainformState& state, InstallPage& page, MessagePump& pump,
+PreviewLoader::PreviewLoader(InstallState& state, InstallPage& page, MessagePump& pump,
                              PreviewSample& sample, PageLeaving& leaving)
     : state_(state), page_(page), pump_(pump), sample_(sample), leaving_(leaving) {}
 

@@ -2,7 +2,7 @@
 // Preview Fonts: reads the names of every file of the file list, with the loading bar, its gauge
 // and Cancel, and lists the fonts found as available fonts.
 
-#include "app/mainform_state.h"
+#include "install/install_state.h"
 #include "system/user_interaction.h"
 
 namespace glyphora {
@@ -14,7 +14,7 @@ class PreviewSample;
 class PreviewLoader {
   public:
     // While a load runs, `leaving` refuses moving to another page of the window.
-    PreviewLoader(MainformState& state, InstallPage& page, MessagePump& pump, PreviewSample& sample,
+    PreviewLoader(InstallState& state, InstallPage& page, MessagePump& pump, PreviewSample& sample,
                   PageLeaving& leaving);
 
     void cmdPreviewClick();
@@ -28,7 +28,7 @@ class PreviewLoader {
     void loadEntries(const QStringList& files);
     void listLoadedEntries();
 
-    MainformState& state_;
+    InstallState& state_;
     InstallPage& page_;
     MessagePump& pump_;
     PreviewSample& sample_;

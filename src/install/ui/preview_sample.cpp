@@ -15,7 +15,7 @@
 
 namespace glyphora {
 
-PreviewSample::PreviewSample(MainformState& state, InstallPage& page, FontServices& fonts)
+PreviewSample::PreviewSample(InstallState& state, InstallPage& page, FontServices& fonts)
     : state_(state), page_(page), fonts_(fonts) {}
 
 void PreviewSample::lstPreviewClick() {

@@ -3,7 +3,7 @@
 // the font of its file, which is added to the fonts for as long as its sample shows. At most one
 // file is added for the pane at any time.
 
-#include "app/mainform_state.h"
+#include "install/install_state.h"
 #include "system/font_services.h"
 
 namespace glyphora {
@@ -13,7 +13,7 @@ class PreviewListBox;
 
 class PreviewSample {
   public:
-    PreviewSample(MainformState& state, InstallPage& page, FontServices& fonts);
+    PreviewSample(InstallState& state, InstallPage& page, FontServices& fonts);
 
     void lstPreviewClick();
     void lstSelectedClick();
@@ -26,7 +26,7 @@ class PreviewSample {
     void spnPreviewSizeChange();
 
   private:
-    MainformState& state_;
+    InstallState& state_;
     InstallPage& page_;
     FontServices& fonts_;
 };

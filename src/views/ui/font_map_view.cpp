@@ -22,7 +22,7 @@ constexpr int kGridHeightAllowance = 6;
 
 }  // namespace
 
-FontMapView::FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts)
+FontMapView::FontMapView(const CatalogueState& state, FontMapPage& page, const FontServices& fonts)
     : state_(state), page_(page), fonts_(fonts) {}
 
 void FontMapView::gridMade() {

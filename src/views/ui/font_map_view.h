@@ -3,7 +3,7 @@
 // current cell's character enlarged beside a line with its code. Bold and italic apply to the
 // grid and the enlarged character together.
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 #include "system/font_services.h"
 
 namespace glyphora {
@@ -13,15 +13,15 @@ class FontMapPage;
 
 class FontMapView {
 public:
-    FontMapView(const MainformState& state, FontMapPage& page, const FontServices& fonts);
+  FontMapView(const CatalogueState& state, FontMapPage& page, const FontServices& fonts);
 
-    // Once the page has made its grid: the grid's cells and rows. The other handlers need it.
-    void gridMade();
+  // Once the page has made its grid: the grid's cells and rows. The other handlers need it.
+  void gridMade();
 
-    void ShowFontMap();
-    void grdFontMapClick();
-    void chkGridBoldClick();
-    void chkGridItalicClick();
+  void ShowFontMap();
+  void grdFontMapClick();
+  void chkGridBoldClick();
+  void chkGridItalicClick();
 
 private:
     // The grid's fixed cells, its 12-point font, the current cell at (0, 0).
@@ -29,7 +29,7 @@ private:
     // The row height that fills the grid's height.
     void fitRowHeight();
 
-    const MainformState& state_;
+    const CatalogueState& state_;
     FontMapPage& page_;
     const FontServices& fonts_;
     FontMapCells* cells_ = nullptr;

@@ -11,7 +11,7 @@
 
 namespace glyphora {
 
-LargeSampleView::LargeSampleView(const MainformState& state, LargeSamplePage& page,
+LargeSampleView::LargeSampleView(const CatalogueState& state, LargeSamplePage& page,
                                  const FontServices& fonts)
     : state_(state), page_(page), fonts_(fonts) {}
 

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "app/mainform_state.h"
 #include "system/printer_services.h"
 
 namespace glyphora {
@@ -16,7 +15,6 @@ class InstallPage;
 class PreviewSample;
 
 struct PreviewInstallLeaving {
-    MainformState& state;
     InstallPage& page;
     PreviewSample& sample;
     // Withdraws the font files a preview printout added.

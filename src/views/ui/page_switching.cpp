@@ -12,7 +12,7 @@ QString noScreenFontViewMessage() {
         "so the large sample and font map are not available.");
 }
 
-PageSwitching::PageSwitching(const MainformState& state, PageControl& pageControl,
+PageSwitching::PageSwitching(const CatalogueState& state, PageControl& pageControl,
                              SwitchedPages pages, PageSteps steps, MessageBoxes& messages)
     : state_(state),
       pageControl_(pageControl),

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 #include "system/user_interaction.h"
 
 class QWidget;
@@ -34,20 +34,20 @@ struct PageSteps {
 
 class PageSwitching {
 public:
-    PageSwitching(const MainformState& state, PageControl& pageControl, SwitchedPages pages,
-                  PageSteps steps, MessageBoxes& messages);
+  PageSwitching(const CatalogueState& state, PageControl& pageControl, SwitchedPages pages,
+                PageSteps steps, MessageBoxes& messages);
 
-    // Before the switch, with the page being left; never refuses it.
-    void PageControl1Changing(QWidget* pageLeft);
-    // After the switch, with the page entered active.
-    void PageControl1Change();
+  // Before the switch, with the page being left; never refuses it.
+  void PageControl1Changing(QWidget* pageLeft);
+  // After the switch, with the page entered active.
+  void PageControl1Change();
 
 private:
-    const MainformState& state_;
-    PageControl& pageControl_;
-    SwitchedPages pages_;
-    PageSteps steps_;
-    MessageBoxes& messages_;
+  const CatalogueState& state_;
+  PageControl& pageControl_;
+  SwitchedPages pages_;
+  PageSteps steps_;
+  MessageBoxes& messages_;
 };
 
 // The information shown when a view is refused.

@@ -23,12 +23,13 @@ constexpr int kResolveAheadSliceMs = 2;
 
 }  // namespace
 
-ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
-                         const WorkingSampleTexts& sampleTexts, ShowAllPage& page, const PageControl& pages,
-                         const FontServices& fonts)
+ShowAllView::ShowAllView(const CatalogueState& state, const MainPage& main,
+                         const WorkingSampleTexts& sampleTexts, const QString& headingFontName,
+                         ShowAllPage& page, const PageControl& pages, const FontServices& fonts)
     : state_(state),
       main_(main),
       sampleTexts_(sampleTexts),
+      headingFontName_(headingFontName),
       page_(page),
       pages_(pages),
       fonts_(fonts),
@@ -42,7 +43,7 @@ ShowAllView::ShowAllView(const MainformState& state, const MainPage& main,
 SelectedFontsPicture ShowAllView::currentPicture() {
     SelectedFontsPicture picture;
     picture.names = shown_.names();
-    picture.headingFontName = state_.HeadingFontName;
+    picture.headingFontName = headingFontName_;
     picture.sampleText = sampleTexts_.sample();
     picture.sampleBold = main_.chkSampleBold->isChecked();
     picture.sampleItalic = main_.chkSampleItalic->isChecked();
@@ -87,7 +88,7 @@ void ShowAllView::resolveAhead() {
     ResolvingTextCanvas canvas(rowFonts_, *page_.pbxSelected,
                                QDeadlineTimer(kResolveAheadSliceMs, Qt::PreciseTimer));
     // What Page Down shows first, then what Page Up shows.
-    for (const int bandTop : {top + state_.PageScrollStep, top - state_.PageScrollStep}) {
+    for (const int bandTop : {top + pageScrollStep_, top - pageScrollStep_}) {
         if (bandTop + seen > 0) {
             drawSelectedFonts(canvas, picture, size, {std::max(0, bandTop), bandTop + seen});
         }
@@ -113,10 +114,10 @@ void ShowAllView::FormKeyDown(int key) {
     const int range = box.VertRange();
     switch (key) {
         case Qt::Key_PageUp:
-            box.setVertPosition(std::max(0, position - state_.PageScrollStep));
+            box.setVertPosition(std::max(0, position - pageScrollStep_));
             break;
         case Qt::Key_PageDown:
-            box.setVertPosition(std::min(range, position + state_.PageScrollStep));
+            box.setVertPosition(std::min(range, position + pageScrollStep_));
             break;
         case Qt::Key_Home:
             box.setVertPosition(0);
@@ -131,6 +132,10 @@ void ShowAllView::FormKeyDown(int key) {
 
 void ShowAllView::scrollToTop() {
     page_.ScrollBox1->setVertPosition(0);
+}
+
+void ShowAllView::takePageScrollStep() {
+    pageScrollStep_ = (page_.ScrollBox1->height() * 95) / 100;
 }
 
 }  // namespace glyphora

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 #include "platform/painter_text_canvas.h"
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
@@ -20,38 +20,44 @@ class ShowAllPage;
 
 class ShowAllView {
 public:
-    // `main` gives the font list and the sample's style boxes, `sampleTexts` the sample text
-    // (txtSample).
-    ShowAllView(const MainformState& state, const MainPage& main,
-                const WorkingSampleTexts& sampleTexts, ShowAllPage& page, const PageControl& pages,
-                const FontServices& fonts);
+  // `main` gives the font list and the sample's style boxes, `sampleTexts` the sample text
+  // (txtSample), `headingFontName` the face of the names.
+  ShowAllView(const CatalogueState& state, const MainPage& main,
+              const WorkingSampleTexts& sampleTexts, const QString& headingFontName,
+              ShowAllPage& page, const PageControl& pages, const FontServices& fonts);
 
-    // Draws the view at `size` points while the paint box is being painted, and returns the
-    // height the drawing needs; outside a paint request it only measures.
-    int DrawSelectedFonts(int size);
-    void pbxSelectedPaint();
-    void spnSelectedChange();
-    // The main window's key handler: the page keys scroll the view while its page is active.
-    void FormKeyDown(int key);
-    // Entry step: the view shows its top.
-    void scrollToTop();
+  // Draws the view at `size` points while the paint box is being painted, and returns the
+  // height the drawing needs; outside a paint request it only measures.
+  int DrawSelectedFonts(int size);
+  void pbxSelectedPaint();
+  void spnSelectedChange();
+  // The main window's key handler: the page keys scroll the view while its page is active.
+  void FormKeyDown(int key);
+  // Entry step: the view shows its top.
+  void scrollToTop();
+  // Takes the distance of a page key's step from the scroll box's height as it is shown:
+  // 95 per cent of it.
+  void takePageScrollStep();
+  int pageScrollStep() const { return pageScrollStep_; }
 
-    // What a drawing reads now.
-    SelectedFontsPicture currentPicture();
-    // The rows' fonts kept so far.
-    const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
+  // What a drawing reads now.
+  SelectedFontsPicture currentPicture();
+  // The rows' fonts kept so far.
+  const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
 
 private:
     // One slice of the idle work that resolves the fonts of the rows a page step below and
     // above the view; it asks for the next slice while some are left.
     void resolveAhead();
 
-    const MainformState& state_;
+    const CatalogueState& state_;
     const MainPage& main_;
     const WorkingSampleTexts& sampleTexts_;
+    const QString& headingFontName_;
     ShowAllPage& page_;
     const PageControl& pages_;
     const FontServices& fonts_;
+    int pageScrollStep_ = 0;
     ShownFonts shown_;
     // Each row's fonts, kept from paint to paint: a step of the scrolling resolves only the
     // faces it shows for the first time.

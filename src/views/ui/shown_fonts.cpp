@@ -20,7 +20,7 @@ std::vector<char> selectedRows(const QListWidget& list) {
 
 }  // namespace
 
-ShownFonts::ShownFonts(const MainformState& state, const QListWidget& list)
+ShownFonts::ShownFonts(const CatalogueState& state, const QListWidget& list)
     : state_(state), list_(list) {
     const auto changed = [this] { listChanged_ = true; };
     const QAbstractItemModel* model = list.model();

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "app/mainform_state.h"
+#include "catalogue/catalogue_state.h"
 
 class QListWidget;
 
@@ -15,14 +15,14 @@ namespace glyphora {
 
 class ShownFonts {
 public:
-    ShownFonts(const MainformState& state, const QListWidget& list);
+  ShownFonts(const CatalogueState& state, const QListWidget& list);
 
-    const QStringList& names();
+  const QStringList& names();
 
 private:
     QStringList workOut() const;
 
-    const MainformState& state_;
+    const CatalogueState& state_;
     const QListWidget& list_;
     // Receives the list's notices for as long as this object lives.
     QObject watcher_;

@@ -103,11 +103,11 @@ TEST_F(MainformPrintTest, ProgressDialogIsHiddenModelessAndCancelOnlySetsTheFlag
 
     dialog.showProgress();
     dialog.cmdCancel->click();
-    EXPECT_TRUE(w->state().PrintCancelRequested);
+    EXPECT_TRUE(w->state().printing.PrintCancelRequested);
     EXPECT_TRUE(dialog.isVisible());
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(w->state().PrintCancelRequested);
+    EXPECT_TRUE(w->state().printing.PrintCancelRequested);
 }
 
 TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedFonts) {
@@ -161,7 +161,7 @@ TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
     EXPECT_EQ(texts[1].text, QStringLiteral("Bold   Size: 24 points"));
     EXPECT_EQ(texts[5],
               (TextOutCall{180, 240 + 51 + 2 * 115, "Typed, not saved", "beta serif", 24, fsBold}));
-    EXPECT_EQ(w->state().StyleSuffix, QStringLiteral(" - Bold"));
+    EXPECT_EQ(w->state().printing.page.StyleSuffix, QStringLiteral(" - Bold"));
 }
 
 TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
@@ -175,7 +175,7 @@ TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
     EXPECT_EQ(f.printer->discardedPages().size(), 1u);
     EXPECT_EQ(f.pump.calls(), 2);
     EXPECT_FALSE(f.printing->isVisible());
-    EXPECT_TRUE(w->state().PrintCancelRequested);
+    EXPECT_TRUE(w->state().printing.PrintCancelRequested);
     expectUnlocked();
 }
 
@@ -268,7 +268,7 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
 
     f.messages.answer({false});
     w->tabMain->cmdHeadingFont->click();
-    EXPECT_EQ(w->state().HeadingFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(w->state().printing.page.HeadingFontName, QStringLiteral("Arial"));
 
     f.messages.answer({true});
     w->tabMain->cmdHeadingFont->click();
@@ -276,7 +276,7 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
     const QString question =
         QStringLiteral("The current heading font is Arial.\rChange it to Gamma Mono?");
     EXPECT_EQ(f.messages.texts(), QStringList({question, question}));
-    EXPECT_EQ(w->state().HeadingFontName, QStringLiteral("Gamma Mono"));
+    EXPECT_EQ(w->state().printing.page.HeadingFontName, QStringLiteral("Gamma Mono"));
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

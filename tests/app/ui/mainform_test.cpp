@@ -32,6 +32,7 @@
 #include "support/mainform_fixture.h"
 #include "support/sealed_environment.h"
 #include "system/registry_store.h"
+#include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -53,7 +54,7 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_TRUE(ini.startsWith("[Glyphora]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
     EXPECT_TRUE(ini.endsWith("HeadingFont=Arial\r\n"));
     EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(s.HeadingFontName, "Arial");
+    EXPECT_EQ(s.printing.page.HeadingFontName, "Arial");
     EXPECT_TRUE(w.editPage().txtTitle->text().isEmpty());
 
     // The queue's fonts, sorted without regard to case, the first one current and shown.
@@ -63,11 +64,11 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
         entries << list.item(i)->text();
     }
     EXPECT_EQ(entries, (QStringList{"Alpha Sans", "beta serif", "Gamma Mono", "Printer Only"}));
-    EXPECT_EQ(s.FontCount, 4);
+    EXPECT_EQ(s.catalogue.FontCount, 4);
     EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
     EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
     EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: Alpha Sans");
-    EXPECT_EQ(s.CurrentFontName, "Alpha Sans");
+    EXPECT_EQ(s.catalogue.CurrentFontName, "Alpha Sans");
     EXPECT_EQ(w.tabMain->lblFontType->text(), "Font Type: TrueType");
     EXPECT_EQ(w.tabMain->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
     EXPECT_EQ(w.tabMain->memDispFont->toPlainText(),
@@ -85,10 +86,10 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
               "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.tabInstall->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(s.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(s.SampleLines[1].size(), 60);
-    EXPECT_EQ(s.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(s.PageScrollStep, w.tabShowAll->ScrollBox1->height() * 95 / 100);
+    EXPECT_EQ(s.printing.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(s.printing.SampleLines[1].size(), 60);
+    EXPECT_EQ(s.printing.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(w.showAllView().pageScrollStep(), w.tabShowAll->ScrollBox1->height() * 95 / 100);
     const QTableWidget& grid = *w.fontMapPage().grdFontMap;
     EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), (grid.height() - 6) / 7);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
@@ -245,7 +246,7 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
     TfrmMain& w = f.start();
     const std::array<float, 13> sizes{7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        EXPECT_EQ(w.state().ParaPointSizes[i].PointSize, sizes[i]);
+        EXPECT_EQ(w.state().printing.ParaPointSizes[i].PointSize, sizes[i]);
         EXPECT_EQ(w.tabMain->paraSizes[i].box->isChecked(), sizes[i] >= 9 && sizes[i] != 9.5f &&
                                                                  sizes[i] != 10.5f &&
                                                                  sizes[i] != 11.5f)
@@ -309,7 +310,7 @@ TEST(MainformStartTest, AnUnwritableProgramFolderKeepsTheSettingsInTheConfigurat
     EXPECT_TRUE(fileText(ConfigHome::settingsFile())
                     .contains("DefSample=The quick brown fox jumps over the lazy dog.\r\n"));
     EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.state().HeadingFontName, "Arial");
+    EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
 }
 
 TEST(MainformStartTest, ASettingsFileThatCanBeWrittenNowhereIsReportedAndTheDefaultsAreUsed) {
@@ -325,8 +326,8 @@ TEST(MainformStartTest, ASettingsFileThatCanBeWrittenNowhereIsReportedAndTheDefa
     EXPECT_EQ(f.messages.shown()[0].kind, "error");
     EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + ConfigHome::settingsFile());
     EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.state().HeadingFontName, "Arial");
-    EXPECT_EQ(w.state().CurrentFontName, "Alpha Sans");
+    EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
+    EXPECT_EQ(w.state().catalogue.CurrentFontName, "Alpha Sans");
 }
 
 TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
@@ -336,7 +337,7 @@ TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
     ini.write("[glyphora]\r\nheadingfont = 'Courier New' \r\n");
     ini.close();
     TfrmMain& w = f.start();
-    EXPECT_EQ(w.state().HeadingFontName, "Courier New");
+    EXPECT_EQ(w.state().printing.page.HeadingFontName, "Courier New");
     EXPECT_TRUE(w.editPage().txtSample->text().isEmpty());
     EXPECT_EQ(fileText(f.programFolder + "GLYPHORA.INI"),
               "[glyphora]\r\nheadingfont = 'Courier New' \r\n");
@@ -345,8 +346,8 @@ TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
 TEST(MainformStartTest, TheFontsFolderAndKeyComeFromTheRegistryStore) {
     MainformFixture f;
     TfrmMain& w = f.start();
-    EXPECT_EQ(w.state().FontsFolder, RegistryStore::userFontsFolder() + "/");
-    EXPECT_EQ(w.state().FontsKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+    EXPECT_EQ(w.state().install.FontsFolder, RegistryStore::userFontsFolder() + "/");
+    EXPECT_EQ(w.state().install.FontsKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
     EXPECT_TRUE(QFile::exists(f.registryStorePath));
 }
 
@@ -369,7 +370,7 @@ TEST(MainformStartTest, ADamagedRegistryStoreIsSaidOnceAndKept) {
                       " is damaged. It is kept unchanged, and installed fonts cannot be recorded "
                       "until it is mended or removed.");
         EXPECT_EQ(fileText(f.registryStorePath), QString::fromUtf8(damaged));
-        EXPECT_EQ(w.state().FontsFolder, RegistryStore::userFontsFolder() + "/");
+        EXPECT_EQ(w.state().install.FontsFolder, RegistryStore::userFontsFolder() + "/");
     }
 }
 
@@ -379,7 +380,7 @@ TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     w.editPage().txtSample->setText("  spaced out  ");
     w.editPage().txtTitle->setText("My title");
     w.editPage().txtPara->setPlainText("first line\nsecond line");
-    w.state().HeadingFontName = "Changed";
+    w.state().printing.page.HeadingFontName = "Changed";
     w.editPage().cmdSaveText->click();
     EXPECT_TRUE(f.messages.shown().empty());
     const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
@@ -388,7 +389,7 @@ TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     EXPECT_FALSE(ini.contains("My title"));
     EXPECT_EQ(w.editPage().txtSample->text(), "spaced out");
     EXPECT_EQ(w.editPage().txtPara->toPlainText(), "first line\nsecond line");
-    EXPECT_EQ(w.state().HeadingFontName, "Arial");
+    EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
 }
 
 TEST(MainformHelpTest, AnInstalledProgramOpensTheDocumentOfTheInstallation) {

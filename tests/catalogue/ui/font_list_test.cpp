@@ -44,7 +44,7 @@ class DetailPaneTest : public ::testing::Test {
 TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
     QListWidget& list = *page().lstFonts;
     clickEntry(list, rowOf(list, "Printer Only"));
-    EXPECT_TRUE(window->state().NoScreenFont);
+    EXPECT_TRUE(window->state().catalogue.NoScreenFont);
     EXPECT_EQ(page().memDispFont->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
     EXPECT_EQ(page().memDispFont->font().family(), drawableDesignFace("System"));
@@ -53,7 +53,7 @@ TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
     EXPECT_EQ(page().lblSample->text(), "Sample: Printer Only");
 
     clickEntry(list, rowOf(list, "beta serif"));
-    EXPECT_FALSE(window->state().NoScreenFont);
+    EXPECT_FALSE(window->state().catalogue.NoScreenFont);
     EXPECT_TRUE(page().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
     // The face's own glyphs alone, never another font's.
     EXPECT_TRUE(page().memDispFont->font().styleStrategy() & QFont::NoFontMerging);
@@ -72,8 +72,8 @@ TEST_F(DetailPaneTest, ACtrlClickAddsToTheSelectionAndShowsTheEntryLastClicked) 
     QListWidget& list = *page().lstFonts;
     clickEntry(list, rowOf(list, "Gamma Mono"), Qt::ControlModifier);
     EXPECT_EQ(page().lblSelected->text(), "Selected: 2");
-    EXPECT_EQ(window->state().SelectedCount, 2);
-    EXPECT_EQ(window->state().CurrentFontName, "Gamma Mono");
+    EXPECT_EQ(window->state().catalogue.SelectedCount, 2);
+    EXPECT_EQ(window->state().catalogue.CurrentFontName, "Gamma Mono");
 }
 
 TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnored) {
@@ -113,7 +113,7 @@ TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
     symbol.pitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
     symbol.charSet = SYMBOL_CHARSET;
     f.fonts.addFace(symbol);
-    window->state().ScreenFonts.add("Symbolic");
+    window->state().catalogue.ScreenFonts.add("Symbolic");
     QListWidget& list = *page().lstFonts;
     list.addItem("Symbolic");
     clickEntry(list, list.count() - 1);
@@ -136,8 +136,8 @@ TEST(FontCatalogueTest, SelectAllSelectsEveryEntryWithoutChangingTheCurrentOne) 
     w.tabMain->cmdSelectAll->click();
     EXPECT_EQ(list.selectedItems().size(), 250);
     EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 250");
-    EXPECT_EQ(w.state().SelectedCount, 250);
-    EXPECT_EQ(w.state().CurrentFontName, "Font 007");
+    EXPECT_EQ(w.state().catalogue.SelectedCount, 250);
+    EXPECT_EQ(w.state().catalogue.CurrentFontName, "Font 007");
     EXPECT_EQ(list.currentRow(), 7);
 }
 
@@ -161,11 +161,11 @@ TEST(FontCatalogueTest, ChoosingAnotherPrinterRebuildsTheListAndTheSameOneChange
     w.tabMain->cmdPrintSetup->click();
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.item(0)->text(), "eta");
-    EXPECT_EQ(w.state().FontCount, 3);
+    EXPECT_EQ(w.state().catalogue.FontCount, 3);
     EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 3");
     EXPECT_EQ(list.selectedItems().size(), 1);
     EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
-    EXPECT_EQ(w.state().CurrentFontName, "eta");
+    EXPECT_EQ(w.state().catalogue.CurrentFontName, "eta");
     EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: eta");
     EXPECT_TRUE(f.printSetup.scriptDone());
 }
@@ -177,7 +177,7 @@ TEST(FontCatalogueTest, APrinterWithoutFontsGivesAnEmptyListAndNoError) {
     TfrmMain& w = f.start();
     EXPECT_EQ(w.tabMain->lstFonts->count(), 0);
     EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 0");
-    EXPECT_TRUE(w.state().CurrentFontName.isEmpty());
+    EXPECT_TRUE(w.state().catalogue.CurrentFontName.isEmpty());
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
@@ -189,15 +189,15 @@ TEST(FontCatalogueTest, MarkingTheFirstFontAddsItToTheSelectionAndCountsTheList)
     QListWidget& list = *w.tabMain->lstFonts;
     clickEntry(list, 2);
     clickEntry(list, 3, Qt::ControlModifier);
-    w.state().FontCount = 0;
+    w.state().catalogue.FontCount = 0;
 
     w.catalogue().markFirstFont();
 
     EXPECT_TRUE(list.item(0)->isSelected());
     EXPECT_EQ(list.selectedItems().size(), 3);
     EXPECT_EQ(list.currentRow(), 3);
-    EXPECT_EQ(w.state().CurrentFontName, "Zeta") << "the detail pane is not refreshed";
-    EXPECT_EQ(w.state().FontCount, 4);
+    EXPECT_EQ(w.state().catalogue.CurrentFontName, "Zeta") << "the detail pane is not refreshed";
+    EXPECT_EQ(w.state().catalogue.FontCount, 4);
     EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
 }
 

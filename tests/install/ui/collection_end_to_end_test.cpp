@@ -90,7 +90,7 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
     window.show();
     TfrmPrinting printing(&window);
     window.setPrintingDialog(&printing);
-    window.state().HeadingFontName = QStringLiteral("Liberation Sans");
+    window.state().printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
 
     InstallPage& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);

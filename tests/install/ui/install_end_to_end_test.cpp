@@ -101,9 +101,9 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     QListWidget& list = *window.tabMain->lstFonts;
     const QList<QListWidgetItem*> found = list.findItems("Glyt EndToEnd", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_TRUE(window.state().ScreenFonts.contains(QStringLiteral("Glyt EndToEnd")));
+    EXPECT_TRUE(window.state().catalogue.ScreenFonts.contains(QStringLiteral("Glyt EndToEnd")));
     list.setCurrentItem(found.front());
-    EXPECT_FALSE(window.state().NoScreenFont);
+    EXPECT_FALSE(window.state().catalogue.NoScreenFont);
     EXPECT_EQ(window.tabMain->lblFontType->text(), QStringLiteral("Font Type: TrueType"));
     QFile::remove(installed);
 }

@@ -93,7 +93,7 @@ TEST_F(InstallInMainform, ClosingTheWindowRemovesTheSampleFont) {
     window->close();
     EXPECT_EQ(fixture.fonts.addedCount(path), 0);
     EXPECT_EQ(fixture.fonts.notices(), notices + 1);
-    EXPECT_TRUE(window->state().PreviewSampleFile.isEmpty());
+    EXPECT_TRUE(window->state().install.PreviewSampleFile.isEmpty());
 }
 
 TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedList) {
@@ -120,7 +120,7 @@ TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedLis
     EXPECT_EQ(during,
               QList<bool>(9, false) + QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(fixture.messages.texts(), QStringList{"Installed 2 fonts"});
-    const QString fontsFolder = window->state().FontsFolder;
+    const QString fontsFolder = window->state().install.FontsFolder;
     EXPECT_TRUE(QFile::exists(fontsFolder + "glyinstash.ttf"));
     EXPECT_EQ(page->lstSelected->entries().count(), 0);
     EXPECT_EQ(page->lstPreview->entries().count(), 0);

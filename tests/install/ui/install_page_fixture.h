@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <memory>
 
-#include "app/mainform_state.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
+#include "install/install_state.h"
 #include "install/name_table_writer.h"
 #include "install/preview_entries.h"
 #include "install/ui/install_page.h"
@@ -112,7 +112,7 @@ class InstallPageFixture : public ::testing::Test {
 
     QColor paneTextColour() const { return page.memDispPreview->palette().color(QPalette::Text); }
 
-    MainformState state;
+    InstallState state;
     InstallPage page;
     LoggingFontServices fonts;
     ScriptedMessageBoxes messages;

@@ -69,7 +69,7 @@ TEST(RealInstallation, TheFontsAreInTheFoldersTheRegistryFontconfigAndTheRunning
     }
     RegistryStore registry(RegistryStore::defaultPath());
     ASSERT_TRUE(registry.seedDefaults());
-    MainformState state;
+    InstallState state;
     state.FontsFolder = readFontsFolder(registry);
     state.FontsKey = readFontsKey(registry);
     state.PreviewFolder = previewFolder;
@@ -125,7 +125,7 @@ QRect designGeometry(const QRect& design) {
 }
 
 TEST(InstallingDialog, IsAModelessDialogThatStartsHidden) {
-    MainformState state;
+    InstallState state;
     TfrmInstalling frmInstalling(state);
     EXPECT_EQ(frmInstalling.objectName(), "frmInstalling");
     EXPECT_EQ(frmInstalling.windowTitle(), "Installing Fonts");
@@ -169,7 +169,7 @@ TEST(InstallingDialog, IsAModelessDialogThatStartsHidden) {
 }
 
 TEST(InstallingDialog, CountsWithoutBlockingAndCancelSetsTheFlag) {
-    MainformState state;
+    InstallState state;
     QWidget mainWindow;
     mainWindow.show();
     TfrmInstalling frmInstalling(state, &mainWindow);

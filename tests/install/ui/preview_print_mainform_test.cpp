@@ -104,9 +104,9 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
         EXPECT_EQ(line.size, 20.0);
     }
     EXPECT_EQ(added(0), shownInPane + 1);
-    ASSERT_EQ(window->state().PrintAddedFonts.size(), 1u);
-    EXPECT_EQ(window->state().PrintAddedFonts[0].FullName, "Ash");
-    EXPECT_EQ(window->state().PrintAddedFolder, folder);
+    ASSERT_EQ(window->state().install.PrintAddedFonts.size(), 1u);
+    EXPECT_EQ(window->state().install.PrintAddedFonts[0].FullName, "Ash");
+    EXPECT_EQ(window->state().install.PrintAddedFolder, folder);
     EXPECT_FALSE(fixture.printing->isVisible());
     EXPECT_FALSE(fixture.printer->Printing());
 }
@@ -124,7 +124,7 @@ TEST_F(PreviewPrintInMainform, ClosingTheWindowRemovesTheSampleFileAndThePrinted
 
     EXPECT_EQ(added(0), 0);
     EXPECT_EQ(fixture.fonts.notices(), notices + 2);
-    EXPECT_TRUE(window->state().PrintAddedFonts.empty());
+    EXPECT_TRUE(window->state().install.PrintAddedFonts.empty());
 }
 
 TEST_F(PreviewPrintInMainform, ElevenFontsFillAPageAndBeginASecondThatHoldsOnlyItsHeading) {
@@ -145,7 +145,7 @@ TEST_F(PreviewPrintInMainform, ElevenFontsFillAPageAndBeginASecondThatHoldsOnlyI
     for (int file = 0; file < 11; ++file) {
         EXPECT_GE(added(file), 1) << file;
     }
-    EXPECT_EQ(window->state().PrintAddedFonts.size(), 11u);
+    EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 11u);
 }
 
 TEST_F(PreviewPrintInMainform, ASecondPrintoutRemovesTheFirstOnesFilesAfterItsHeading) {
@@ -169,7 +169,7 @@ TEST_F(PreviewPrintInMainform, ASecondPrintoutRemovesTheFirstOnesFilesAfterItsHe
     EXPECT_GT(drawnBefore, 0u);
     EXPECT_EQ(added(0), base0 + 1);
     EXPECT_EQ(added(1), base1 + 1);
-    EXPECT_EQ(window->state().PrintAddedFonts.size(), 2u);
+    EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 2u);
 }
 
 struct CancelCase {
@@ -192,8 +192,8 @@ TEST_P(PreviewPrintCancel, CancelInTheFirstTurnKeepsTheFirstFileRecorded) {
 
     EXPECT_EQ(fixture.printer->printedPages().size(), c.printed);
     EXPECT_EQ(fixture.printer->discardedPages().size(), c.discarded);
-    ASSERT_EQ(window->state().PrintAddedFonts.size(), 1u);
-    EXPECT_EQ(window->state().PrintAddedFonts[0].FullName, "Ash");
+    ASSERT_EQ(window->state().install.PrintAddedFonts.size(), 1u);
+    EXPECT_EQ(window->state().install.PrintAddedFonts[0].FullName, "Ash");
     if (c.fonts > 1) {
         EXPECT_EQ(added(1), before1);
     }
@@ -275,7 +275,7 @@ TEST_F(PreviewPrintInMainform, APrinterErrorEndsThePrintoutAndGivesThePageBack) 
     }
     // The error came before the first heading: the earlier printout's files are still recorded.
     EXPECT_EQ(added(0), printedBefore);
-    EXPECT_EQ(window->state().PrintAddedFonts.size(), 2u);
+    EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 2u);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(LargeSampleViewTest, TypedTextStaysAcrossPagesAndFonts) {
 TEST_F(LargeSampleViewTest, APrinterOnlyFontNeverReachesThePage) {
     start();
     chooseFont(test::kPrinterOnlyFont);
-    ASSERT_TRUE(frm->state().NoScreenFont);
+    ASSERT_TRUE(frm->state().catalogue.NoScreenFont);
     clickTab(frm->tabLargeSample);
     EXPECT_EQ(frm->PageControl1->ActivePage(), frm->tabMain);
     EXPECT_EQ(page().lblLargeSample->text(), QStringLiteral("Font Name"));

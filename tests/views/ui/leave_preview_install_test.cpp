@@ -51,7 +51,7 @@ TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
     EXPECT_EQ(list.selectedItems().size(), 1);
     EXPECT_EQ(list.currentRow(), 0);
     EXPECT_EQ(window->tabMain->lblSelected->text(), "Selected: 1");
-    EXPECT_EQ(window->state().CurrentFontName, "Alpha Sans");
+    EXPECT_EQ(window->state().catalogue.CurrentFontName, "Alpha Sans");
     EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
     EXPECT_EQ(page->lblPreviewSample->text(), "Sample");
     EXPECT_EQ(page->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
@@ -69,17 +69,17 @@ TEST_F(LeavePreviewInstallTest, FontsTheLeavingFindsCountAsScreenFonts) {
     QStringList fonts;
     fonts << "Alpha Sans" << "beta serif" << "Gamma Mono" << "Printer Only" << "Newly Installed";
     f.printers->setPrinterFonts(0, fonts);
-    ASSERT_FALSE(window->state().ScreenFonts.contains("Printer Only"));
+    ASSERT_FALSE(window->state().catalogue.ScreenFonts.contains("Printer Only"));
 
     visitInstallPageThenGoTo(window->tabMain);
 
-    EXPECT_EQ(window->state().FontCount, 5);
+    EXPECT_EQ(window->state().catalogue.FontCount, 5);
     EXPECT_EQ(window->tabMain->lblFonts->text(), "Fonts: 5");
-    EXPECT_TRUE(window->state().ScreenFonts.contains("newly installed"));
-    EXPECT_TRUE(window->state().ScreenFonts.contains("Printer Only"));
+    EXPECT_TRUE(window->state().catalogue.ScreenFonts.contains("newly installed"));
+    EXPECT_TRUE(window->state().catalogue.ScreenFonts.contains("Printer Only"));
     window->tabMain->lstFonts->setCurrentRow(4);
-    EXPECT_EQ(window->state().CurrentFontName, "Printer Only");
-    EXPECT_FALSE(window->state().NoScreenFont);
+    EXPECT_EQ(window->state().catalogue.CurrentFontName, "Printer Only");
+    EXPECT_FALSE(window->state().catalogue.NoScreenFont);
 }
 
 TEST_F(LeavePreviewInstallTest, PreviewFontsStaysDisabledForAFolderWithoutFontFiles) {
@@ -107,8 +107,8 @@ TEST_F(LeavePreviewInstallTest, TheSampleAndPrintedFontsAreWithdrawnWhenThePageI
 
     EXPECT_EQ(f.fonts.addedCount(file), 0);
     EXPECT_EQ(f.fonts.notices(), notices + 2);  // one notice for each removal
-    EXPECT_TRUE(window->state().PreviewSampleFile.isEmpty());
-    EXPECT_TRUE(window->state().PrintAddedFonts.empty());
+    EXPECT_TRUE(window->state().install.PreviewSampleFile.isEmpty());
+    EXPECT_TRUE(window->state().install.PrintAddedFonts.empty());
     EXPECT_EQ(page->lstSelected->entries().count(), 0);
 }
 

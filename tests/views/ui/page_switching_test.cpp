@@ -46,7 +46,7 @@ protected:
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(index).center());
     }
 
-    MainformState state;
+    CatalogueState state;
     PageControl pageControl;
     std::array<QWidget*, 6> pageList{};
     QLineEdit* lstFonts = nullptr;

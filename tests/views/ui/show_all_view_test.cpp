@@ -79,7 +79,7 @@ TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampl
     const SelectedFontsPicture picture = frm->showAllView().currentPicture();
     // The printer font without a screen font is left out, without a gap.
     EXPECT_EQ(picture.names, threeFonts);
-    EXPECT_EQ(picture.headingFontName, frm->state().HeadingFontName);
+    EXPECT_EQ(picture.headingFontName, frm->state().printing.page.HeadingFontName);
     EXPECT_EQ(picture.sampleText, QStringLiteral("Unsaved sample"));
     EXPECT_FALSE(picture.sampleBold);
     EXPECT_TRUE(picture.sampleItalic);
@@ -103,7 +103,7 @@ TEST_F(ShowAllViewTest, TheViewFollowsTheSelectionAndARebuiltList) {
     EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"DejaVu Sans"});
     frm->tabMain->lstFonts->selectAll();
     EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 4);
-    frm->state().ScreenFonts.add(test::kPrinterOnlyFont);
+    frm->state().catalogue.ScreenFonts.add(test::kPrinterOnlyFont);
     EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 5);
 }
 
@@ -199,7 +199,7 @@ protected:
         expectPaintedHeight(5 + 40 * 35 + 14);
         range = box().VertRange();
         ASSERT_EQ(range, 1420);
-        ASSERT_EQ(frm->state().PageScrollStep, 414);
+        ASSERT_EQ(frm->showAllView().pageScrollStep(), 414);
         bottom = range - box().visibleHeight();
     }
 

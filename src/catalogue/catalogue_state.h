@@ -1,0 +1,20 @@
+#pragma once
+// What the font list and the detail pane share: the size of the font list and how many of its
+// entries are selected, the names the screen offers, and the current font.
+
+#include <QString>
+
+#include "catalogue/screen_font_list.h"
+
+namespace glyphora {
+
+struct CatalogueState {
+    int FontCount = 0;
+    int SelectedCount = 0;
+    ScreenFontList ScreenFonts;
+    QString CurrentFontName;
+    QString CurrentFontType;
+    bool NoScreenFont = false;
+};
+
+}  // namespace glyphora

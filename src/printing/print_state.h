@@ -1,0 +1,37 @@
+#pragma once
+// What a print run keeps while it lasts: what every printed page's parts read, the sample
+// lines, the paragraph sizes and whether Cancel was pressed.
+
+#include <QString>
+#include <array>
+
+namespace glyphora {
+
+// What the heading, the name lines and the distances of a printed page read: the heading face,
+// the style suffix that the headings end with, and the printer's resolution.
+struct PageSetup {
+    QString HeadingFontName;
+    QString StyleSuffix;
+    int PrinterDpiX = 0;
+    int PrinterDpiY = 0;
+};
+
+// The three lines of a sample block: two fixed lines and the sample text.
+using SampleLineTexts = std::array<QString, 3>;
+
+struct ParaPointSize {
+    bool Checked = false;
+    float PointSize = 0.0f;
+};
+
+// The paragraph point sizes 7 to 14, in their order.
+using ParaPointSizeList = std::array<ParaPointSize, 13>;
+
+struct PrintState {
+    PageSetup page;
+    SampleLineTexts SampleLines;
+    ParaPointSizeList ParaPointSizes;
+    bool PrintCancelRequested = false;
+};
+
+}  // namespace glyphora
