@@ -39,7 +39,7 @@
 #include <random>
 #include <vector>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"

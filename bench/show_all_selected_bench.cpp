@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "catalogue/catalogue_state.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"

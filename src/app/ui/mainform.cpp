@@ -20,7 +20,7 @@
 #include "app/program_files.h"
 #include "app/registry_start.h"
 #include "app/ui/about.h"
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/style_enumeration.h"
 #include "controls/design_geometry.h"

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "system/glyphora_error.h"
 #include "system/text_order.h"
 

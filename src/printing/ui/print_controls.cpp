@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "settings/ui/working_sample_texts.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"

@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/ui/command_line_start.h"
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/name_table_writer.h"

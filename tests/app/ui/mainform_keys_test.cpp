@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"

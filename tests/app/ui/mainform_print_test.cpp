@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "install/ui/install_page.h"

@@ -20,7 +20,7 @@
 #include <QTest>
 
 #include "app/ui/glyphora_application.h"
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "app/ui/program_windows.h"
 #include "catalogue/ui/detail_pane.h"
 #include "controls/file_controls.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
 #include "controls/design_geometry.h"

@@ -15,7 +15,7 @@
 #include <QRawFont>
 #include <QToolButton>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"

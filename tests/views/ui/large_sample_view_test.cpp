@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "views/ui/main_window_fixture.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
 #include "controls/page_control.h"
 #include "support/fake_font_services.h"

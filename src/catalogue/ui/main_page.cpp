@@ -1,4 +1,4 @@
-#include "app/ui/main_page.h"
+#include "catalogue/ui/main_page.h"
 
 #include <QCheckBox>
 #include <QFrame>
