@@ -100,7 +100,9 @@ Figures measure(int selectedCount, const QStringList& families) {
     auto* page = new ShowAllPage;
     pages.addTab(page, QStringLiteral("Show &All Selected"));
     pages.resize(800, 520);
-    ShowAllView view(state, main, sampleText, headingFontName, *page, pages, fonts);
+    ShowAllView view(
+        state, *main.lstFonts, [&main] { return main.sampleStyle(); }, sampleText, headingFontName,
+        *page, pages, fonts);
     int paints = 0;
     QObject::connect(page->pbxSelected, &PaintBox::Paint, [&] {
         ++paints;

@@ -20,10 +20,10 @@
 #include "app/program_files.h"
 #include "app/registry_start.h"
 #include "app/ui/about.h"
-#include "catalogue/ui/main_page.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
@@ -41,6 +41,7 @@
 #include "install/ui/preview_page_lock.h"
 #include "printing/page_parts.h"
 #include "printing/ui/print_controls.h"
+#include "printing/ui/print_options_panel.h"
 #include "printing/ui/printing_dialog.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "system/glyphora_error.h"
@@ -129,7 +130,8 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
 
-    tabMain = new MainPage;
+    tabMain = new MainPage(
+        [this](QWidget& page) { printOptions_ = std::make_unique<PrintOptionsPanel>(page); });
     tabLargeSample = new LargeSamplePage;
     tabFontMap = new FontMapPage;
     tabShowAll = new ShowAllPage;
@@ -217,9 +219,10 @@ void TfrmMain::buildViews() {
     largeSampleView_ =
         std::make_unique<LargeSampleView>(state_.catalogue, *tabLargeSample, services_.fonts);
     fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
-    showAllView_ = std::make_unique<ShowAllView>(state_.catalogue, *tabMain, sampleTexts_,
-                                                 state_.printing.page.HeadingFontName, *tabShowAll,
-                                                 *PageControl1, services_.fonts);
+    showAllView_ = std::make_unique<ShowAllView>(
+        state_.catalogue, *tabMain->lstFonts, [this] { return tabMain->sampleStyle(); },
+        sampleTexts_, state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1,
+        services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
     PageSteps steps{[this] { largeSampleView_->showCurrentFont(); },
@@ -309,12 +312,10 @@ void TfrmMain::FormCreate() {
         QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?");
 
     for (std::size_t i = 0; i < state_.printing.ParaPointSizes.size(); ++i) {
-        state_.printing.ParaPointSizes[i].PointSize = tabMain->paraSizes[i].pointSize;
+        state_.printing.ParaPointSizes[i].PointSize =
+            printOptions_->paraPointSize(static_cast<int>(i));
     }
-    for (const char* name :
-         {"chkPara9", "chkPara10", "chkPara11", "chkPara12", "chkPara13", "chkPara14"}) {
-        tabMain->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(true);
-    }
+    printOptions_->checkStartParaSizes();
 
     state_.ProgramFolder = services_.programFolder;
     settingsFile_ = settingsFileFor(state_.ProgramFolder, userConfigFolder());
@@ -390,8 +391,10 @@ void TfrmMain::requirePrintingDialog() const {
 
 void TfrmMain::cmdPrintClick() {
     requirePrintingDialog();
-    const PrintRunLock lock(*tabMain, *PageControl1, *tabInstall);
-    const MainPagePrintOptions options(*tabMain, sampleTexts_);
+    const PrintRunLock lock(
+        {tabMain->cmdPrint, tabMain->lstFonts, tabMain->cmdSelectAll, tabMain->cmdPrintSetup},
+        *PageControl1, *tabInstall);
+    const MainPagePrintOptions options(*printOptions_, sampleTexts_);
     const ListWidgetFontEntries entries(*tabMain->lstFonts);
     PrintRun run{state_.printing,
                  services_.currentPrinter(),

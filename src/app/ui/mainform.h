@@ -31,6 +31,7 @@ class MainPage;
 class PageControl;
 class PageSwitching;
 class PreviewPrintout;
+class PrintOptionsPanel;
 class ShowAllPage;
 class ShowAllView;
 class TfrmAbout;
@@ -161,6 +162,7 @@ private:
     TfrmAbout* about_ = nullptr;
     TfrmPrinting* printing_ = nullptr;
     TfrmInstalling* installing_ = nullptr;
+    std::unique_ptr<PrintOptionsPanel> printOptions_;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSampleView> largeSampleView_;

@@ -7,12 +7,13 @@
 #include "printing/full_page_sample.h"
 #include "printing/text_paragraphs.h"
 #include "printing/ui/print_controls.h"
+#include "printing/ui/print_options_panel.h"
 
 namespace glyphora {
 
 FontPagePrintouts TfrmMain::fontPagePrintouts() {
     const auto characterChart = [this]() -> FontPageDrawer {
-        const FontStyles style = chosenStyle(MainPagePrintOptions(*tabMain, sampleTexts_));
+        const FontStyles style = chosenStyle(MainPagePrintOptions(*printOptions_, sampleTexts_));
         return [this, style](PrinterCanvas& canvas, const QString& fontName) {
             DrawCharacterChartPage(state_.printing.page, canvas, fontName, style);
         };

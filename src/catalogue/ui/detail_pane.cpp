@@ -5,18 +5,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "catalogue/ui/main_page.h"
 #include "catalogue/detail_texts.h"
 #include "catalogue/style_enumeration.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/design_geometry.h"
 #include "controls/spin_edit.h"
 #include "platform/qfont_for_face.h"
-#include "settings/ui/working_sample_texts.h"
+#include "settings/sample_texts.h"
 
 namespace glyphora {
 
 DetailPane::DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
-                       const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel)
+                       const SampleTexts& sampleTexts, QLabel& currCharPanel)
     : state_(state),
       page_(page),
       fonts_(fonts),

@@ -10,14 +10,14 @@ class QLabel;
 namespace glyphora {
 
 class MainPage;
-class WorkingSampleTexts;
+class SampleTexts;
 
 class DetailPane {
 public:
     // `sampleTexts` gives the sample text (txtSample); `currCharPanel` is the enlarged
     // character of the Font Map page, whose size the enumeration sets.
   DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
-             const WorkingSampleTexts& sampleTexts, QLabel& currCharPanel);
+             const SampleTexts& sampleTexts, QLabel& currCharPanel);
 
   void lstFontsClick();
   void chkSampleBoldClick();
@@ -30,7 +30,7 @@ private:
     CatalogueState& state_;
     MainPage& page_;
     const FontServices& fonts_;
-    const WorkingSampleTexts& sampleTexts_;
+    const SampleTexts& sampleTexts_;
     QLabel& currCharPanel_;
 };
 

@@ -1,40 +1,23 @@
 #include "printing/ui/print_controls.h"
 
-#include <QCheckBox>
 #include <QListWidget>
-#include <QPushButton>
 
-#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
-#include "controls/spin_edit.h"
-#include "settings/ui/working_sample_texts.h"
+#include "printing/ui/print_options_panel.h"
+#include "settings/sample_texts.h"
 
 namespace glyphora {
 
 bool MainPagePrintOptions::isChecked(PrintOption option) const {
-    switch (option) {
-        case PrintOption::Sample:
-            return page_.chkSample->isChecked();
-        case PrintOption::CharChart:
-            return page_.chkCharChart->isChecked();
-        case PrintOption::FullPage:
-            return page_.chkFullPage->isChecked();
-        case PrintOption::Para:
-            return page_.chkPara->isChecked();
-        case PrintOption::Bold:
-            return page_.chkBold->isChecked();
-        case PrintOption::Italic:
-            return page_.chkItalic->isChecked();
-    }
-    return false;
+    return panel_.isChecked(option);
 }
 
 int MainPagePrintOptions::sampleSize() const {
-    return page_.spnSampleSize->Value();
+    return panel_.sampleSize();
 }
 
 bool MainPagePrintOptions::paraSizeChecked(int entry) const {
-    return page_.paraSizes.at(static_cast<std::size_t>(entry)).box->isChecked();
+    return panel_.paraSizeChecked(entry);
 }
 
 QString MainPagePrintOptions::sampleText() const {
@@ -55,10 +38,9 @@ bool ListWidgetFontEntries::entrySelected(int index) const {
     return item != nullptr && item->isSelected();
 }
 
-PrintRunLock::PrintRunLock(MainPage& page, PageControl& pages, QWidget& lockedPage)
-    : hold_{page.cmdPrint, page.lstFonts, page.cmdSelectAll, page.cmdPrintSetup},
-      pages_(&pages),
-      lockedPage_(&lockedPage) {
+PrintRunLock::PrintRunLock(std::initializer_list<QWidget*> held, PageControl& pages,
+                           QWidget& lockedPage)
+    : hold_(held), pages_(&pages), lockedPage_(&lockedPage) {
     pages.setEnteringAllowed(&lockedPage, false);
 }
 

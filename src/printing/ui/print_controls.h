@@ -1,7 +1,7 @@
 #pragma once
-// The windows' side of a print run: the Main page's print options read from its controls and
-// the working sample texts, the entries of lstFonts, and the lock that keeps
-// another run from starting, and the font list from changing, while a run lasts.
+// The windows' side of a print run: the Main page's print options read from their panel and the
+// sample texts, the entries of lstFonts, and the lock that keeps another run from starting, and
+// the font list from changing, while a run lasts.
 
 #include <QPointer>
 
@@ -14,14 +14,14 @@ class QWidget;
 
 namespace glyphora {
 
-class WorkingSampleTexts;
-class MainPage;
+class SampleTexts;
 class PageControl;
+class PrintOptionsPanel;
 
 class MainPagePrintOptions : public PrintOptionControls {
   public:
-    MainPagePrintOptions(const MainPage& page, const WorkingSampleTexts& texts)
-        : page_(page), texts_(texts) {}
+    MainPagePrintOptions(const PrintOptionsPanel& panel, const SampleTexts& texts)
+        : panel_(panel), texts_(texts) {}
 
     bool isChecked(PrintOption option) const override;
     int sampleSize() const override;
@@ -30,8 +30,8 @@ class MainPagePrintOptions : public PrintOptionControls {
     QString sampleTitle() const override;
 
   private:
-    const MainPage& page_;
-    const WorkingSampleTexts& texts_;
+    const PrintOptionsPanel& panel_;
+    const SampleTexts& texts_;
 };
 
 class ListWidgetFontEntries : public FontListEntries {
@@ -46,13 +46,13 @@ class ListWidgetFontEntries : public FontListEntries {
     const QListWidget& list_;
 };
 
-// While it lives: Print, the font list, Select All and Print Setup of the Main page are held
-// (see ControlHold), and `lockedPage` (the Preview/Install page, whose leaving rebuilds the font
-// list and whose own Print uses the printer) cannot be entered. The rest of the window stays
-// usable, the progress dialog's Cancel among it.
+// While it lives: the `held` controls (Print, the font list, Select All and Print Setup of the
+// Main page) are held (see ControlHold), and `lockedPage` (the Preview/Install page, whose leaving
+// rebuilds the font list and whose own Print uses the printer) cannot be entered. The rest of the
+// window stays usable, the progress dialog's Cancel among it.
 class PrintRunLock {
   public:
-    PrintRunLock(MainPage& page, PageControl& pages, QWidget& lockedPage);
+    PrintRunLock(std::initializer_list<QWidget*> held, PageControl& pages, QWidget& lockedPage);
     ~PrintRunLock();
     PrintRunLock(const PrintRunLock&) = delete;
     PrintRunLock& operator=(const PrintRunLock&) = delete;

@@ -11,13 +11,14 @@
 #include <array>
 
 #include "settings/sample_text_settings.h"
+#include "settings/sample_texts.h"
 
 namespace glyphora {
 
 class EditSampleTextPage;
 
-class WorkingSampleTexts : public SampleTextFields {
-public:
+class WorkingSampleTexts : public SampleTextFields, public SampleTexts {
+  public:
     explicit WorkingSampleTexts(QString& headingFontName) : headingFontName_(headingFontName) {}
 
     // From now on the page's fields hold the texts; they are given those kept so far.
@@ -28,12 +29,9 @@ public:
     QString headingFontName() const override { return headingFontName_; }
     void setHeadingFontName(const QString& name) override { headingFontName_ = name; }
 
-    // txtSample: the screen's sample and the Sample Text printout's.
-    QString sample() const { return fieldText(kDefSampleIndex); }
-    // txtTitle: the page heading of the sample printouts; empty until the user types one.
-    QString title() const;
+    QString title() const override;
 
-private:
+  private:
     QString& headingFontName_;
     EditSampleTextPage* page_ = nullptr;
     std::array<QString, kSampleTextFieldCount> kept_;

@@ -4,13 +4,12 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "platform/painter_text_canvas.h"
-#include "settings/ui/working_sample_texts.h"
+#include "settings/sample_texts.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora {
@@ -23,17 +22,18 @@ constexpr int kResolveAheadSliceMs = 2;
 
 }  // namespace
 
-ShowAllView::ShowAllView(const CatalogueState& state, const MainPage& main,
-                         const WorkingSampleTexts& sampleTexts, const QString& headingFontName,
-                         ShowAllPage& page, const PageControl& pages, const FontServices& fonts)
+ShowAllView::ShowAllView(const CatalogueState& state, const QListWidget& fontList,
+                         std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
+                         const QString& headingFontName, ShowAllPage& page,
+                         const PageControl& pages, const FontServices& fonts)
     : state_(state),
-      main_(main),
+      sampleStyle_(std::move(sampleStyle)),
       sampleTexts_(sampleTexts),
       headingFontName_(headingFontName),
       page_(page),
       pages_(pages),
       fonts_(fonts),
-      shown_(state, *main.lstFonts),
+      shown_(state, fontList),
       rowFonts_(fonts) {
     resolveAheadTimer_.setSingleShot(true);
     resolveAheadTimer_.setInterval(0);
@@ -45,8 +45,9 @@ SelectedFontsPicture ShowAllView::currentPicture() {
     picture.names = shown_.names();
     picture.headingFontName = headingFontName_;
     picture.sampleText = sampleTexts_.sample();
-    picture.sampleBold = main_.chkSampleBold->isChecked();
-    picture.sampleItalic = main_.chkSampleItalic->isChecked();
+    const FontStyles style = sampleStyle_();
+    picture.sampleBold = style.testFlag(fsBold);
+    picture.sampleItalic = style.testFlag(fsItalic);
     picture.ppi = page_.pbxSelected->logicalDpiY();
     return picture;
 }

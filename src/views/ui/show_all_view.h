@@ -3,28 +3,32 @@
 // sample text in it, on a paint box in a scroll box that the page keys scroll.
 
 #include <QTimer>
+#include <functional>
 
 #include "catalogue/catalogue_state.h"
 #include "platform/painter_text_canvas.h"
+#include "printing/printer_canvas.h"
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
 #include "views/ui/shown_fonts.h"
 
+class QListWidget;
 
 namespace glyphora {
 
-class MainPage;
-class WorkingSampleTexts;
+class SampleTexts;
 class PageControl;
 class ShowAllPage;
 
 class ShowAllView {
 public:
-  // `main` gives the font list and the sample's style boxes, `sampleTexts` the sample text
-  // (txtSample), `headingFontName` the face of the names.
-  ShowAllView(const CatalogueState& state, const MainPage& main,
-              const WorkingSampleTexts& sampleTexts, const QString& headingFontName,
-              ShowAllPage& page, const PageControl& pages, const FontServices& fonts);
+  // `fontList` is the main font list, `sampleStyle` gives the style the detail pane's sample
+  // asks for, `sampleTexts` the sample text (txtSample), `headingFontName` the face of the
+  // names.
+  ShowAllView(const CatalogueState& state, const QListWidget& fontList,
+              std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
+              const QString& headingFontName, ShowAllPage& page, const PageControl& pages,
+              const FontServices& fonts);
 
   // Draws the view at `size` points while the paint box is being painted, and returns the
   // height the drawing needs; outside a paint request it only measures.
@@ -51,8 +55,8 @@ private:
     void resolveAhead();
 
     const CatalogueState& state_;
-    const MainPage& main_;
-    const WorkingSampleTexts& sampleTexts_;
+    std::function<FontStyles()> sampleStyle_;
+    const SampleTexts& sampleTexts_;
     const QString& headingFontName_;
     ShowAllPage& page_;
     const PageControl& pages_;

@@ -21,6 +21,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 
 namespace glyphora::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(MainformPrintTest, ProgressDialogIsHiddenModelessAndCancelOnlySetsTheFlag
 
 TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedFonts) {
     select({0, 2});
-    w->tabMain->chkSample->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     DuringRun seen;
     f.pump.at(2, [this, &seen] {
         seen = observe();
@@ -146,9 +147,9 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
 
 TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
     select({1});
-    w->tabMain->chkSample->setChecked(true);
-    w->tabMain->chkBold->setChecked(true);
-    w->tabMain->spnSampleSize->setText(QStringLiteral("24"));
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkBold")->setChecked(true);
+    control<SpinEdit>(*w->tabMain, "spnSampleSize")->setText(QStringLiteral("24"));
     w->editPage().txtSample->setText(QStringLiteral("Typed, not saved"));
     w->editPage().txtTitle->setText(QStringLiteral("My Fonts"));
 
@@ -166,7 +167,7 @@ TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
 
 TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
     select({0, 1, 2, 3});
-    w->tabMain->chkSample->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     f.pump.at(2, [this] { f.printing->cmdCancel->click(); });
 
     w->tabMain->cmdPrint->click();
@@ -190,9 +191,9 @@ TEST_F(MainformPrintTest, NoOptionTickedIsTheOnlyThingThatHappens) {
 }
 
 TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
-    w->tabMain->chkPara->setChecked(true);
-    for (const ParaSizeBox& size : w->tabMain->paraSizes) {
-        size.box->setChecked(false);
+    control<QCheckBox>(*w->tabMain, "chkPara")->setChecked(true);
+    for (QCheckBox* size : control<QWidget>(*w->tabMain, "GroupBox3")->findChildren<QCheckBox*>()) {
+        size->setChecked(false);
     }
 
     w->tabMain->cmdPrint->click();
@@ -207,7 +208,7 @@ TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
 
 TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
     select({0});
-    w->tabMain->chkSample->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     f.printer->failEndAt(1, QStringLiteral("The printer \"Office\" did not accept the print job."));
 
     w->tabMain->cmdPrint->click();
@@ -228,8 +229,11 @@ TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
 // says so and prints nothing of it.
 TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
     select({0, 2});
-    for (QCheckBox* box : {w->tabMain->chkPara, w->tabMain->chkFullPage, w->tabMain->chkCharChart,
-                           w->tabMain->chkSample, w->tabMain->chkBold}) {
+    for (QCheckBox* box : {control<QCheckBox>(*w->tabMain, "chkPara"),
+                           control<QCheckBox>(*w->tabMain, "chkFullPage"),
+                           control<QCheckBox>(*w->tabMain, "chkCharChart"),
+                           control<QCheckBox>(*w->tabMain, "chkSample"),
+                           control<QCheckBox>(*w->tabMain, "chkBold")}) {
         box->setChecked(true);
     }
     w->editPage().txtPara->setPlainText(QStringLiteral("Paragraph words"));
@@ -285,7 +289,7 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
 
     // The next print's headings use it.
     select({0});
-    w->tabMain->chkSample->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     w->tabMain->cmdPrint->click();
     ASSERT_EQ(f.printer->printedPages().size(), 1u);
     EXPECT_EQ(f.printer->printedTextOuts(0).at(0).face, QStringLiteral("Gamma Mono"));

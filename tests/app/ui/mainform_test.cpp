@@ -20,9 +20,9 @@
 #include <QTest>
 
 #include "app/ui/glyphora_application.h"
-#include "catalogue/ui/main_page.h"
 #include "app/ui/program_windows.h"
 #include "catalogue/ui/detail_pane.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
@@ -30,6 +30,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/sealed_environment.h"
 #include "system/registry_store.h"
 #include "views/ui/show_all_view.h"
@@ -247,9 +248,9 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
     const std::array<float, 13> sizes{7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 13, 14};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         EXPECT_EQ(w.state().printing.ParaPointSizes[i].PointSize, sizes[i]);
-        EXPECT_EQ(w.tabMain->paraSizes[i].box->isChecked(), sizes[i] >= 9 && sizes[i] != 9.5f &&
-                                                                 sizes[i] != 10.5f &&
-                                                                 sizes[i] != 11.5f)
+        const QString name = QStringLiteral("chkPara") + QString::number(sizes[i]).remove(u'.');
+        EXPECT_EQ(control<QCheckBox>(*w.tabMain, name)->isChecked(),
+                  sizes[i] >= 9 && sizes[i] != 9.5f && sizes[i] != 10.5f && sizes[i] != 11.5f)
             << sizes[i];
     }
     for (const QCheckBox* box : w.tabMain->findChildren<QCheckBox*>()) {
