@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "controls/design_geometry.h"
 #include "controls/sample_memo.h"
+#include "controls/spin_edit.h"
 
 namespace glyphora {
 
@@ -36,6 +38,21 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
                         int width) {
     auto* box = named(new QCheckBox(caption, parent), name);
     placeAt(box, x, y, width, 20);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        int width, int height) {
+    auto* button = named(new QPushButton(caption, parent), name);
+    placeAt(button, x, y, width, height);
+    return button;
+}
+
+SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxValue, int value,
+                      int x, int y, int width, int height, const QString& accessibleName) {
+    auto* box = named(new SpinEdit(minValue, maxValue, value, parent), name);
+    placeAt(box, x, y, width, height);
+    box->setAccessibleName(accessibleName);
     return box;
 }
 

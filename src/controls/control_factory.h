@@ -6,9 +6,12 @@
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace glyphora {
+
+class SpinEdit;
 
 template <typename T>
 T* named(T* control, const char* name) {
@@ -25,6 +28,13 @@ QLabel* makeRightAlignedLabel(QWidget* parent, const char* name, const QString& 
 QLabel* makeProgressLine(QWidget* parent, const char* name, const QString& caption, int y);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width);
+// A push button at its design place and size.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        int width, int height);
+// A size box of the range `minValue`–`maxValue` showing `value`, at its design place and size,
+// with the name assistive technology reads.
+SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxValue, int value,
+                      int x, int y, int width, int height, const QString& accessibleName);
 // A sample memo filling its panel of design size `panelWidth` × `panelHeight` within the panel's
 // 2-pixel border: no frame of its own, lines wrapped at its width, Tab going on to the next
 // control, and its text laid out in a font only from its first paint on (sample_memo.h).

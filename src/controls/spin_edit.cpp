@@ -12,6 +12,24 @@ int spinEditValue(const QString& text, int minValue) {
     return ok ? value : minValue;
 }
 
+std::optional<int> spinEditValueInRange(const QString& text, int minValue, int maxValue) {
+    const int value = spinEditValue(text, minValue);
+    if (value < minValue || value > maxValue) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void setPointSizeFrom(const SpinEdit& sizeBox, QWidget& control) {
+    const std::optional<int> size = sizeBox.valueInRange();
+    if (!size) {
+        return;
+    }
+    QFont font = control.font();
+    font.setPointSize(*size);
+    control.setFont(font);
+}
+
 SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -22,6 +40,10 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
 }
 
 int SpinEdit::Value() const { return spinEditValue(lineEdit()->text(), minValue_); }
+
+std::optional<int> SpinEdit::valueInRange() const {
+    return spinEditValueInRange(lineEdit()->text(), minValue_, maxValue_);
+}
 
 void SpinEdit::setValue(int value) { lineEdit()->setText(QString::number(value)); }
 

@@ -8,8 +8,13 @@
 // Assistive technology reads the value, the range and the step, and sets the value, through
 // Qt's accessible spin box, whose value interface goes by the properties below; a value set
 // there is brought into the range, as the arrows would.
+//
+// A sample that takes its size from a box follows the value while it lies within the range
+// (an empty text reads as the minimum, so it is taken too) and keeps its size while a typed
+// value outside the range waits in the box.
 
 #include <QAbstractSpinBox>
+#include <optional>
 
 namespace glyphora {
 
@@ -28,6 +33,8 @@ public:
     static int stepSize() { return 1; }
     // The text as a whole number, or MinValue when it is none; not limited to the range.
     int Value() const;
+    // Value while it lies within the range; none while it lies outside.
+    std::optional<int> valueInRange() const;
     void setValue(int value);
     // Sets the value brought to the nearest bound when it lies outside the range.
     void setValueInRange(int value);
@@ -58,5 +65,11 @@ private:
 
 // The text of a size box read as a whole number, or `minValue` when it is none.
 int spinEditValue(const QString& text, int minValue);
+// The same value when it lies within `minValue`–`maxValue`; none when it lies outside.
+std::optional<int> spinEditValueInRange(const QString& text, int minValue, int maxValue);
+
+// Sets the point size of the control's font to the box's value while that lies within the
+// box's range; outside it the size stays as it was. The rest of the font stays.
+void setPointSizeFrom(const SpinEdit& sizeBox, QWidget& control);
 
 }  // namespace glyphora

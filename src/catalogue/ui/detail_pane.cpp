@@ -83,13 +83,7 @@ void DetailPane::chkSampleItalicClick() {
 }
 
 void DetailPane::spnPointSizeChange() {
-    const int value = page_.spnPointSize->Value();
-    if (value < page_.spnPointSize->MinValue() || value > page_.spnPointSize->MaxValue()) {
-        return;
-    }
-    QFont font = page_.memDispFont->font();
-    font.setPointSize(value);
-    page_.memDispFont->setFont(font);
+    setPointSizeFrom(*page_.spnPointSize, *page_.memDispFont);
 }
 
 }  // namespace glyphora

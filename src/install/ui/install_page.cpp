@@ -31,13 +31,6 @@ QFrame* makeRule(QWidget* parent, const char* name, int y) {
     return rule;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
-                        int width, int height) {
-    auto* button = named(new QPushButton(caption, parent), name);
-    placeAt(button, x, y, width, height);
-    return button;
-}
-
 // A speed button between the two lists, disabled at start.
 QToolButton* makeMoveButton(QWidget* parent, const char* name, const QString& caption, int y,
                             const QString& accessibleName) {
@@ -59,14 +52,6 @@ PreviewListBox* makeEntryList(QFrame* panel, const char* name, const QString& ac
     setBackground(list->viewport(), Qt::white);
     list->setAccessibleName(accessibleName);
     return list;
-}
-
-SpinEdit* makeSizeBox(QWidget* parent, const char* name, int value, int x, int y,
-                      const QString& accessibleName) {
-    auto* box = named(new SpinEdit(4, 20, value, parent), name);
-    placeAt(box, x, y, 49, 26);
-    box->setAccessibleName(accessibleName);
-    return box;
 }
 
 }  // namespace
@@ -163,8 +148,8 @@ void InstallPage::buildSamplePane() {
     Label22->setWordWrap(true);
     placeAt(Label22, 503, 387, 60, 36);
     Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    spnPreviewSize =
-        makeSizeBox(this, "spnPreviewSize", 12, 503, 425, QStringLiteral("Sample size"));
+    spnPreviewSize = makeSizeBox(this, "spnPreviewSize", 4, 20, 12, 503, 425, 49, 26,
+                                 QStringLiteral("Sample size"));
     Label22->setBuddy(spnPreviewSize);
 }
 
@@ -174,8 +159,8 @@ void InstallPage::buildCommandButtons() {
     cmdPreviewPrint =
         makeButton(this, "cmdPreviewPrint", QStringLiteral("&Print"), 667, 378, 93, 33);
     cmdPreviewPrint->setEnabled(false);
-    spnPreviewPrintSize =
-        makeSizeBox(this, "spnPreviewPrintSize", 11, 711, 425, QStringLiteral("Print size"));
+    spnPreviewPrintSize = makeSizeBox(this, "spnPreviewPrintSize", 4, 20, 11, 711, 425, 49, 26,
+                                      QStringLiteral("Print size"));
     Label26 = makeRightAlignedLabel(this, "Label26", QStringLiteral("Print &Size"), 705, 428, 90);
     Label26->setBuddy(spnPreviewPrintSize);
 }

@@ -65,14 +65,7 @@ void PreviewSample::RemovePreviewSampleFont() {
 }
 
 void PreviewSample::spnPreviewSizeChange() {
-    const SpinEdit& box = *page_.spnPreviewSize;
-    const int value = box.Value();
-    if (value < box.MinValue() || value > box.MaxValue()) {
-        return;
-    }
-    QFont font = page_.memDispPreview->font();
-    font.setPointSize(value);
-    page_.memDispPreview->setFont(font);
+    setPointSizeFrom(*page_.spnPreviewSize, *page_.memDispPreview);
 }
 
 }  // namespace glyphora

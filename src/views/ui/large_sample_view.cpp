@@ -27,14 +27,7 @@ void LargeSampleView::showCurrentFont() {
 }
 
 void LargeSampleView::spnLargeSampleChange() {
-    const SpinEdit& sizeBox = *page_.spnLargeSample;
-    const int size = sizeBox.Value();
-    if (size < sizeBox.MinValue() || size > sizeBox.MaxValue()) {
-        return;
-    }
-    QFont font = page_.memLargeSample->font();
-    setPointSizeOf(font, size);
-    page_.memLargeSample->setFont(font);
+    setPointSizeFrom(*page_.spnLargeSample, *page_.memLargeSample);
 }
 
 void LargeSampleView::chkLargeBoldClick() {

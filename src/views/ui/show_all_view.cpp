@@ -65,21 +65,19 @@ int ShowAllView::DrawSelectedFonts(int size) {
 }
 
 void ShowAllView::pbxSelectedPaint() {
-    const SpinEdit& sizeBox = *page_.spnSelected;
-    const int size = sizeBox.Value();
-    if (size < sizeBox.MinValue() || size > sizeBox.MaxValue()) {
+    const std::optional<int> size = page_.spnSelected->valueInRange();
+    if (!size) {
         return;
     }
-    const int height = DrawSelectedFonts(size);
+    const int height = DrawSelectedFonts(*size);
     page_.pbxSelected->resize(page_.pbxSelected->width(), height);
     page_.ScrollBox1->setVertRange(scrollRangeAfterPaint(height));
     resolveAheadTimer_.start();
 }
 
 void ShowAllView::resolveAhead() {
-    const SpinEdit& sizeBox = *page_.spnSelected;
-    const int size = sizeBox.Value();
-    if (pages_.ActivePage() != &page_ || size < sizeBox.MinValue() || size > sizeBox.MaxValue()) {
+    const std::optional<int> size = page_.spnSelected->valueInRange();
+    if (pages_.ActivePage() != &page_ || !size) {
         return;
     }
     const SelectedFontsPicture picture = currentPicture();
@@ -91,7 +89,7 @@ void ShowAllView::resolveAhead() {
     // What Page Down shows first, then what Page Up shows.
     for (const int bandTop : {top + pageScrollStep_, top - pageScrollStep_}) {
         if (bandTop + seen > 0) {
-            drawSelectedFonts(canvas, picture, size, {std::max(0, bandTop), bandTop + seen});
+            drawSelectedFonts(canvas, picture, *size, {std::max(0, bandTop), bandTop + seen});
         }
     }
     if (!canvas.finished()) {

@@ -34,14 +34,6 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, i
     return label;
 }
 
-SpinEdit* makeSizeBox(QWidget* parent, const char* name, int minValue, int maxValue, int value,
-                      int x, int y, const QString& accessibleName) {
-    auto* box = named(new SpinEdit(minValue, maxValue, value, parent), name);
-    placeAt(box, x, y, 60, 24);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
 }  // namespace
 
 LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
@@ -49,8 +41,8 @@ LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
     setFont(controlFont(true));
     lblLargeSample = makeHeading(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 400);
     Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 520, 10, 100);
-    spnLargeSample =
-        makeSizeBox(this, "spnLargeSample", 4, 60, 24, 526, 8, QStringLiteral("Large sample size"));
+    spnLargeSample = makeSizeBox(this, "spnLargeSample", 4, 60, 24, 526, 8, 60, 24,
+                                 QStringLiteral("Large sample size"));
     Label2->setBuddy(spnLargeSample);
     chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
     chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
@@ -108,7 +100,7 @@ ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
     setFont(controlFont(true));
     Label4 = makeHeading(this, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
     Label3 = makeRightAlignedLabel(this, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
-    spnSelected = makeSizeBox(this, "spnSelected", 4, 60, 12, 696, 8,
+    spnSelected = makeSizeBox(this, "spnSelected", 4, 60, 12, 696, 8, 60, 24,
                               QStringLiteral("Sample size of the selected fonts"));
     Label3->setBuddy(spnSelected);
     Panel6 = makeWhitePanel(this, "Panel6", 2, 42, 767, 440);
