@@ -73,9 +73,8 @@ void MainPage::buildDetailPane() {
     placeAt(GroupBox4, 624, 136, 137, 73);
     auto* sizeLabel = named(new QLabel(QStringLiteral("Si&ze"), GroupBox4), "Label1");
     placeAt(sizeLabel, 8, 14, 40, 20);
-    spnPointSize = named(new SpinEdit(4, 20, 12, GroupBox4), "spnPointSize");
-    placeAt(spnPointSize, 52, 10, 77, 24);
-    spnPointSize->setAccessibleName(QStringLiteral("Sample size"));
+    spnPointSize = makeSizeBox(GroupBox4, "spnPointSize", 4, 20, 12, 52, 10, 77, 24,
+                               QStringLiteral("Sample size"));
     sizeLabel->setBuddy(spnPointSize);
     chkSampleBold = makeCheckBox(GroupBox4, "chkSampleBold", QStringLiteral("Bold"), 8, 42, 60);
     chkSampleItalic =
@@ -87,15 +86,14 @@ void MainPage::buildDetailPane() {
 void MainPage::buildCommandButtons() {
     GroupBox5 = named(new QGroupBox(this), "GroupBox5");
     placeAt(GroupBox5, 622, 308, 139, 177);
-    const auto makeButton = [this](const char* name, const QString& caption, int index) {
-        auto* button = named(new QPushButton(caption, GroupBox5), name);
-        placeAt(button, 11, 12 + index * 40, 117, 33);
-        return button;
+    // The buttons stand one under the other, 40 design pixels apart.
+    const auto button = [this](const char* name, const QString& caption, int index) {
+        return makeButton(GroupBox5, name, caption, 11, 12 + index * 40, 117, 33);
     };
-    cmdHeadingFont = makeButton("cmdHeadingFont", QStringLiteral("Hea&ding Font"), 0);
-    cmdSelectAll = makeButton("cmdSelectAll", QStringLiteral("Select A&ll"), 1);
-    cmdPrintSetup = makeButton("cmdPrintSetup", QStringLiteral("P&rint Setup"), 2);
-    cmdPrint = makeButton("cmdPrint", QStringLiteral("&Print"), 3);
+    cmdHeadingFont = button("cmdHeadingFont", QStringLiteral("Hea&ding Font"), 0);
+    cmdSelectAll = button("cmdSelectAll", QStringLiteral("Select A&ll"), 1);
+    cmdPrintSetup = button("cmdPrintSetup", QStringLiteral("P&rint Setup"), 2);
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print"), 3);
 }
 
 }  // namespace glyphora

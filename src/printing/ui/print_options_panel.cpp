@@ -50,9 +50,8 @@ PrintOptionsPanel::PrintOptionsPanel(QWidget& page) {
     chkItalic = makeCheckBox(Panel3, "chkItalic", QStringLiteral("Italic"), 120, 28, 100);
     chkSample = makeCheckBox(Panel3, "chkSample", QStringLiteral("&Sample Text"), 12, 52, 130);
     auto* sizeLabel = makeLabel(Panel3, "Label6", QStringLiteral("Size"), 146, 54);
-    spnSampleSize = named(new SpinEdit(4, 60, 11, Panel3), "spnSampleSize");
-    placeAt(spnSampleSize, 178, 50, 50, 24);
-    spnSampleSize->setAccessibleName(QStringLiteral("Sample text print size"));
+    spnSampleSize = makeSizeBox(Panel3, "spnSampleSize", 4, 60, 11, 178, 50, 50, 24,
+                                QStringLiteral("Sample text print size"));
     sizeLabel->setBuddy(spnSampleSize);
     chkCharChart =
         makeCheckBox(Panel3, "chkCharChart", QStringLiteral("&Character Chart"), 12, 76, 210);
