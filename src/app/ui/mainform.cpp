@@ -37,6 +37,7 @@
 #include "install/ui/install_page.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/installing_dialog.h"
+#include "install/ui/leave_preview_install.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_lock.h"
 #include "printing/page_parts.h"
@@ -51,7 +52,6 @@
 #include "system/user_folders.h"
 #include "views/ui/font_map_view.h"
 #include "views/ui/large_sample_view.h"
-#include "views/ui/leave_preview_install.h"
 #include "views/ui/page_switching.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
@@ -189,7 +189,7 @@ void TfrmMain::makeInstallPage() {
         state_.install, *tabInstall, services_.fonts, services_.messages, services_.pump,
         MountedVolumes(), *PageControl1);
     installCommand_ = std::make_unique<InstallCommand>(
-        state_.install, *tabInstall, *catalogue_,
+        state_.install, *tabInstall, [this] { catalogue_->markFirstFont(); },
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
         *PageControl1);
@@ -464,12 +464,12 @@ void TfrmMain::About1Click() {
 void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
 
 void TfrmMain::LeavePreviewInstall() {
-    PreviewInstallLeaving{*tabInstall,
-                          installHandlers_->sample,
+    PreviewInstallLeaving{*tabInstall, installHandlers_->sample,
                           [this] { RemovePrintAddedFonts(); },
-                          services_.printers,
-                          *catalogue_,
-                          *detailPane_}
+                          [this] {
+                              catalogue_->rebuildFromPrinter();
+                              detailPane_->lstFontsClick();
+                          }}
         .run();
 }
 

@@ -55,6 +55,13 @@ void FontCatalogue::addListedNamesToScreenFonts() {
     }
 }
 
+void FontCatalogue::rebuildFromPrinter() {
+    // Setting the printer index again, to the same printer, makes its font list read afresh.
+    printers_.setPrinterIndex(printers_.printerIndex());
+    RebuildFontList();
+    addListedNamesToScreenFonts();
+}
+
 void FontCatalogue::cmdSelectAllClick() {
     QListWidget& list = *page_.lstFonts;
     {

@@ -22,6 +22,9 @@ public:
   void markFirstFont();
   // Adds every name of the font list that ScreenFonts lacks.
   void addListedNamesToScreenFonts();
+  // After fonts were added or removed: reads the current printer's fonts afresh, refills
+  // lstFonts and counts its names as screen fonts.
+  void rebuildFromPrinter();
   void cmdSelectAllClick();
   // Runs Print Setup; returns whether the printer changed (the caller then shows the new
   // first entry).

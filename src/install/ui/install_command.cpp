@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "catalogue/ui/font_catalogue.h"
 #include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 
 namespace glyphora {
 
-InstallCommand::InstallCommand(InstallState& state, InstallPage& page, FontCatalogue& catalogue,
-                               InstallServices services, PageLeaving& leaving)
+InstallCommand::InstallCommand(InstallState& state, InstallPage& page,
+                               std::function<void()> markFirstMainFont, InstallServices services,
+                               PageLeaving& leaving)
     : installation(state, std::move(services), *this),
       page_(page),
-      catalogue_(catalogue),
+      markFirstMainFont_(std::move(markFirstMainFont)),
       leaving_(leaving) {}
 
 std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
@@ -33,7 +33,7 @@ void InstallCommand::clearSelected() {
 }
 
 void InstallCommand::markFirstMainFont() {
-    catalogue_.markFirstFont();
+    markFirstMainFont_();
 }
 
 void InstallCommand::updatePreviewButtons() {

@@ -3,6 +3,7 @@
 // it. While it runs, the controls that could change lstSelected or the folder are disabled and
 // the page cannot be left.
 
+#include <functional>
 #include <optional>
 
 #include "install/font_installation.h"
@@ -10,14 +11,14 @@
 
 namespace glyphora {
 
-class FontCatalogue;
 class InstallPage;
 class PageLeaving;
 
 class InstallCommand : public InstallHost {
   public:
     // While an installation runs, `leaving` refuses moving to another page of the window.
-    InstallCommand(InstallState& state, InstallPage& page, FontCatalogue& catalogue,
+    // `markFirstMainFont` marks the main font list's first entry selected after an installation.
+    InstallCommand(InstallState& state, InstallPage& page, std::function<void()> markFirstMainFont,
                    InstallServices services, PageLeaving& leaving);
 
     void cmdInstallClick() { installation.cmdInstallClick(); }
@@ -32,7 +33,7 @@ class InstallCommand : public InstallHost {
 
   private:
     InstallPage& page_;
-    FontCatalogue& catalogue_;
+    std::function<void()> markFirstMainFont_;
     PageLeaving& leaving_;
     std::optional<PreviewPageLock> lock_;
 };

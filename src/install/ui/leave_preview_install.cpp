@@ -1,9 +1,7 @@
-#include "views/ui/leave_preview_install.h"
+#include "install/ui/leave_preview_install.h"
 
 #include <QPushButton>
 
-#include "catalogue/ui/detail_pane.h"
-#include "catalogue/ui/font_catalogue.h"
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "install/ui/install_page.h"
@@ -25,11 +23,7 @@ void PreviewInstallLeaving::run() {
     sample.RemovePreviewSampleFont();
     removePrintAddedFonts();
 
-    // Setting the printer index again, to the same printer, makes its font list read afresh.
-    printers.setPrinterIndex(printers.printerIndex());
-    catalogue.RebuildFontList();
-    catalogue.addListedNamesToScreenFonts();
-    detailPane.lstFontsClick();
+    rebuildFontList();
 }
 
 }  // namespace glyphora

@@ -24,7 +24,7 @@ namespace glyphora::test {
 namespace {
 
 class LeavePreviewInstallTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window = &f.start();
         page = &window->installPage();
@@ -55,10 +55,9 @@ TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
     EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
     EXPECT_EQ(page->lblPreviewSample->text(), "Sample");
     EXPECT_EQ(page->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{page->cmdInstall, page->cmdPreviewPrint,
-                                                 page->cmdAdd, page->cmdAddAll, page->cmdRemove,
-                                                 page->cmdRemoveAll}) {
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             page->cmdInstall, page->cmdPreviewPrint, page->cmdAdd, page->cmdAddAll,
+             page->cmdRemove, page->cmdRemoveAll}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
 }
@@ -67,7 +66,11 @@ TEST_F(LeavePreviewInstallTest, FontsTheLeavingFindsCountAsScreenFonts) {
     // A font the printer offers now (installed meanwhile) and one it always offered without a
     // screen font: after leaving, both are listed and both count as screen fonts.
     QStringList fonts;
-    fonts << "Alpha Sans" << "beta serif" << "Gamma Mono" << "Printer Only" << "Newly Installed";
+    fonts << "Alpha Sans"
+          << "beta serif"
+          << "Gamma Mono"
+          << "Printer Only"
+          << "Newly Installed";
     f.printers->setPrinterFonts(0, fonts);
     ASSERT_FALSE(window->state().catalogue.ScreenFonts.contains("Printer Only"));
 
