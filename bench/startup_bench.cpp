@@ -32,13 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/about.h"
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
+#include "app/ui/splash.h"
 #include "bench_program.h"
+#include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 #include "platform/qfont_for_face.h"
-#include "paired_rounds.h"
 
 extern char** environ;
 

@@ -93,30 +93,37 @@ private:
 }  // namespace
 
 QtPrintSetupDialog::QtPrintSetupDialog(QWidget* parent, QPrinter* printer)
-    : parent_(parent),
-      ownPrinter_(printer == nullptr ? std::make_unique<QPrinter>() : nullptr),
-      printer_(printer == nullptr ? ownPrinter_.get() : printer) {}
+    : parent_(parent), printer_(printer) {}
 
 QtPrintSetupDialog::~QtPrintSetupDialog() = default;
 
+QPrinter& QtPrintSetupDialog::printer() {
+    if (printer_ == nullptr) {
+        ownPrinter_ = std::make_unique<QPrinter>();
+        printer_ = ownPrinter_.get();
+    }
+    return *printer_;
+}
+
 bool QtPrintSetupDialog::execute(PrinterServices& printers) {
+    QPrinter& setupPrinter = printer();
     const int current = printers.printerIndex();
-    selectPrinter(*printer_, printers, current);
-    QPrintDialog dialog(printer_, parent_);
+    selectPrinter(setupPrinter, printers, current);
+    QPrintDialog dialog(&setupPrinter, parent_);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // The program decides what goes on the pages; the dialog is for the printer alone.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     SetupOnlyDialog setupOnly(dialog, printers.isPdfPrinter(current));
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (confirmed) {
-        const int chosen = printerIndexOf(*printer_, printers);
+        const int chosen = printerIndexOf(setupPrinter, printers);
         if (chosen >= 0) {
             choosePrinter(printers, chosen);
         }
     }
     // Qt's dialog sets the printer while the user browses its list; after a cancel the printer
     // goes back to the current one.
-    selectPrinter(*printer_, printers, printers.printerIndex());
+    selectPrinter(setupPrinter, printers, printers.printerIndex());
     return confirmed;
 }
 

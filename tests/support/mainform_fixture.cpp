@@ -46,8 +46,7 @@ MainformServices MainformFixture::services() {
 TfrmMain& MainformFixture::start() {
     window = std::make_unique<TfrmMain>(services());
     window->show();
-    printing = std::make_unique<TfrmPrinting>(window.get());
-    window->setPrintingDialog(printing.get());
+    printing = &window->printingDialog();
     return *window;
 }
 

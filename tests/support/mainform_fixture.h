@@ -39,7 +39,7 @@ struct MainformFixture {
     int screenWidth = 1280;
     QStringList helpShown;
     std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<TfrmPrinting> printing;  // destroyed before the window that owns it
+    TfrmPrinting* printing = nullptr;  // the window's own
 };
 
 }  // namespace glyphora::test

@@ -1,13 +1,11 @@
 #include "app/ui/about.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "app/command_line.h"
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
-#include "controls/png_pictures.h"
 #include "controls/window_style.h"
 
 namespace glyphora {
@@ -47,17 +45,5 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAbout::cmdOKClick() { accept(); }
-
-TfrmSplash::TfrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("frmSplash"));
-    resizeTo(this, 470, 121);
-    setBackground(this, Qt::blue);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    placeAt(picture, 9, 9, 452, 104);
-    picture->setScaledContents(true);
-    picture->setPixmap(readPng(QStringLiteral(":/splash/splash.png")));
-    centreOnScreen(this);
-}
 
 }  // namespace glyphora

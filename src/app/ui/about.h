@@ -1,8 +1,7 @@
 #pragma once
-// The About box and the splash window.
+// The About box.
 
 #include <QDialog>
-#include <QWidget>
 
 class QPushButton;
 
@@ -14,14 +13,6 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
     QPushButton* cmdOK;
     void cmdOKClick();
-};
-
-// A borderless window without a caption, centred on the screen, showing the program's picture
-// while the main window is built.
-class TfrmSplash : public QWidget {
-    Q_OBJECT
-public:
-    TfrmSplash();
 };
 
 }  // namespace glyphora

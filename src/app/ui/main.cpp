@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/ui/about.h"
 #include "app/ui/command_line_start.h"
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
+#include "app/ui/splash.h"
 #include "controls/error_report.h"
 #include "controls/print_setup_dialog.h"
 #include "controls/user_interaction.h"

@@ -193,7 +193,7 @@ void TfrmMain::makeInstallPage() {
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
         *PageControl1);
-    installCommand_->installation.setProgress(installing_);
+    installCommand_->installation.setProgress(&installingDialog());
     installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
         runGuarded(services_.messages, handler);
     });
@@ -374,23 +374,30 @@ void TfrmMain::cmdSaveTextClick() {
     SaveAndLoadSettings(settingsFile(), sampleTexts_);
 }
 
-void TfrmMain::setPrintingDialog(TfrmPrinting* printing) {
-    if (printing_ != nullptr) {
-        disconnect(printing_, nullptr, this, nullptr);
+TfrmAbout& TfrmMain::aboutBox() {
+    if (about_ == nullptr) {
+        about_ = std::make_unique<TfrmAbout>();
     }
-    printing_ = printing;
-    connect(printing_, &TfrmPrinting::CancelRequested, this,
-            [this] { state_.printing.PrintCancelRequested = true; });
+    return *about_;
 }
 
-void TfrmMain::requirePrintingDialog() const {
+TfrmPrinting& TfrmMain::printingDialog() {
     if (printing_ == nullptr) {
-        throw GlyphoraError(QStringLiteral("The print progress dialog is missing."));
+        printing_ = std::make_unique<TfrmPrinting>(this);
+        connect(printing_.get(), &TfrmPrinting::CancelRequested, this,
+                [this] { state_.printing.PrintCancelRequested = true; });
     }
+    return *printing_;
+}
+
+TfrmInstalling& TfrmMain::installingDialog() {
+    if (installing_ == nullptr) {
+        installing_ = std::make_unique<TfrmInstalling>(state_.install, this);
+    }
+    return *installing_;
 }
 
 void TfrmMain::cmdPrintClick() {
-    requirePrintingDialog();
     const PrintRunLock lock(
         {tabMain->cmdPrint, tabMain->lstFonts, tabMain->cmdSelectAll, tabMain->cmdPrintSetup},
         *PageControl1, *tabInstall);
@@ -398,7 +405,7 @@ void TfrmMain::cmdPrintClick() {
     const ListWidgetFontEntries entries(*tabMain->lstFonts);
     PrintRun run{state_.printing,
                  services_.currentPrinter(),
-                 *printing_,
+                 printingDialog(),
                  entries,
                  {state_.catalogue.FontCount, state_.catalogue.SelectedCount},
                  services_.pump};
@@ -406,12 +413,11 @@ void TfrmMain::cmdPrintClick() {
 }
 
 void TfrmMain::cmdPreviewPrintClick() {
-    requirePrintingDialog();
     // Nothing may change the selected list or the folder under the running loop.
     const PreviewPageLock lock(*tabInstall, *PageControl1);
     const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
                                     sampleTexts_.sample(), sampleTexts_.title()};
-    previewPrintout_->print({services_.currentPrinter(), *printing_},
+    previewPrintout_->print({services_.currentPrinter(), printingDialog()},
                             tabInstall->lstSelected->entries(), inputs);
 }
 
@@ -444,21 +450,12 @@ void TfrmMain::FormClose() {
     RemovePrintAddedFonts();
 }
 
-void TfrmMain::setInstallingDialog(TfrmInstalling* installing) {
-    installing_ = installing;
-    if (installCommand_ != nullptr) {
-        installCommand_->installation.setProgress(installing);
-    }
-}
-
 void TfrmMain::Exit1Click() { close(); }
 
 void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
 
 void TfrmMain::About1Click() {
-    if (about_ != nullptr) {
-        about_->exec();
-    }
+    aboutBox().exec();
 }
 
 void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }

@@ -44,14 +44,12 @@ public:
     explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The About box that Help, About shows.
-    void setAboutBox(TfrmAbout* about) { about_ = about; }
-    // The progress dialog that print runs show.
-    // Its Cancel asks the running print run to stop.
-    void setPrintingDialog(TfrmPrinting* printing);
-    // The progress dialog that Install on the Preview/Install page shows.
-    void setInstallingDialog(TfrmInstalling* installing);
-    TfrmInstalling* installingDialog() const { return installing_; }
+    // The dialogs, each made when it is first needed: the About box that Help, About shows; the
+    // progress dialog that print runs show, whose Cancel asks the running print run to stop; the
+    // progress dialog that Install on the Preview/Install page shows.
+    TfrmAbout& aboutBox();
+    TfrmPrinting& printingDialog();
+    TfrmInstalling& installingDialog();
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -146,8 +144,6 @@ private:
     void makeInstallPage();
     // The preview sample's text and colour, from the sample text that the window was shown with.
     void showPreviewSampleText();
-    // Raises GlyphoraError when no print progress dialog has been set.
-    void requirePrintingDialog() const;
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler);
@@ -159,9 +155,9 @@ private:
     MainformServices services_;
     MainformState state_;
     WorkingSampleTexts sampleTexts_{state_.printing.page.HeadingFontName};
-    TfrmAbout* about_ = nullptr;
-    TfrmPrinting* printing_ = nullptr;
-    TfrmInstalling* installing_ = nullptr;
+    std::unique_ptr<TfrmAbout> about_;
+    std::unique_ptr<TfrmPrinting> printing_;
+    std::unique_ptr<TfrmInstalling> installing_;
     std::unique_ptr<PrintOptionsPanel> printOptions_;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;

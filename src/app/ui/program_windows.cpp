@@ -2,14 +2,7 @@
 
 namespace glyphora {
 
-ProgramWindows::ProgramWindows(MainformServices services)
-    : frmMain(std::move(services)),
-      frmPrinting(&frmMain),
-      frmInstalling(frmMain.state().install, &frmMain) {
-    frmMain.setPrintingDialog(&frmPrinting);
-    frmMain.setAboutBox(&frmAbout);
-    frmMain.setInstallingDialog(&frmInstalling);
-}
+ProgramWindows::ProgramWindows(MainformServices services) : frmMain(std::move(services)) {}
 
 void ProgramWindows::dismissSplashWhenShown(TfrmSplash* frmSplash) {
     // Removed at once rather than at the event loop's next turn: its window and its picture

@@ -1,12 +1,10 @@
 #pragma once
-// The program's windows in their order of creation: the main window (its FormCreate runs as it
-// is made), then the print progress dialog, the About box and the install progress dialog, each
-// handed to the main window. Only the main window is ever shown at start.
+// The program's windows at start: the main window (its FormCreate runs as it is made), which
+// makes its dialogs when it first needs them, and the splash window until the main window shows.
+// Only the main window is ever shown at start.
 
-#include "app/ui/about.h"
 #include "app/ui/mainform.h"
-#include "install/ui/installing_dialog.h"
-#include "printing/ui/printing_dialog.h"
+#include "app/ui/splash.h"
 
 namespace glyphora {
 
@@ -20,9 +18,6 @@ struct ProgramWindows {
     void dismissSplashWhenShown(TfrmSplash* frmSplash);
 
     TfrmMain frmMain;
-    TfrmPrinting frmPrinting;
-    TfrmAbout frmAbout;
-    TfrmInstalling frmInstalling;
 };
 
 }  // namespace glyphora

@@ -88,8 +88,6 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
                                      [] { return 1280; },
                                      [&printer]() -> PrinterDevice& { return printer.device(); }});
     window.show();
-    TfrmPrinting printing(&window);
-    window.setPrintingDialog(&printing);
     window.state().printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
 
     InstallPage& page = *window.tabInstall;

@@ -127,8 +127,6 @@ TEST(InstallEndToEnd, AFileNameThatIsNoUtf8IsListedPreviewedPrintedAndInstalled)
     FontconfigFontServices& fonts = real.fonts;
     ScriptedMessageBoxes& messages = real.messages;
     TfrmMain& window = real.window;
-    TfrmPrinting printing(&window);
-    window.setPrintingDialog(&printing);
     FakePrinterDevice& printer = real.printer;
     InstallPage& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);
