@@ -13,20 +13,20 @@ class QPrinter;
 namespace glyphora {
 
 class QtPrintSetupDialog : public PrintSetupDialog {
-public:
-  // Runs over `printer` when given, so the settings chosen stay with it; else over a printer
-  // of its own, made when the dialog is first run, that keeps them from one run to the next.
-  explicit QtPrintSetupDialog(QWidget* parent = nullptr, QPrinter* printer = nullptr);
-  ~QtPrintSetupDialog() override;
+  public:
+    // Runs over `printer` when given, so the settings chosen stay with it; else over a printer
+    // of its own, made when the dialog is first run, that keeps them from one run to the next.
+    explicit QtPrintSetupDialog(QWidget* parent = nullptr, QPrinter* printer = nullptr);
+    ~QtPrintSetupDialog() override;
 
-  // Shows the dialog at the current printer. When the user confirms another printer, makes
-  // it current; confirming the current printer, or cancelling, leaves the printer index and
-  // its font list alone.
-  bool execute(PrinterServices& printers) override;
+    // Shows the dialog at the current printer. When the user confirms another printer, makes
+    // it current; confirming the current printer, or cancelling, leaves the printer index and
+    // its font list alone.
+    bool execute(PrinterServices& printers) override;
 
-  QPrinter& printer();
+    QPrinter& printer();
 
-private:
+  private:
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_;  // the given one, or ownPrinter_ once made

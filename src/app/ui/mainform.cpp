@@ -102,8 +102,8 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     buildMenus();
     catalogue_ = std::make_unique<FontCatalogue>(state_.catalogue, *tabMain, services_.printers,
                                                  services_.printSetup);
-    detailPane_ = std::make_unique<DetailPane>(state_.catalogue, *tabMain, services_.fonts,
-                                               sampleTexts_, *tabFontMap->pnlCurrChar);
+    detailPane_ =
+        std::make_unique<DetailPane>(state_.catalogue, *tabMain, services_.fonts, sampleTexts_);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_.install, state_.printing,
                                                          services_.fonts, services_.pump);
     buildViews();

@@ -16,12 +16,8 @@
 namespace glyphora {
 
 DetailPane::DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
-                       const SampleTexts& sampleTexts, QLabel& currCharPanel)
-    : state_(state),
-      page_(page),
-      fonts_(fonts),
-      sampleTexts_(sampleTexts),
-      currCharPanel_(currCharPanel) {}
+                       const SampleTexts& sampleTexts)
+    : state_(state), page_(page), fonts_(fonts), sampleTexts_(sampleTexts) {}
 
 void DetailPane::showSampleIn(const QString& faceName) {
     // The size and style belong to the pane and stay from font to font.
@@ -52,16 +48,12 @@ void DetailPane::lstFontsClick() {
     page_.lblSelected->adjustSize();
 
     QString styles = QStringLiteral("Styles: ");
-    int currCharPointSize = currCharPanel_.font().pointSize();
-    StyleEnumTarget target{styles, state_.CurrentFontType, currCharPointSize};
+    StyleEnumTarget target{styles, state_.CurrentFontType, state_.CurrCharPointSize};
     for (const FaceInfo& face : fonts_.enumerateFamily(state_.CurrentFontName)) {
         if (StyleEnumProc(face, target) == 0) {
             break;
         }
     }
-    QFont panelFont = currCharPanel_.font();
-    panelFont.setPointSize(currCharPointSize);
-    currCharPanel_.setFont(panelFont);
     page_.lblStyles->setText(tidyStylesCaption(styles));
 
     if (state_.NoScreenFont) {

@@ -5,33 +5,29 @@
 #include "catalogue/catalogue_state.h"
 #include "system/font_services.h"
 
-class QLabel;
-
 namespace glyphora {
 
 class MainPage;
 class SampleTexts;
 
 class DetailPane {
-public:
-    // `sampleTexts` gives the sample text (txtSample); `currCharPanel` is the enlarged
-    // character of the Font Map page, whose size the enumeration sets.
-  DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
-             const SampleTexts& sampleTexts, QLabel& currCharPanel);
+  public:
+    // `sampleTexts` gives the sample text (txtSample).
+    DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
+               const SampleTexts& sampleTexts);
 
-  void lstFontsClick();
-  void chkSampleBoldClick();
-  void chkSampleItalicClick();
-  void spnPointSizeChange();
+    void lstFontsClick();
+    void chkSampleBoldClick();
+    void chkSampleItalicClick();
+    void spnPointSizeChange();
 
-private:
+  private:
     void showSampleIn(const QString& faceName);
 
     CatalogueState& state_;
     MainPage& page_;
     const FontServices& fonts_;
     const SampleTexts& sampleTexts_;
-    QLabel& currCharPanel_;
 };
 
 }  // namespace glyphora

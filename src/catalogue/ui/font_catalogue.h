@@ -10,27 +10,27 @@ namespace glyphora {
 class MainPage;
 
 class FontCatalogue {
-public:
-  FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
-                PrintSetupDialog& printSetup);
+  public:
+    FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
+                  PrintSetupDialog& printSetup);
 
-  // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
-  // detail pane.
-  void RebuildFontList();
-  // After an installation: marks the first entry selected as well (the others keep their
-  // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
-  void markFirstFont();
-  // Adds every name of the font list that ScreenFonts lacks.
-  void addListedNamesToScreenFonts();
-  // After fonts were added or removed: reads the current printer's fonts afresh, refills
-  // lstFonts and counts its names as screen fonts.
-  void rebuildFromPrinter();
-  void cmdSelectAllClick();
-  // Runs Print Setup; returns whether the printer changed (the caller then shows the new
-  // first entry).
-  bool cmdPrintSetupClick();
+    // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
+    // detail pane.
+    void RebuildFontList();
+    // After an installation: marks the first entry selected as well (the others keep their
+    // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
+    void markFirstFont();
+    // Adds every name of the font list that ScreenFonts lacks.
+    void addListedNamesToScreenFonts();
+    // After fonts were added or removed: reads the current printer's fonts afresh, refills
+    // lstFonts and counts its names as screen fonts.
+    void rebuildFromPrinter();
+    void cmdSelectAllClick();
+    // Runs Print Setup; returns whether the printer changed (the caller then shows the new
+    // first entry).
+    bool cmdPrintSetupClick();
 
-private:
+  private:
     // "Fonts: " followed by FontCount in lblFonts.
     void showFontCount();
 

@@ -21,36 +21,36 @@ class SpinEdit;
 
 class MainPage : public QWidget {
     Q_OBJECT
-public:
-  // `makePrintOptions` makes the print options group on the page, in the Tab order after the
-  // detail pane and before the command buttons.
-  explicit MainPage(const std::function<void(QWidget& page)>& makePrintOptions = {},
-                    QWidget* parent = nullptr);
+  public:
+    // `makePrintOptions` makes the print options group on the page, in the Tab order after the
+    // detail pane and before the command buttons.
+    explicit MainPage(const std::function<void(QWidget& page)>& makePrintOptions = {},
+                      QWidget* parent = nullptr);
 
-  // The style that the sample's Bold and Italic boxes ask for.
-  FontStyles sampleStyle() const;
+    // The style that the sample's Bold and Italic boxes ask for.
+    FontStyles sampleStyle() const;
 
-  QLabel* lblFonts;
-  QLabel* lblSelected;
-  QLabel* lblSample;
-  QFrame* Panel1;
-  QListWidget* lstFonts;
-  QFrame* Panel2;
-  QPlainTextEdit* memDispFont;
-  QLabel* lblFontType;
-  QLabel* lblStyles;
-  QGroupBox* GroupBox4;
-  SpinEdit* spnPointSize;
-  QCheckBox* chkSampleBold;
-  QCheckBox* chkSampleItalic;
+    QLabel* lblFonts;
+    QLabel* lblSelected;
+    QLabel* lblSample;
+    QFrame* Panel1;
+    QListWidget* lstFonts;
+    QFrame* Panel2;
+    QPlainTextEdit* memDispFont;
+    QLabel* lblFontType;
+    QLabel* lblStyles;
+    QGroupBox* GroupBox4;
+    SpinEdit* spnPointSize;
+    QCheckBox* chkSampleBold;
+    QCheckBox* chkSampleItalic;
 
-  QGroupBox* GroupBox5;
-  QPushButton* cmdHeadingFont;
-  QPushButton* cmdSelectAll;
-  QPushButton* cmdPrintSetup;
-  QPushButton* cmdPrint;
+    QGroupBox* GroupBox5;
+    QPushButton* cmdHeadingFont;
+    QPushButton* cmdSelectAll;
+    QPushButton* cmdPrintSetup;
+    QPushButton* cmdPrint;
 
-private:
+  private:
     void buildFontList();
     void buildDetailPane();
     void buildCommandButtons();

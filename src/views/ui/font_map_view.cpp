@@ -72,7 +72,12 @@ void FontMapView::ShowFontMap() {
     const bool italic = page_.chkGridItalic->isChecked();
     QLabel& panel = *page_.pnlCurrChar;
     QTableWidget& grid = *page_.grdFontMap;
-    panel.setFont(withFace(panel.font(), fonts_, face, bold, italic));
+    QFont panelFont = panel.font();
+    // The enlarged character's size is the one the current font's styles asked for.
+    if (state_.CurrCharPointSize > 0) {
+        panelFont.setPointSize(state_.CurrCharPointSize);
+    }
+    panel.setFont(withFace(panelFont, fonts_, face, bold, italic));
     grid.setFont(withFace(grid.font(), fonts_, face, bold, italic));
     grid.viewport()->update();
 

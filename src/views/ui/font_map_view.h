@@ -12,18 +12,18 @@ class FontMapCells;
 class FontMapPage;
 
 class FontMapView {
-public:
-  FontMapView(const CatalogueState& state, FontMapPage& page, const FontServices& fonts);
+  public:
+    FontMapView(const CatalogueState& state, FontMapPage& page, const FontServices& fonts);
 
-  // Once the page has made its grid: the grid's cells and rows. The other handlers need it.
-  void gridMade();
+    // Once the page has made its grid: the grid's cells and rows. The other handlers need it.
+    void gridMade();
 
-  void ShowFontMap();
-  void grdFontMapClick();
-  void chkGridBoldClick();
-  void chkGridItalicClick();
+    void ShowFontMap();
+    void grdFontMapClick();
+    void chkGridBoldClick();
+    void chkGridItalicClick();
 
-private:
+  private:
     // The grid's fixed cells, its 12-point font, the current cell at (0, 0).
     void fillGrid();
     // The row height that fills the grid's height.

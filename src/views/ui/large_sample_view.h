@@ -10,20 +10,20 @@ namespace glyphora {
 class LargeSamplePage;
 
 class LargeSampleView {
-public:
-  LargeSampleView(const CatalogueState& state, LargeSamplePage& page, const FontServices& fonts);
+  public:
+    LargeSampleView(const CatalogueState& state, LargeSamplePage& page, const FontServices& fonts);
 
-  // Entry step: the heading and the memo take the current font at the box's size; the memo's
-  // text and style stay.
-  void showCurrentFont();
-  void spnLargeSampleChange();
-  void chkLargeBoldClick();
-  void chkLargeItalicClick();
+    // Entry step: the heading and the memo take the current font at the box's size; the memo's
+    // text and style stay.
+    void showCurrentFont();
+    void spnLargeSampleChange();
+    void chkLargeBoldClick();
+    void chkLargeItalicClick();
 
-private:
-  const CatalogueState& state_;
-  LargeSamplePage& page_;
-  const FontServices& fonts_;
+  private:
+    const CatalogueState& state_;
+    LargeSamplePage& page_;
+    const FontServices& fonts_;
 };
 
 }  // namespace glyphora

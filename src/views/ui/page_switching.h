@@ -33,21 +33,21 @@ struct PageSteps {
 };
 
 class PageSwitching {
-public:
-  PageSwitching(const CatalogueState& state, PageControl& pageControl, SwitchedPages pages,
-                PageSteps steps, MessageBoxes& messages);
+  public:
+    PageSwitching(const CatalogueState& state, PageControl& pageControl, SwitchedPages pages,
+                  PageSteps steps, MessageBoxes& messages);
 
-  // Before the switch, with the page being left; never refuses it.
-  void PageControl1Changing(QWidget* pageLeft);
-  // After the switch, with the page entered active.
-  void PageControl1Change();
+    // Before the switch, with the page being left; never refuses it.
+    void PageControl1Changing(QWidget* pageLeft);
+    // After the switch, with the page entered active.
+    void PageControl1Change();
 
-private:
-  const CatalogueState& state_;
-  PageControl& pageControl_;
-  SwitchedPages pages_;
-  PageSteps steps_;
-  MessageBoxes& messages_;
+  private:
+    const CatalogueState& state_;
+    PageControl& pageControl_;
+    SwitchedPages pages_;
+    PageSteps steps_;
+    MessageBoxes& messages_;
 };
 
 // The information shown when a view is refused.

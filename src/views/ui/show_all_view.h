@@ -21,35 +21,35 @@ class PageControl;
 class ShowAllPage;
 
 class ShowAllView {
-public:
-  // `fontList` is the main font list, `sampleStyle` gives the style the detail pane's sample
-  // asks for, `sampleTexts` the sample text (txtSample), `headingFontName` the face of the
-  // names.
-  ShowAllView(const CatalogueState& state, const QListWidget& fontList,
-              std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
-              const QString& headingFontName, ShowAllPage& page, const PageControl& pages,
-              const FontServices& fonts);
+  public:
+    // `fontList` is the main font list, `sampleStyle` gives the style the detail pane's sample
+    // asks for, `sampleTexts` the sample text (txtSample), `headingFontName` the face of the
+    // names.
+    ShowAllView(const CatalogueState& state, const QListWidget& fontList,
+                std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
+                const QString& headingFontName, ShowAllPage& page, const PageControl& pages,
+                const FontServices& fonts);
 
-  // Draws the view at `size` points while the paint box is being painted, and returns the
-  // height the drawing needs; outside a paint request it only measures.
-  int DrawSelectedFonts(int size);
-  void pbxSelectedPaint();
-  void spnSelectedChange();
-  // The main window's key handler: the page keys scroll the view while its page is active.
-  void FormKeyDown(int key);
-  // Entry step: the view shows its top.
-  void scrollToTop();
-  // Takes the distance of a page key's step from the scroll box's height as it is shown:
-  // 95 per cent of it.
-  void takePageScrollStep();
-  int pageScrollStep() const { return pageScrollStep_; }
+    // Draws the view at `size` points while the paint box is being painted, and returns the
+    // height the drawing needs; outside a paint request it only measures.
+    int DrawSelectedFonts(int size);
+    void pbxSelectedPaint();
+    void spnSelectedChange();
+    // The main window's key handler: the page keys scroll the view while its page is active.
+    void FormKeyDown(int key);
+    // Entry step: the view shows its top.
+    void scrollToTop();
+    // Takes the distance of a page key's step from the scroll box's height as it is shown:
+    // 95 per cent of it.
+    void takePageScrollStep();
+    int pageScrollStep() const { return pageScrollStep_; }
 
-  // What a drawing reads now.
-  SelectedFontsPicture currentPicture();
-  // The rows' fonts kept so far.
-  const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
+    // What a drawing reads now.
+    SelectedFontsPicture currentPicture();
+    // The rows' fonts kept so far.
+    const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
 
-private:
+  private:
     // One slice of the idle work that resolves the fonts of the rows a page step below and
     // above the view; it asks for the next slice while some are left.
     void resolveAhead();

@@ -14,12 +14,12 @@ class QListWidget;
 namespace glyphora {
 
 class ShownFonts {
-public:
-  ShownFonts(const CatalogueState& state, const QListWidget& list);
+  public:
+    ShownFonts(const CatalogueState& state, const QListWidget& list);
 
-  const QStringList& names();
+    const QStringList& names();
 
-private:
+  private:
     QStringList workOut() const;
 
     const CatalogueState& state_;

@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "catalogue/ui/main_page.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/design_geometry.h"
+#include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
@@ -116,10 +117,19 @@ TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
     window->state().catalogue.ScreenFonts.add("Symbolic");
     QListWidget& list = *page().lstFonts;
     list.addItem("Symbolic");
+    // The Font Map page shows the enlarged character at the size the current font asks for.
+    const auto panelSizeOnTheFontMap = [this] {
+        window->PageControl1->setCurrentWidget(window->tabFontMap);
+        const int size = window->tabFontMap->pnlCurrChar->font().pointSize();
+        window->PageControl1->setCurrentWidget(window->tabMain);
+        return size;
+    };
     clickEntry(list, list.count() - 1);
-    EXPECT_EQ(window->tabFontMap->pnlCurrChar->font().pointSize(), 20);
+    EXPECT_EQ(window->state().catalogue.CurrCharPointSize, 20);
+    EXPECT_EQ(panelSizeOnTheFontMap(), 20);
     clickEntry(list, 0);
-    EXPECT_EQ(window->tabFontMap->pnlCurrChar->font().pointSize(), 30);
+    EXPECT_EQ(window->state().catalogue.CurrCharPointSize, 30);
+    EXPECT_EQ(panelSizeOnTheFontMap(), 30);
 }
 
 TEST(FontCatalogueTest, SelectAllSelectsEveryEntryWithoutChangingTheCurrentOne) {
