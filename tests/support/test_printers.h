@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/null_font_services.h"
 #include "support/private_cupsd.h"
-#include "system/font_services.h"
 
 namespace glyphora::test {
 
@@ -30,7 +30,7 @@ inline const QStringList kReplacedFontsQueueFonts = kScalable + QStringList{"Rep
 inline const QStringList kPdfQueueFonts = kScalable + kCupsPdfResident;
 
 // Scalable families as fontconfig would give them, counting how often they are asked for.
-class CountingFontServices : public FontServices {
+class CountingFontServices : public NullFontServices {
 public:
     explicit CountingFontServices(QStringList families) : families_(std::move(families)) {}
 
@@ -40,13 +40,7 @@ public:
     }
     int reads() const { return reads_; }
 
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
     QStringList screenFonts() const override { return families_; }
-    FaceLookup lookupFace(const QString&) const override { return {}; }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
 
 private:
     QStringList families_;
