@@ -11,16 +11,14 @@
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
+#include "support/null_message_boxes.h"
 
 namespace glyphora::bench {
 
 // Answers nothing; a benchmark shows no dialogs. Errors go to the error stream.
-class SilentBoxes : public MessageBoxes {
+class SilentBoxes : public test::NullMessageBoxes {
 public:
-    void information(const QString&) override {}
-    void warning(const QString&) override {}
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool confirm(const QString&) override { return false; }
 };
 
 class NoSetup : public PrintSetupDialog {

@@ -30,6 +30,7 @@
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
+#include "support/null_message_boxes.h"
 #include "system/registry_store.h"
 
 namespace {
@@ -39,7 +40,7 @@ using namespace glyphora;
 constexpr int kFonts = 80;
 
 // Keeps the last information text (the closing message); any warning is a fault of the run.
-class NotedMessages : public MessageBoxes {
+class NotedMessages : public test::NullMessageBoxes {
 public:
     void information(const QString& text) override { last = text; }
     void warning(const QString& text) override {
@@ -50,7 +51,6 @@ public:
         ++warnings;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }
-    bool confirm(const QString&) override { return false; }
     QString last;
     int warnings = 0;
 };

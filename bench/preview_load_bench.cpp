@@ -39,6 +39,7 @@
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
+#include "support/null_message_boxes.h"
 
 namespace fs = std::filesystem;
 using namespace glyphora;
@@ -49,7 +50,7 @@ namespace {
 constexpr int kLinkedFiles = 10000;
 
 // Messages are never shown by a load; any that were would be a fault of the benchmark.
-class NoMessages : public MessageBoxes {
+class NoMessages : public test::NullMessageBoxes {
   public:
     void information(const QString&) override { ++shown; }
     void warning(const QString&) override { ++shown; }

@@ -36,7 +36,7 @@
 #include "platform/qt_printer_device.h"
 #include "printing/page_parts.h"
 #include "printing/print_run.h"
-#include "system/user_interaction.h"
+#include "support/null_message_boxes.h"
 
 using namespace glyphora;
 
@@ -168,14 +168,11 @@ class SampleOnly : public PrintOptionControls {
     int size_;
 };
 
-class NoMessages : public MessageBoxes {
+class NoMessages : public test::NullMessageBoxes {
   public:
-    void information(const QString&) override {}
-    void warning(const QString&) override {}
     void error(const QString& text) override {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }
-    bool confirm(const QString&) override { return false; }
 };
 
 class EventPump : public MessagePump {

@@ -22,6 +22,7 @@
 #include "controls/spin_edit.h"
 #include "platform/font_engine_match.h"
 #include "settings/ui/working_sample_texts.h"
+#include "support/null_font_services.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
 
@@ -36,7 +37,7 @@ double millisecondsSince(Clock::time_point start) {
 
 // Font names that stand for the installed families, one name per selected font, looked up
 // through a table as the real services look them up through fontconfig.
-class BenchFonts : public FontServices {
+class BenchFonts : public test::NullFontServices {
 public:
     explicit BenchFonts(const QStringList& families) : families_(families) {}
 
@@ -45,9 +46,6 @@ public:
     }
     void add(const QString& name, const QString& family) { table_.insert(name.toLower(), family); }
 
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
-    QStringList screenFonts() const override { return {}; }
-    QStringList scalableFamilies() const override { return {}; }
     FaceLookup lookupFace(const QString& faceName) const override {
         const auto it = table_.constFind(faceName.toLower());
         if (it == table_.constEnd()) {
@@ -55,10 +53,6 @@ public:
         }
         return FaceLookup{true, *it, QString(), false, false, false};
     }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
 
 private:
     QStringList families_;

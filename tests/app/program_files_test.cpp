@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include "support/test_files.h"
@@ -58,7 +59,25 @@ TEST(SettingsPlace, FollowsTheProgramFolder) {
     }
 }
 
-class SettingsFileOnDisk : public ::testing::Test {
+// An installed layout under `root`: prefix/bin/ and prefix/share/glyphora/GLYPHORA.HTML.
+QString installedProgramFolder(const QString& root) {
+    QDir(root).mkpath("prefix/bin");
+    QDir(root).mkpath("prefix/share/glyphora");
+    test::writeBytes(root + "/prefix/share/glyphora/GLYPHORA.HTML", "<html/>");
+    return root + "/prefix/bin/";
+}
+
+// A program folder laid out on disk, and the settings file and help document the program finds
+// there; both paths relative to the test's folder, whose "config" is the user's configuration
+// folder.
+struct ProgramFolderCase {
+    const char* what;
+    QString (*layOut)(const QString& root);  // returns the program folder
+    const char* settingsFile;
+    const char* helpDocument;
+};
+
+class ProgramFilesOnDisk : public ::testing::TestWithParam<ProgramFolderCase> {
   protected:
     void SetUp() override {
         root = test::freshTestFolder();
@@ -66,40 +85,53 @@ class SettingsFileOnDisk : public ::testing::Test {
     }
     void TearDown() override { ::chmod(QFile::encodeName(root + "/prefix/bin").constData(), 0755); }
 
-    // An installed layout: prefix/bin/ and prefix/share/glyphora/GLYPHORA.HTML.
-    QString installedProgramFolder() {
-        QDir(root).mkpath("prefix/bin");
-        QDir(root).mkpath("prefix/share/glyphora");
-        test::writeBytes(root + "/prefix/share/glyphora/GLYPHORA.HTML", "<html/>");
-        return root + "/prefix/bin/";
-    }
-
     QString root;
     QString config;
 };
 
-TEST_F(SettingsFileOnDisk, ABuildFolderKeepsItBesideTheProgram) {
-    test::writeBytes(root + "/GLYPHORA.HTML", "<html/>");
-    EXPECT_EQ(settingsFileFor(root + "/", config), root + "/GLYPHORA.INI");
+TEST_P(ProgramFilesOnDisk, AreFoundBesideTheProgramOrWhereTheInstallationPutsThem) {
+    const ProgramFolderCase& c = GetParam();
+    const QString program = c.layOut(root);
+    const QStringList entries = test::folderEntries(program);
+
+    EXPECT_EQ(settingsFileFor(program, config), root + "/" + c.settingsFile) << c.what;
+    EXPECT_EQ(helpDocumentPath(program, [](const QString& p) { return QFileInfo(p).isFile(); }),
+              root + "/" + c.helpDocument)
+        << c.what;
+    EXPECT_EQ(test::folderEntries(program), entries) << c.what << ": nothing is written there";
 }
 
-TEST_F(SettingsFileOnDisk, AnInstalledProgramKeepsItInTheConfigurationFolder) {
-    const QString program = installedProgramFolder();
-    EXPECT_EQ(settingsFileFor(program, config), config + "/glyphora/GLYPHORA.INI");
-    ::chmod(QFile::encodeName(program).constData(), 0555);
-    EXPECT_EQ(settingsFileFor(program, config), config + "/glyphora/GLYPHORA.INI");
-}
-
-TEST_F(SettingsFileOnDisk, ASettingsFileBesideAnInstalledProgramIsUsed) {
-    const QString program = installedProgramFolder();
-    test::writeBytes(program + "GLYPHORA.INI", "[Glyphora]\r\n");
-    EXPECT_EQ(settingsFileFor(program, config), program + "GLYPHORA.INI");
-}
-
-TEST_F(SettingsFileOnDisk, AFolderThatCannotHoldFilesSendsItToTheConfigurationFolder) {
-    test::writeBytes(root + "/plain", "x");
-    EXPECT_EQ(settingsFileFor(root + "/plain/", config), config + "/glyphora/GLYPHORA.INI");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ProgramFilesOnDisk,
+    ::testing::Values(
+        ProgramFolderCase{"a build folder",
+                          [](const QString& root) {
+                              test::writeBytes(root + "/GLYPHORA.HTML", "<html/>");
+                              return root + "/";
+                          },
+                          "GLYPHORA.INI", "GLYPHORA.HTML"},
+        ProgramFolderCase{"an installed program", installedProgramFolder,
+                          "config/glyphora/GLYPHORA.INI", "prefix/share/glyphora/GLYPHORA.HTML"},
+        ProgramFolderCase{"an installed program in a read-only folder",
+                          [](const QString& root) {
+                              const QString program = installedProgramFolder(root);
+                              ::chmod(QFile::encodeName(program).constData(), 0555);
+                              return program;
+                          },
+                          "config/glyphora/GLYPHORA.INI", "prefix/share/glyphora/GLYPHORA.HTML"},
+        ProgramFolderCase{"a settings file beside an installed program",
+                          [](const QString& root) {
+                              const QString program = installedProgramFolder(root);
+                              test::writeBytes(program + "GLYPHORA.INI", "[Glyphora]\r\n");
+                              return program;
+                          },
+                          "prefix/bin/GLYPHORA.INI", "prefix/share/glyphora/GLYPHORA.HTML"},
+        ProgramFolderCase{"a folder that cannot hold files",
+                          [](const QString& root) {
+                              test::writeBytes(root + "/plain", "x");
+                              return root + "/plain/";
+                          },
+                          "config/glyphora/GLYPHORA.INI", "plain/GLYPHORA.HTML"}));
 
 }  // namespace
 }  // namespace glyphora

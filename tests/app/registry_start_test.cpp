@@ -89,10 +89,16 @@ TEST_P(DamagedRegistry, IsSaidInAWarningAndKept) {
     warnOfDamagedRegistry(store, messages);
 
     EXPECT_EQ(store.isDamaged(), c.damaged) << c.what;
+    // Whatever the store holds, the fonts folder is the user's.
+    EXPECT_EQ(readFontsFolder(store), RegistryStore::userFontsFolder() + "/") << c.what;
     if (c.damaged) {
         ASSERT_EQ(messages.shown().size(), 1u) << c.what;
         EXPECT_EQ(messages.shown()[0].kind, "warning");
         EXPECT_EQ(messages.shown()[0].text, damagedRegistryMessage(path));
+        EXPECT_EQ(messages.shown()[0].text,
+                  "The registry store " + path +
+                      " is damaged. It is kept unchanged, and installed fonts cannot be recorded "
+                      "until it is mended or removed.");
         EXPECT_TRUE(messages.shown()[0].text.contains(path));
         EXPECT_FALSE(store.createKey(kHkeyLocalMachine, kNtFontsKey)) << "never rewritten";
         EXPECT_EQ(test::readBytes(path), c.bytes) << c.what;
@@ -107,8 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"missing", QByteArray(), false}, StoreCase{"empty object", "{}", false},
         StoreCase{"a key with a value", R"({"HKEY_CURRENT_USER\\X": {"a": "b"}})", false},
         StoreCase{"no JSON", "{ \"HKEY", true}, StoreCase{"empty file", "", true},
+        StoreCase{"words where a key should be", "{ not JSON", true},
         StoreCase{"an array", "[]", true},
         StoreCase{"a value that is no text", R"({"HKEY_CURRENT_USER\\X": {"a": 1}})", true},
+        StoreCase{"a value of the fonts key that is no text",
+                  R"({"HKEY_LOCAL_MACHINE\\Fonts": {"A": 1}})", true},
         StoreCase{"a key that is no object", R"({"HKEY_CURRENT_USER\\X": "a"})", true}));
 
 }  // namespace

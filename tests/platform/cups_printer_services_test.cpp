@@ -1,3 +1,6 @@
+// The CUPS printers' own behaviour: the start without a server or a queue, the default queue,
+// the fonts that the PPD files add, and a server that went away. The rules that every
+// PrinterServices keeps run in printer_services_test.cpp, against these printers and the fake.
 #include "platform/cups_printer_services.h"
 
 #include <cups/cups.h>
@@ -9,44 +12,16 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include "support/private_cupsd.h"
-#include "support/sealed_environment.h"
-#include "system/glyphora_error.h"
+#include "support/test_printers.h"
 
 namespace glyphora {
 namespace {
 
+using test::CountingFontServices;
+using test::CupsQueues;
+using test::kCupsPdfResident;
+using test::kScalable;
 using test::PrivateCupsd;
-
-// Scalable families as fontconfig would give them, counting how often they are asked for.
-class StubFontServices : public FontServices {
-public:
-    explicit StubFontServices(QStringList families) : families_(std::move(families)) {}
-
-    QStringList scalableFamilies() const override {
-        ++reads_;
-        return families_;
-    }
-    int reads() const { return reads_; }
-
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
-    QStringList screenFonts() const override { return families_; }
-    FaceLookup lookupFace(const QString&) const override { return {}; }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
-
-private:
-    QStringList families_;
-    mutable int reads_ = 0;
-};
-
-const QStringList kScalable = {"DejaVu Sans", "Courier", "Liberation Serif"};
-// The typefaces of the 35 fonts that the cups-pdf PPD file lists.
-const QStringList kCupsPdfResident = {
-    "AvantGarde", "Bookman", "Helvetica", "Helvetica-Narrow", "NewCenturySchlbk",
-    "Palatino",   "Symbol",  "Times",     "ZapfChancery",     "ZapfDingbats"};
 
 QString pdfPrinter() {
     return CupsPrinterServices::pdfPrinterName();
@@ -54,7 +29,7 @@ QString pdfPrinter() {
 
 TEST(CupsPrinterServicesTest, WithoutACupsServerThePdfPrinterIsTheOnlyOneAndCurrent) {
     test::NoCupsServer noServer;
-    StubFontServices fonts(kScalable);
+    CountingFontServices fonts(kScalable);
     CupsPrinterServices printers(fonts);
     EXPECT_EQ(printers.printers(), QStringList{pdfPrinter()});
     EXPECT_EQ(printers.printerIndex(), 0);
@@ -66,7 +41,7 @@ TEST(CupsPrinterServicesTest, WithoutACupsServerThePdfPrinterIsTheOnlyOneAndCurr
 TEST(CupsPrinterServicesTest, WithoutAQueueThePdfPrinterIsTheOnlyOneAndCurrent) {
     PrivateCupsd cupsd;
     GLYPHORA_START_PRIVATE_CUPSD(cupsd);
-    StubFontServices fonts(kScalable);
+    CountingFontServices fonts(kScalable);
     CupsPrinterServices printers(fonts);
     EXPECT_EQ(printers.printers(), QStringList{pdfPrinter()});
     EXPECT_EQ(printers.printerIndex(), 0);
@@ -74,43 +49,14 @@ TEST(CupsPrinterServicesTest, WithoutAQueueThePdfPrinterIsTheOnlyOneAndCurrent) 
 }
 
 // A server with a queue whose PPD file lists fonts of its own, and a cups-pdf queue.
-class CupsPrinterServicesWithQueuesTest : public test::PrivateCupsdTest {
+class CupsPrinterServicesWithQueuesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PrivateCupsdTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        folder_ = test::SealedEnvironment::instance().makeFolder("cups-queues");
-        ASSERT_TRUE(PrivateCupsd::writeFontPpd(
-            ppd("fonts.ppd"), {"GlyphoraResident-Roman", "GlyphoraResident-BoldItalic", "Courier",
-                               "Courier-Bold", "Zeta-Narrow-Oblique"}));
-        ASSERT_TRUE(cupsd.addPpdQueue("glyphora-fonts", ppd("fonts.ppd")))
-            << cupsd.error().toStdString();
-        ASSERT_TRUE(cupsd.addPdfQueue("glyphora-pdf")) << cupsd.error().toStdString();
-    }
+    void SetUp() override { queues.start(); }
 
-    QString ppd(const QString& name) const { return QDir(folder_).filePath(name); }
-
-    StubFontServices fonts{kScalable};
-    QString folder_;
+    CupsQueues queues;
+    PrivateCupsd& cupsd = queues.cupsd;
+    CountingFontServices& fonts = queues.fonts;
 };
-
-TEST_F(CupsPrinterServicesWithQueuesTest, ListsEveryQueueThenThePdfPrinter) {
-    CupsPrinterServices printers(fonts);
-    const QStringList names = printers.printers();
-    const qsizetype fontsQueue = names.indexOf("glyphora-fonts");
-    const qsizetype pdfQueue = names.indexOf("glyphora-pdf");
-    ASSERT_GE(fontsQueue, 0) << names.join(", ").toStdString();
-    ASSERT_GT(pdfQueue, fontsQueue) << names.join(", ").toStdString();
-    EXPECT_EQ(names.last(), pdfPrinter());
-    EXPECT_EQ(names.count(pdfPrinter()), 1);
-    for (int i = 0; i < names.size() - 1; ++i) {
-        EXPECT_FALSE(printers.isPdfPrinter(i));
-        EXPECT_EQ(printers.queueName(i), names.at(i));
-    }
-    EXPECT_TRUE(printers.isPdfPrinter(static_cast<int>(names.size() - 1)));
-}
 
 TEST_F(CupsPrinterServicesWithQueuesTest, StartsAtTheDefaultQueue) {
     ASSERT_TRUE(cupsd.setDefaultQueue("glyphora-pdf")) << cupsd.error().toStdString();
@@ -135,24 +81,6 @@ TEST_F(CupsPrinterServicesWithQueuesTest, FontsOfAQueueAreTheScalableFamiliesAnd
 
     printers.setPrinterIndex(static_cast<int>(printers.printers().indexOf(pdfPrinter())));
     EXPECT_EQ(printers.fonts(), kScalable);
-}
-
-TEST_F(CupsPrinterServicesWithQueuesTest, FontsAreKeptUntilThePrinterIndexIsSet) {
-    CupsPrinterServices printers(fonts);
-    const int queue = static_cast<int>(printers.printers().indexOf("glyphora-fonts"));
-    printers.setPrinterIndex(queue);
-    EXPECT_TRUE(printers.fonts().contains("GlyphoraResident"));
-    const int readsBefore = fonts.reads();
-
-    ASSERT_TRUE(PrivateCupsd::writeFontPpd(ppd("other.ppd"), {"Replacement-Bold"}));
-    ASSERT_TRUE(cupsd.replacePpd("glyphora-fonts", ppd("other.ppd")))
-        << cupsd.error().toStdString();
-    EXPECT_TRUE(printers.fonts().contains("GlyphoraResident"));
-    EXPECT_EQ(fonts.reads(), readsBefore);
-
-    printers.setPrinterIndex(queue);  // the same printer again
-    EXPECT_EQ(printers.fonts(), kScalable + QStringList{"Replacement"});
-    EXPECT_EQ(fonts.reads(), readsBefore + 1);
 }
 
 TEST_F(CupsPrinterServicesWithQueuesTest, LeavesNoCopyOfThePpdFileBehind) {
@@ -190,15 +118,6 @@ TEST_F(CupsPrinterServicesWithQueuesTest, AServerThatWentAwayGivesTheScalableFam
     test::CupsServerOverride gone(socket);
     printers.setPrinterIndex(queue);
     EXPECT_EQ(printers.fonts(), kScalable);
-}
-
-TEST_F(CupsPrinterServicesWithQueuesTest, AnIndexOutsideTheListIsAnError) {
-    CupsPrinterServices printers(fonts);
-    const int start = printers.printerIndex();
-    EXPECT_THROW(printers.setPrinterIndex(static_cast<int>(printers.printers().size())),
-                 GlyphoraError);
-    EXPECT_THROW(printers.setPrinterIndex(-1), GlyphoraError);
-    EXPECT_EQ(printers.printerIndex(), start);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// The printers and the Print Setup dialog that window tests use must keep the rules of the
-// real ones: fonts kept until the printer index is set, and the index set only on a change.
+// The printers and the Print Setup dialog that window tests use: the counters of the printers
+// and the dialog's script, which sets the index only on a change. The rules the fake printers
+// share with the real ones run in printer_services_test.cpp.
 #include "support/fake_printer_services.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "support/scripted_print_setup_dialog.h"
-#include "system/glyphora_error.h"
 
 namespace glyphora::test {
 namespace {
@@ -17,36 +17,18 @@ FakePrinterServices twoPrintersAndPdf() {
                                 {"Glyphora PDF", {"Arial"}}});
 }
 
-TEST(FakePrinterServicesTest, KeepsTheFontListUntilThePrinterIndexIsSet) {
+TEST(FakePrinterServicesTest, CountsTheFontReadsAndTheIndexWrites) {
     FakePrinterServices printers = twoPrintersAndPdf();
     EXPECT_EQ(printers.fonts(), (QStringList{"Arial", "Courier"}));
-    printers.setPrinterFonts(0, {"Arial", "Courier", "Installed"});
     EXPECT_EQ(printers.fonts(), (QStringList{"Arial", "Courier"}));
     EXPECT_EQ(printers.fontReads(), 1);
+    EXPECT_EQ(printers.indexWrites(), 0);
 
     printers.setPrinterIndex(0);
-    EXPECT_EQ(printers.fonts(), (QStringList{"Arial", "Courier", "Installed"}));
     printers.setPrinterIndex(1);
     EXPECT_EQ(printers.fonts(), QStringList{"Times New Roman"});
-    EXPECT_EQ(printers.fontReads(), 3);
+    EXPECT_EQ(printers.fontReads(), 2);
     EXPECT_EQ(printers.indexWrites(), 2);
-}
-
-TEST(FakePrinterServicesTest, TheLastPrinterIsThePdfPrinter) {
-    const FakePrinterServices printers = twoPrintersAndPdf();
-    EXPECT_FALSE(printers.isPdfPrinter(0));
-    EXPECT_TRUE(printers.isPdfPrinter(2));
-    EXPECT_FALSE(printers.isPdfPrinter(3));
-    EXPECT_EQ(printers.queueName(1), "inkjet");
-    EXPECT_EQ(printers.queueName(2), QString());
-    EXPECT_EQ(printers.queueName(-1), QString());
-}
-
-TEST(FakePrinterServicesTest, AnIndexOutsideTheListIsAnError) {
-    FakePrinterServices printers = twoPrintersAndPdf();
-    EXPECT_THROW(printers.setPrinterIndex(3), GlyphoraError);
-    EXPECT_THROW(printers.setPrinterIndex(-1), GlyphoraError);
-    EXPECT_EQ(printers.printerIndex(), 0);
 }
 
 struct DialogCase {

@@ -8,8 +8,8 @@
 #include <deque>
 
 #include "support/fake_printer_device.h"
+#include "support/null_message_boxes.h"
 #include "system/glyphora_error.h"
-#include "system/user_interaction.h"
 
 namespace glyphora {
 namespace {
@@ -391,7 +391,7 @@ TEST(DrawSampleBlock, PageBreakFailureReachesTheCaller) {
 }
 
 // Message boxes that give the answers of a script and keep every text they showed.
-class ScriptedBoxes : public MessageBoxes {
+class ScriptedBoxes : public test::NullMessageBoxes {
   public:
     void information(const QString& text) override { shown << text; }
     void warning(const QString& text) override { shown << text; }

@@ -4,11 +4,11 @@
 
 #include <QMap>
 
-#include "system/font_services.h"
+#include "support/null_font_services.h"
 
 namespace glyphora::test {
 
-class FakeFontServices : public FontServices {
+class FakeFontServices : public NullFontServices {
 public:
     // Adds a face; its family becomes a screen font and, when `scalable`, a printer font.
     void addFace(const FaceInfo& face, bool scalable = true);

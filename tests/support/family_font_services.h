@@ -5,15 +5,12 @@
 
 #include <QSet>
 
-#include "system/font_services.h"
+#include "support/null_font_services.h"
 
 namespace glyphora::test {
 
-class FamilyFontServices : public FontServices {
+class FamilyFontServices : public NullFontServices {
   public:
-    std::vector<FaceInfo> enumerateFamily(const QString&) const override { return {}; }
-    QStringList screenFonts() const override { return {}; }
-    QStringList scalableFamilies() const override { return {}; }
     FaceLookup lookupFace(const QString& faceName) const override {
         FaceLookup face;
         face.found = true;
@@ -21,10 +18,6 @@ class FamilyFontServices : public FontServices {
         face.symbol = symbolFaces.contains(faceName);
         return face;
     }
-    bool addFontFile(const QString&) override { return false; }
-    bool removeFontFile(const QString&) override { return false; }
-    int addedCount(const QString&) const override { return 0; }
-    void notifyFontsChanged(const QString&) override {}
 
     QSet<QString> symbolFaces;
 };

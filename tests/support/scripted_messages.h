@@ -7,11 +7,11 @@
 #include <functional>
 #include <map>
 
-#include "system/user_interaction.h"
+#include "support/null_message_boxes.h"
 
 namespace glyphora::test {
 
-class ScriptedMessageBoxes : public MessageBoxes {
+class ScriptedMessageBoxes : public NullMessageBoxes {
 public:
     struct Shown {
         QString kind;  // "information", "warning", "error" or "confirm"

@@ -393,23 +393,6 @@ TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
 }
 
-TEST(MainformHelpTest, AnInstalledProgramOpensTheDocumentOfTheInstallation) {
-    MainformFixture f;
-    const QString prefix = SealedEnvironment::instance().makeFolder("help-prefix");
-    QDir(prefix).mkpath("bin");
-    QDir(prefix).mkpath("share/glyphora");
-    QFile help(prefix + "/share/glyphora/GLYPHORA.HTML");
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-    f.programFolder = prefix + "/bin/";
-    const ConfigHome config(SealedEnvironment::instance().makeFolder("help-config"));
-    TfrmMain& w = f.start();
-    w.UsingGlyphora1->trigger();
-    EXPECT_EQ(f.helpShown, QStringList{prefix + "/share/glyphora/GLYPHORA.HTML"});
-    EXPECT_EQ(w.settingsFile(), ConfigHome::settingsFile());
-    EXPECT_EQ(QDir(prefix + "/bin").entryList(QDir::Files), QStringList());
-}
-
 TEST(MainformIconTest, TheProgramIconHasEverySize) {
     const QIcon icon = GlyphoraApplication::programIcon();
     QList<QSize> sizes;
