@@ -24,6 +24,7 @@
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
 #include "catalogue/ui/main_page.h"
+#include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
@@ -51,7 +52,7 @@
 #include "system/registry_store.h"
 #include "system/user_folders.h"
 #include "views/ui/font_map_view.h"
-#include "views/ui/large_sample_view.h"
+#include "views/ui/large_sample_page.h"
 #include "views/ui/page_switching.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
@@ -76,16 +77,13 @@ QString largeSampleLines() {
 
 template <typename Sender, typename Signal>
 void TfrmMain::handle(Sender* sender, Signal signal, std::function<void()> handler) {
-    connect(sender, signal, this,
-            [this, handler = std::move(handler)] { runGuarded(services_.messages, handler); });
+    connectGuarded(services_.messages, sender, signal, this, std::move(handler));
 }
 
 template <typename Sender, typename Arg>
 void TfrmMain::handle(Sender* sender, void (Sender::*signal)(Arg),
                       std::type_identity_t<std::function<void(Arg)>> handler) {
-    connect(sender, signal, this, [this, handler = std::move(handler)](Arg arg) {
-        runGuarded(services_.messages, [&] { handler(arg); });
-    });
+    connectGuarded(services_.messages, sender, signal, this, std::move(handler));
 }
 
 TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
@@ -132,7 +130,7 @@ void TfrmMain::buildPages() {
 
     tabMain = new MainPage(
         [this](QWidget& page) { printOptions_ = std::make_unique<PrintOptionsPanel>(page); });
-    tabLargeSample = new LargeSamplePage;
+    tabLargeSample = named(new QWidget, "tabLargeSample");
     tabFontMap = new FontMapPage;
     tabShowAll = new ShowAllPage;
     tabEdit = new EditSampleTextPage;
@@ -150,9 +148,19 @@ void TfrmMain::buildPages() {
     // The pages that a start seldom shows get their costliest controls when they are first
     // needed: the Font Map its grid, the Edit Sample Text and Preview/Install pages all of
     // theirs (the latter with the folder listing it starts with).
+    PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
+        largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
+                                                         services_.fonts, services_.messages);
+        largeSample_->setText(largeSampleText_);
+    });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
     PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
+}
+
+LargeSamplePage& TfrmMain::largeSamplePage() {
+    PageControl1->makePage(tabLargeSample);
+    return *largeSample_;
 }
 
 FontMapPage& TfrmMain::fontMapPage() {
@@ -210,14 +218,19 @@ void TfrmMain::makeInstallPage() {
     tabInstall->Dir1->setDirectory(QStringLiteral("/"));
 }
 
+void TfrmMain::showLargeSampleText(const QString& text) {
+    largeSampleText_ = text;
+    if (largeSample_ != nullptr) {
+        largeSample_->setText(text);
+    }
+}
+
 void TfrmMain::showPreviewSampleText() {
     tabInstall->memDispPreview->setPlainText(*previewSampleText_);
     setTextColour(tabInstall->memDispPreview, Qt::white);
 }
 
 void TfrmMain::buildViews() {
-    largeSampleView_ =
-        std::make_unique<LargeSampleView>(state_.catalogue, *tabLargeSample, services_.fonts);
     fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
     showAllView_ = std::make_unique<ShowAllView>(
         state_.catalogue, *tabMain->lstFonts, [this] { return tabMain->sampleStyle(); },
@@ -225,7 +238,7 @@ void TfrmMain::buildViews() {
         services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
-    PageSteps steps{[this] { largeSampleView_->showCurrentFont(); },
+    PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
                     [this] { fontMapView_->ShowFontMap(); },
                     [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
     pageSwitching_ = std::make_unique<PageSwitching>(state_.catalogue, *PageControl1, pages,
@@ -273,14 +286,6 @@ void TfrmMain::connectHandlers() {
            [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
     handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
 
-    LargeSamplePage& large = *tabLargeSample;
-    handle(large.spnLargeSample, &SpinEdit::Change,
-           [this] { largeSampleView_->spnLargeSampleChange(); });
-    handle(large.chkLargeBold, &QCheckBox::toggled,
-           [this] { largeSampleView_->chkLargeBoldClick(); });
-    handle(large.chkLargeItalic, &QCheckBox::toggled,
-           [this] { largeSampleView_->chkLargeItalicClick(); });
-
     FontMapPage& map = *tabFontMap;
     handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
     handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
@@ -306,7 +311,7 @@ void TfrmMain::FormCreate() {
     tabMain->memDispFont->setFont(sampleFont);
 
     state_.printing.page.HeadingFontName = QStringLiteral("Arial");
-    tabLargeSample->memLargeSample->setPlainText(memoLines(largeSampleLines()));
+    showLargeSampleText(memoLines(largeSampleLines()));
     state_.printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     state_.printing.SampleLines[1] =
         QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890!@#$%^&*()-+=[]{}/:;\",.?");
@@ -338,8 +343,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     loadSampleTexts();
-    tabLargeSample->memLargeSample->setPlainText(
-        memoLines(largeSampleLines() + sampleTexts_.sample()));
+    showLargeSampleText(memoLines(largeSampleLines() + sampleTexts_.sample()));
     previewSampleText_ = memoLines(alphabetSampleText(sampleTexts_.sample()));
     if (tabInstall->memDispPreview != nullptr) {
         showPreviewSampleText();

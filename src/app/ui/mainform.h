@@ -26,7 +26,6 @@ class InstallCommand;
 class InstallPage;
 struct InstallPageHandlers;
 class LargeSamplePage;
-class LargeSampleView;
 class MainPage;
 class PageControl;
 class PageSwitching;
@@ -56,7 +55,7 @@ public:
 
     PageControl* PageControl1;
     MainPage* tabMain;
-    LargeSamplePage* tabLargeSample;
+    QWidget* tabLargeSample;
     FontMapPage* tabFontMap;
     ShowAllPage* tabShowAll;
     EditSampleTextPage* tabEdit;
@@ -71,12 +70,12 @@ public:
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
-    LargeSampleView& largeSampleView() { return *largeSampleView_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
     const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
-    // The Font Map page with its grid, the Edit Sample Text page and the Preview/Install page
-    // with their controls, made now if the page has not been entered.
+    // The Large Sample page, the Font Map page with its grid, the Edit Sample Text page and the
+    // Preview/Install page with their controls, made now if the page has not been entered.
+    LargeSamplePage& largeSamplePage();
     FontMapPage& fontMapPage();
     EditSampleTextPage& editPage();
     InstallPage& installPage();
@@ -142,6 +141,8 @@ private:
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
     // start gives them.
     void makeInstallPage();
+    // The Large Sample memo's text, now if the page is made, else when it is.
+    void showLargeSampleText(const QString& text);
     // The preview sample's text and colour, from the sample text that the window was shown with.
     void showPreviewSampleText();
     // Connects a signal to a handler that runs inside the default error report.
@@ -161,7 +162,7 @@ private:
     std::unique_ptr<PrintOptionsPanel> printOptions_;
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
-    std::unique_ptr<LargeSampleView> largeSampleView_;
+    std::unique_ptr<LargeSamplePage> largeSample_;
     std::unique_ptr<FontMapView> fontMapView_;
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
@@ -169,6 +170,9 @@ private:
     std::unique_ptr<InstallCommand> installCommand_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
     QString settingsFile_;
+    // The texts that the Large Sample memo and the preview sample are given when their pages
+    // are made: what the window was created and shown with.
+    QString largeSampleText_;
     std::optional<QString> previewSampleText_;
     bool formShowDone_ = false;
 };

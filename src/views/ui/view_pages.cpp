@@ -36,17 +36,16 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, i
 
 }  // namespace
 
-LargeSamplePage::LargeSamplePage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabLargeSample"));
-    setFont(controlFont(true));
-    lblLargeSample = makeHeading(this, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 400);
-    Label2 = makeRightAlignedLabel(this, "Label2", QStringLiteral("Point Size"), 520, 10, 100);
-    spnLargeSample = makeSizeBox(this, "spnLargeSample", 4, 60, 24, 526, 8, 60, 24,
+LargeSampleControls::LargeSampleControls(QWidget& sheet) {
+    sheet.setFont(controlFont(true));
+    lblLargeSample = makeHeading(&sheet, "lblLargeSample", QStringLiteral("Font Name"), 8, 8, 400);
+    Label2 = makeRightAlignedLabel(&sheet, "Label2", QStringLiteral("Point Size"), 520, 10, 100);
+    spnLargeSample = makeSizeBox(&sheet, "spnLargeSample", 4, 60, 24, 526, 8, 60, 24,
                                  QStringLiteral("Large sample size"));
     Label2->setBuddy(spnLargeSample);
-    chkLargeBold = makeCheckBox(this, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
-    chkLargeItalic = makeCheckBox(this, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
-    Panel4 = makeWhitePanel(this, "Panel4", 4, 42, 761, 442);
+    chkLargeBold = makeCheckBox(&sheet, "chkLargeBold", QStringLiteral("&Bold"), 598, 10, 70);
+    chkLargeItalic = makeCheckBox(&sheet, "chkLargeItalic", QStringLiteral("&Italic"), 676, 10, 84);
+    Panel4 = makeWhitePanel(&sheet, "Panel4", 4, 42, 761, 442);
     memLargeSample = makeSampleMemo(Panel4, "memLargeSample", 761, 442);
     memLargeSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The memo is never seen in its design font: entering the page sets the current font's face

@@ -1,6 +1,6 @@
 #pragma once
 // The controls of the Large Sample, Font Map and Show All Selected pages, at their design
-// places. What they show is done by the views' handlers.
+// places. What they show is done by the pages' handlers.
 
 #include <QWidget>
 
@@ -16,10 +16,9 @@ class PaintBox;
 class ScrollBox;
 class SpinEdit;
 
-class LargeSamplePage : public QWidget {
-    Q_OBJECT
-public:
-    explicit LargeSamplePage(QWidget* parent = nullptr);
+// Made on the page's sheet, which takes the page's font.
+struct LargeSampleControls {
+    explicit LargeSampleControls(QWidget& sheet);
 
     QLabel* lblLargeSample;
     QLabel* Label2;

@@ -14,6 +14,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -70,15 +71,17 @@ TEST_P(TextBoxKeys, CtrlTabSwitchesToTheNextPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TextBoxKeys,
-    testing::Values(
-        TextBoxCase{"MainSample", [](TfrmMain& w) { return w.tabMain; },
-                    [](TfrmMain& w) { return w.tabMain->memDispFont; }},
-        TextBoxCase{"LargeSample", [](TfrmMain& w) { return w.tabLargeSample; },
-                    [](TfrmMain& w) { return w.tabLargeSample->memLargeSample; }},
-        TextBoxCase{"ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
-                    [](TfrmMain& w) { return w.tabEdit->txtPara; }},
-        TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
-                    [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
+    testing::Values(TextBoxCase{"MainSample", [](TfrmMain& w) { return w.tabMain; },
+                                [](TfrmMain& w) { return w.tabMain->memDispFont; }},
+                    TextBoxCase{"LargeSample", [](TfrmMain& w) { return w.tabLargeSample; },
+                                [](TfrmMain& w) {
+                                    return control<QPlainTextEdit>(*w.tabLargeSample,
+                                                                   "memLargeSample");
+                                }},
+                    TextBoxCase{"ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
+                                [](TfrmMain& w) { return w.tabEdit->txtPara; }},
+                    TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
+                                [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });
 
 }  // namespace

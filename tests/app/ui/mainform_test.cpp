@@ -33,6 +33,7 @@
 #include "support/named_controls.h"
 #include "support/sealed_environment.h"
 #include "system/registry_store.h"
+#include "views/ui/large_sample_page.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
 
@@ -77,8 +78,9 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
               "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.tabMain->memDispFont->font().pointSize(), 12);
 
-    // The texts that depend on the settings.
-    EXPECT_EQ(w.tabLargeSample->memLargeSample->toPlainText(),
+    // The texts that depend on the settings, as the pages made later show them.
+    w.largeSamplePage();
+    EXPECT_EQ(control<QPlainTextEdit>(*w.tabLargeSample, "memLargeSample")->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n"
               "1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
@@ -229,6 +231,7 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
         EXPECT_TRUE(item->shortcut().isEmpty());
     }
     EXPECT_EQ(w.windowTitle(), "Glyphora");
+    w.largeSamplePage();
     w.fontMapPage();
     w.editPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
@@ -418,6 +421,7 @@ TEST(MainformHelpTest, HelpOpensTheDocumentBesideTheProgram) {
 TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     MainformFixture f;
     TfrmMain& w = f.start();
+    w.largeSamplePage();
     w.fontMapPage();
     w.editPage();
     w.installPage();

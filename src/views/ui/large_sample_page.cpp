@@ -1,0 +1,52 @@
+#include "views/ui/large_sample_page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "controls/control_fonts.h"
+#include "controls/error_report.h"
+#include "controls/spin_edit.h"
+#include "platform/face_fonts.h"
+
+namespace glyphora {
+
+LargeSamplePage::LargeSamplePage(QWidget& sheet, const CatalogueState& state,
+                                 const FontServices& fonts, MessageBoxes& messages)
+    : state_(state), fonts_(fonts), controls_(sheet) {
+    connectGuarded(messages, controls_.spnLargeSample, &SpinEdit::Change, &receiver_,
+                   [this] { spnLargeSampleChange(); });
+    connectGuarded(messages, controls_.chkLargeBold, &QCheckBox::toggled, &receiver_,
+                   [this] { chkLargeBoldClick(); });
+    connectGuarded(messages, controls_.chkLargeItalic, &QCheckBox::toggled, &receiver_,
+                   [this] { chkLargeItalicClick(); });
+}
+
+void LargeSamplePage::showCurrentFont() {
+    controls_.lblLargeSample->setText(state_.CurrentFontName);
+    controls_.lblLargeSample->adjustSize();
+    QPlainTextEdit& memo = *controls_.memLargeSample;
+    QFont font =
+        withFace(memo.font(), fonts_, state_.CurrentFontName, controls_.chkLargeBold->isChecked(),
+                 controls_.chkLargeItalic->isChecked());
+    setPointSizeOf(font, controls_.spnLargeSample->Value());
+    memo.setFont(font);
+}
+
+void LargeSamplePage::setText(const QString& text) {
+    controls_.memLargeSample->setPlainText(text);
+}
+
+void LargeSamplePage::spnLargeSampleChange() {
+    setPointSizeFrom(*controls_.spnLargeSample, *controls_.memLargeSample);
+}
+
+void LargeSamplePage::chkLargeBoldClick() {
+    setBoldOf(*controls_.memLargeSample, controls_.chkLargeBold->isChecked());
+}
+
+void LargeSamplePage::chkLargeItalicClick() {
+    setItalicOf(*controls_.memLargeSample, controls_.chkLargeItalic->isChecked());
+}
+
+}  // namespace glyphora
