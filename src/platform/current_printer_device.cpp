@@ -19,7 +19,7 @@ CurrentPrinterDevice::~CurrentPrinterDevice() = default;
 
 PrinterTarget CurrentPrinterDevice::targetOf(int index) const {
     if (printers_.isPdfPrinter(index)) {
-        return PrinterTarget::pdf(printsFolder_);
+        return PrinterTarget::pdf(printsFolder_.isEmpty() ? defaultPrintsFolder() : printsFolder_);
     }
     return PrinterTarget::queue(printers_.queueName(index));
 }

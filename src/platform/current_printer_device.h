@@ -17,8 +17,10 @@ class PrinterServices;
 
 class CurrentPrinterDevice {
   public:
+    // An empty `printsFolder` is the user's prints folder (defaultPrintsFolder), found when the
+    // built-in PDF printer is first asked for.
     CurrentPrinterDevice(const FontServices& fonts, const PrinterServices& printers,
-                         QString printsFolder = defaultPrintsFolder());
+                         QString printsFolder = {});
     ~CurrentPrinterDevice();
 
     // Where entry `index` of the printers prints.
