@@ -15,6 +15,7 @@
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
+#include "support/qstring_printer.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -27,7 +28,7 @@ struct TextBoxCase {
 };
 
 class TextBoxKeys : public testing::TestWithParam<TextBoxCase> {
-protected:
+  protected:
     // Shows the case's page with the focus in its text box, the cursor at the text's end.
     QPlainTextEdit& focusBox() {
         TfrmMain& window = fixture_.start();
@@ -83,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(
                     TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
                                 [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });
+
+// The controls that Tab reaches on the Main page, from the font list on, in their order; a
+// control's inner part (the text line of a size box) counts as the control.
+QStringList mainPageTabStops(TfrmMain& window) {
+    QWidget* list = control<QWidget>(*window.tabMain, QStringLiteral("lstFonts"));
+    QStringList names;
+    QWidget* next = list;
+    do {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            window.tabMain->isAncestorOf(next)) {
+            const QWidget* named = next;
+            while (named->objectName().startsWith(QLatin1String("qt_"))) {
+                named = named->parentWidget();
+            }
+            if (names.isEmpty() || names.back() != named->objectName()) {
+                names << named->objectName();
+            }
+        }
+        next = next->nextInFocusChain();
+    } while (next != list && names.size() < 100);
+    return names;
+}
+
+TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTheButtons) {
+    MainformFixture fixture;
+    TfrmMain& window = fixture.start();
+    const QStringList expected{
+        "lstFonts",       "memDispFont",  "spnPointSize",  "chkSampleBold", "chkSampleItalic",
+        "chkBold",        "chkItalic",    "chkSample",     "spnSampleSize", "chkCharChart",
+        "chkFullPage",    "chkPara",      "chkPara7",      "chkPara75",     "chkPara8",
+        "chkPara85",      "chkPara9",     "chkPara95",     "chkPara10",     "chkPara105",
+        "chkPara11",      "chkPara115",   "chkPara12",     "chkPara13",     "chkPara14",
+        "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup", "cmdPrint"};
+    EXPECT_EQ(mainPageTabStops(window), expected);
+}
 
 }  // namespace
 }  // namespace glyphora::test
