@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "app/mainform_state.h"
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 

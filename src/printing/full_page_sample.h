@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "app/mainform_state.h"
-#include "printing/printer_canvas.h"
 #include "settings/sample_text_settings.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 
