@@ -26,7 +26,7 @@
 #include "install/font_installation.h"
 #include "install/truetype_names.h"
 #include "install/ui/installing_dialog.h"
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"

@@ -36,7 +36,7 @@
 #include "controls/page_control.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "name_floor.h"
 #include "paired_rounds.h"
 
