@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/ui/mainform_services.h"
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"

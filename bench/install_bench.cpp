@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "install/font_installation.h"
 #include "install/install_state.h"
 #include "install/truetype_names.h"

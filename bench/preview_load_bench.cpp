@@ -28,7 +28,7 @@
 
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "install/install_state.h"
 #include "install/truetype_names.h"
 #include "install/ui/install_page.h"

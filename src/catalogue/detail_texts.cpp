@@ -12,10 +12,4 @@ QString alphabetSampleText(const QString& sampleText) {
            QString::fromUtf16(kLowerAlphabetDigits) + QStringLiteral("\r\n") + sampleText;
 }
 
-QString memoLines(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines;
-}
-
 }  // namespace glyphora

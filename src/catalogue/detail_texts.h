@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// A memo shows these texts through memoLines.
+#include "system/memo_lines.h"
+
 namespace glyphora {
 
 inline constexpr char16_t kUpperAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -15,8 +18,5 @@ QString noScreenFontText();
 // The alphabet lines followed by the sample text, with no final line break: the sample memo of
 // the Main page and the preview memo.
 QString alphabetSampleText(const QString& sampleText);
-
-// Turns the carriage return and line feed pairs of a text into the line breaks of a memo.
-QString memoLines(const QString& text);
 
 }  // namespace glyphora

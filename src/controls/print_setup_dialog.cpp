@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/printer_selection.h"
+#include "controls/printer_selection.h"
 
 namespace glyphora {
 namespace {

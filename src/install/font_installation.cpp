@@ -12,15 +12,6 @@
 
 namespace glyphora {
 
-QString installedFontValueName(const QString& fullName) {
-    return fullName + QLatin1String(kTrueTypeValueSuffix);
-}
-
-bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
-                     const QString& fullName) {
-    return registry.valueExists(kHkeyLocalMachine, fontsKey, installedFontValueName(fullName));
-}
-
 QString installationFontsFolder(const QString& fontsFolder) {
     const QString cleaned = QDir::cleanPath(fontsFolder);
     const QString folder = cleaned.isEmpty() || cleaned == QStringLiteral("/")

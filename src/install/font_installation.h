@@ -19,17 +19,6 @@
 
 namespace glyphora {
 
-// Ends the value name of an installed font.
-inline constexpr char kTrueTypeValueSuffix[] = " (True Type)";
-
-// The name of the value recorded for an installed font: the full name and " (True Type)".
-QString installedFontValueName(const QString& fullName);
-
-// Whether the key `fontsKey` under HKEY_LOCAL_MACHINE holds the value
-// installedFontValueName(fullName). A missing key, or a value under any other name, is no.
-bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
-                     const QString& fullName);
-
 // The folder the fonts are copied into, ending in "/": `fontsFolder`, or the user's fonts folder
 // when `fontsFolder` is empty or the root of the file system. The folder is created when it is
 // missing.

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-#include "install/font_installation.h"
 #include "system/file_descriptor.h"
 #include "system/file_names.h"
 
 namespace glyphora {
+
+QString installedFontValueName(const QString& fullName) {
+    return fullName + QLatin1String(kTrueTypeValueSuffix);
+}
+
+bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
+                     const QString& fullName) {
+    return registry.valueExists(kHkeyLocalMachine, fontsKey, installedFontValueName(fullName));
+}
 
 FontRecords::FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder)
     : registry_(registry), fontsKey_(std::move(fontsKey)), fontsFolder_(std::move(fontsFolder)) {}

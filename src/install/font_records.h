@@ -22,6 +22,17 @@
 
 namespace glyphora {
 
+// Ends the value name of an installed font.
+inline constexpr char kTrueTypeValueSuffix[] = " (True Type)";
+
+// The name of the value recorded for an installed font: the full name and " (True Type)".
+QString installedFontValueName(const QString& fullName);
+
+// Whether the key `fontsKey` under HKEY_LOCAL_MACHINE holds the value
+// installedFontValueName(fullName). A missing key, or a value under any other name, is no.
+bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
+                     const QString& fullName);
+
 class FontRecords {
   public:
     FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder);

@@ -4,8 +4,8 @@
 #include "install/preview_sample_face.h"
 #include "printing/page_parts.h"
 #include "printing/print_job.h"
-#include "printing/printer_device.h"
 #include "system/font_services.h"
+#include "system/printer_device.h"
 
 namespace glyphora {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "system/font_services.h"
-#include "views/selected_fonts_layout.h"
+#include "system/text_canvas.h"
 
 class QPaintDevice;
 class QPainter;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/qfont_for_face.h"
-#include "printing/text_wrap.h"
+#include "system/text_wrap.h"
 
 namespace glyphora {
 namespace {

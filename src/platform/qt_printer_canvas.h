@@ -9,8 +9,8 @@
 #include <QRawFont>
 #include <optional>
 
-#include "printing/printer_canvas.h"
 #include "system/font_services.h"
+#include "system/printer_canvas.h"
 
 class QFontMetrics;
 class QPainter;

@@ -12,7 +12,7 @@
 
 #include "platform/print_file_namer.h"
 #include "platform/qt_printer_canvas.h"
-#include "printing/printer_device.h"
+#include "system/printer_device.h"
 
 class QPrinter;
 

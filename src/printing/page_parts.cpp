@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "printing/printer_device.h"
 #include "system/glyphora_error.h"
+#include "system/printer_device.h"
 #include "system/user_interaction.h"
 
 namespace glyphora {

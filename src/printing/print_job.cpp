@@ -1,6 +1,6 @@
 #include "printing/print_job.h"
 
-#include "printing/printer_device.h"
+#include "system/printer_device.h"
 
 namespace glyphora {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 

@@ -1,8 +1,8 @@
 #include "printing/print_run.h"
 
 #include "printing/print_job.h"
-#include "printing/printer_device.h"
 #include "printing/sample_text_printout.h"
+#include "system/printer_device.h"
 
 namespace glyphora {
 namespace {

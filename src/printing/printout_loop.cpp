@@ -1,6 +1,6 @@
 #include "printing/printout_loop.h"
 
-#include "printing/printer_device.h"
+#include "system/printer_device.h"
 #include "system/user_interaction.h"
 
 namespace glyphora {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "printing/print_state.h"
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 

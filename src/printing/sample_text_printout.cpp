@@ -1,7 +1,7 @@
 #include "printing/sample_text_printout.h"
 
 #include "printing/page_parts.h"
-#include "printing/printer_device.h"
+#include "system/printer_device.h"
 
 namespace glyphora {
 

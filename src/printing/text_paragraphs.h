@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "printing/print_state.h"
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 

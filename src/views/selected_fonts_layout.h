@@ -7,16 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace glyphora {
+#include "system/text_canvas.h"
 
-// The drawing surface of the view: a current font and text drawn with its top-left corner at
-// (x, y).
-class TextCanvas {
-public:
-    virtual ~TextCanvas() = default;
-    virtual void setFont(const QString& faceName, int pointSize, bool bold, bool italic) = 0;
-    virtual void textOut(int x, int y, const QString& text) = 0;
-};
+namespace glyphora {
 
 struct SelectedFontsSteps {
     int nameStep = 0;

@@ -19,7 +19,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/printer_selection.h"
+#include "controls/printer_selection.h"
 #include "support/fake_printer_services.h"
 #include "support/private_cupsd.h"
 #include "support/sealed_environment.h"

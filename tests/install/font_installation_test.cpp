@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "install/font_records.h"
 #include "support/fake_font_services.h"
 #include "support/forked_child.h"
 #include "support/scripted_messages.h"

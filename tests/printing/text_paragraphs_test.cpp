@@ -7,8 +7,8 @@
 
 #include <QHash>
 
-#include "printing/text_wrap.h"
 #include "support/font_page_fixture.h"
+#include "system/text_wrap.h"
 
 namespace glyphora {
 namespace {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "printing/printer_device.h"
 #include "support/recording_canvas.h"
+#include "system/printer_device.h"
 
 namespace glyphora::test {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "printing/text_wrap.h"
+#include "system/text_wrap.h"
 
 namespace glyphora::test {
 namespace {

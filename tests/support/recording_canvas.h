@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora::test {
 

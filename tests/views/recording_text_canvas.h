@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "views/selected_fonts_layout.h"
+#include "system/text_canvas.h"
 
 namespace glyphora::test {
 

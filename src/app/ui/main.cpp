@@ -14,7 +14,7 @@
 #include "app/ui/splash.h"
 #include "controls/error_report.h"
 #include "controls/print_setup_dialog.h"
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/font_engine_match.h"

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "printing/printer_device.h"
 #include "system/font_services.h"
+#include "system/printer_device.h"
 #include "system/printer_services.h"
 #include "system/user_interaction.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 class QCheckBox;
 class QFrame;

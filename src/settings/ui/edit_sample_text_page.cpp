@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "catalogue/detail_texts.h"
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/window_style.h"
 #include "settings/ui/limited_text_edit.h"
+#include "system/memo_lines.h"
 
 namespace glyphora {
 namespace {

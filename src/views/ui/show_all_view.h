@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_state.h"
 #include "platform/painter_text_canvas.h"
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
 #include "views/ui/shown_fonts.h"

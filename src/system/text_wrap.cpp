@@ -1,4 +1,4 @@
-#include "printing/text_wrap.h"
+#include "system/text_wrap.h"
 
 #include <QRegularExpression>
 

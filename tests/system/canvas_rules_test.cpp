@@ -3,9 +3,9 @@
 
 #include "support/qt_print.h"
 
-#include "printing/printer_canvas.h"
-#include "printing/text_wrap.h"
 #include "support/recording_canvas.h"
+#include "system/printer_canvas.h"
+#include "system/text_wrap.h"
 
 namespace glyphora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/printer_selection.h"
+#include "controls/printer_selection.h"
 
 #include <QPrinter>
 

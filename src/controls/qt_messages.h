@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes and the message pump of the running program.
+// The Qt widgets behind the interfaces of system/user_interaction.h: the message boxes and the
+// message pump of the running program.
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 #include "system/char_codes.h"
 #include "system/font_services.h"

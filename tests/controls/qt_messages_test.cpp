@@ -1,6 +1,6 @@
 // The program's message boxes: a carriage return in a message breaks the line, and the text is
 // shown as it is, never as markup.
-#include "controls/user_interaction.h"
+#include "controls/qt_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "printing/printer_device.h"
+#include "system/printer_device.h"
 
 #include "system/glyphora_error.h"
 

@@ -5,7 +5,7 @@
 //
 // Every failure raises GlyphoraError with a text for the user, and leaves no document open.
 
-#include "printing/printer_canvas.h"
+#include "system/printer_canvas.h"
 
 namespace glyphora {
 
