@@ -162,7 +162,7 @@ Run measureInWindow(int argc, char** argv, const QString& work, bool atKeyRepeat
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QCoreApplication::processEvents();
-    window.tabMain->cmdSelectAll->click();
+    window.tabMain->findChild<QPushButton*>(QStringLiteral("cmdSelectAll"))->click();
     window.PageControl1->setCurrentWidget(window.tabShowAll);
     QCoreApplication::processEvents();
     Run run;
@@ -182,7 +182,10 @@ Run measureInWindow(int argc, char** argv, const QString& work, bool atKeyRepeat
         run.secondMean = second.mean();
     }
     run.fonts = window.state().catalogue.FontCount;
-    run.selected = static_cast<int>(window.tabMain->lstFonts->selectedItems().size());
+    run.selected =
+        static_cast<int>(window.tabMain->findChild<QListWidget*>(QStringLiteral("lstFonts"))
+                             ->selectedItems()
+                             .size());
     run.steps = static_cast<int>(first.steps.size());
     run.ok = run.steps > 1;
     return run;

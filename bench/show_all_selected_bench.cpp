@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "catalogue/ui/main_page.h"
 #include "catalogue/catalogue_state.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
@@ -69,7 +68,7 @@ struct Figures {
 Figures measure(int selectedCount, const QStringList& families) {
     BenchFonts fonts(families);
     CatalogueState state;
-    MainPage main;
+    QListWidget fontList;
     QString headingFontName = QStringLiteral("Arial");
     WorkingSampleTexts sampleText(headingFontName);
     sampleText.setFieldText(kDefSampleIndex,
@@ -82,21 +81,20 @@ Figures measure(int selectedCount, const QStringList& families) {
         names << fonts.nameFor(i);
         fonts.add(names.back(), families[i % families.size()]);
     }
-    main.lstFonts->addItems(names);
+    fontList.addItems(names);
     state.FontCount = kListed;
     state.ScreenFonts.addAll(names);
-    main.lstFonts->selectionModel()->select(
-        QItemSelection(main.lstFonts->model()->index(0, 0),
-                       main.lstFonts->model()->index(selectedCount - 1, 0)),
-        QItemSelectionModel::Select);
+    fontList.selectionModel()->select(QItemSelection(fontList.model()->index(0, 0),
+                                                     fontList.model()->index(selectedCount - 1, 0)),
+                                      QItemSelectionModel::Select);
 
     PageControl pages;
     auto* page = new ShowAllPage;
     pages.addTab(page, QStringLiteral("Show &All Selected"));
     pages.resize(800, 520);
     ShowAllView view(
-        state, *main.lstFonts, [&main] { return main.sampleStyle(); }, sampleText, headingFontName,
-        *page, pages, fonts);
+        state, fontList, [] { return FontStyles{}; }, sampleText, headingFontName, *page, pages,
+        fonts);
     int paints = 0;
     QObject::connect(page->pbxSelected, &PaintBox::Paint, [&] {
         ++paints;

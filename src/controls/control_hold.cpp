@@ -6,7 +6,7 @@
 
 namespace glyphora {
 
-ControlHold::ControlHold(std::initializer_list<QWidget*> controls, PageLeaving* leaving)
+ControlHold::ControlHold(const std::vector<QWidget*>& controls, PageLeaving* leaving)
     : leaving_(leaving), focus_(QApplication::focusWidget()) {
     for (QWidget* control : controls) {
         held_.emplace_back(control, control->testAttribute(Qt::WA_ForceDisabled));

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,7 @@ class PageLeaving;
 
 class ControlHold {
   public:
-    explicit ControlHold(std::initializer_list<QWidget*> controls, PageLeaving* leaving = nullptr);
+    explicit ControlHold(const std::vector<QWidget*>& controls, PageLeaving* leaving = nullptr);
     ControlHold(const ControlHold&) = delete;
     ControlHold& operator=(const ControlHold&) = delete;
     ~ControlHold();

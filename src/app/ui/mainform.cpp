@@ -98,10 +98,6 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    catalogue_ = std::make_unique<FontCatalogue>(state_.catalogue, *tabMain, services_.printers,
-                                                 services_.printSetup);
-    detailPane_ =
-        std::make_unique<DetailPane>(state_.catalogue, *tabMain, services_.fonts, sampleTexts_);
     previewPrintout_ = std::make_unique<PreviewPrintout>(state_.install, state_.printing,
                                                          services_.fonts, services_.pump);
     buildViews();
@@ -128,8 +124,7 @@ void TfrmMain::buildPages() {
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
 
-    tabMain = new MainPage(
-        [this](QWidget& page) { printOptions_ = std::make_unique<PrintOptionsPanel>(page); });
+    tabMain = named(new QWidget, "tabMain");
     tabLargeSample = named(new QWidget, "tabLargeSample");
     tabFontMap = new FontMapPage;
     tabShowAll = new ShowAllPage;
@@ -144,6 +139,13 @@ void TfrmMain::buildPages() {
     for (int i = 0; i < PageControl1->count(); ++i) {
         setBackground(PageControl1->widget(i), kSilver);
     }
+    main_ = std::make_unique<MainPage>(
+        *tabMain, state_.catalogue,
+        MainPageServices{services_.printers, services_.printSetup, services_.fonts,
+                         services_.messages},
+        sampleTexts_,
+        [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
+        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
     // The pages that a start seldom shows get their costliest controls when they are first
     // needed: the Font Map its grid, the Edit Sample Text and Preview/Install pages all of
@@ -197,7 +199,7 @@ void TfrmMain::makeInstallPage() {
         state_.install, *tabInstall, services_.fonts, services_.messages, services_.pump,
         MountedVolumes(), *PageControl1);
     installCommand_ = std::make_unique<InstallCommand>(
-        state_.install, *tabInstall, [this] { catalogue_->markFirstFont(); },
+        state_.install, *tabInstall, [this] { main_->markFirstFont(); },
         InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
                         services_.messages, services_.pump},
         *PageControl1);
@@ -233,11 +235,10 @@ void TfrmMain::showPreviewSampleText() {
 void TfrmMain::buildViews() {
     fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
     showAllView_ = std::make_unique<ShowAllView>(
-        state_.catalogue, *tabMain->lstFonts, [this] { return tabMain->sampleStyle(); },
-        sampleTexts_, state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1,
-        services_.fonts);
+        state_.catalogue, main_->fontList(), [this] { return main_->sampleStyle(); }, sampleTexts_,
+        state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1, services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
-                              tabShowAll, tabInstall,     tabMain->lstFonts};
+                              tabShowAll, tabInstall,     &main_->fontList()};
     PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
                     [this] { fontMapView_->ShowFontMap(); },
                     [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
@@ -266,22 +267,6 @@ void TfrmMain::connectHandlers() {
     handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
     handle(About1, &QAction::triggered, [this] { About1Click(); });
 
-    MainPage& main = *tabMain;
-    handle(main.lstFonts, &QListWidget::itemSelectionChanged,
-           [this] { detailPane_->lstFontsClick(); });
-    handle(main.chkSampleBold, &QCheckBox::toggled, [this] { detailPane_->chkSampleBoldClick(); });
-    handle(main.chkSampleItalic, &QCheckBox::toggled,
-           [this] { detailPane_->chkSampleItalicClick(); });
-    handle(main.spnPointSize, &SpinEdit::Change, [this] { detailPane_->spnPointSizeChange(); });
-    handle(main.cmdSelectAll, &QPushButton::clicked, [this] { catalogue_->cmdSelectAllClick(); });
-    handle(main.cmdPrint, &QPushButton::clicked, [this] { cmdPrintClick(); });
-    handle(main.cmdHeadingFont, &QPushButton::clicked, [this] { cmdHeadingFontClick(); });
-    handle(main.cmdPrintSetup, &QPushButton::clicked, [this] {
-        if (catalogue_->cmdPrintSetupClick()) {
-            detailPane_->lstFontsClick();
-        }
-    });
-
     handle(PageControl1, &PageControl::Changing,
            [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
     handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
@@ -301,14 +286,7 @@ QString TfrmMain::helpFile() const {
 }
 
 void TfrmMain::FormCreate() {
-    catalogue_->RebuildFontList();
-    state_.catalogue.ScreenFonts.addAll(services_.fonts.screenFonts());
-
-    QFont sampleFont = tabMain->memDispFont->font();
-    sampleFont.setPointSize(12);
-    sampleFont.setBold(false);
-    sampleFont.setItalic(false);
-    tabMain->memDispFont->setFont(sampleFont);
+    main_->fillFontList();
 
     state_.printing.page.HeadingFontName = QStringLiteral("Arial");
     showLargeSampleText(memoLines(largeSampleLines()));
@@ -351,8 +329,8 @@ void TfrmMain::FormShow() {
     state_.printing.SampleLines[2] = sampleTexts_.sample();
     showAllView_->takePageScrollStep();
     emit splashNoLongerNeeded();
-    detailPane_->lstFontsClick();
-    tabMain->lstFonts->setFocus();
+    main_->showCurrentFont();
+    main_->fontList().setFocus();
 }
 
 void TfrmMain::loadSampleTexts() {
@@ -402,11 +380,9 @@ TfrmInstalling& TfrmMain::installingDialog() {
 }
 
 void TfrmMain::cmdPrintClick() {
-    const PrintRunLock lock(
-        {tabMain->cmdPrint, tabMain->lstFonts, tabMain->cmdSelectAll, tabMain->cmdPrintSetup},
-        *PageControl1, *tabInstall);
+    const PrintRunLock lock(main_->printRunControls(), *PageControl1, *tabInstall);
     const MainPagePrintOptions options(*printOptions_, sampleTexts_);
-    const ListWidgetFontEntries entries(*tabMain->lstFonts);
+    const ListWidgetFontEntries entries(main_->fontList());
     PrintRun run{state_.printing,
                  services_.currentPrinter(),
                  printingDialog(),
@@ -428,19 +404,10 @@ void TfrmMain::cmdPreviewPrintClick() {
 void TfrmMain::RemovePrintAddedFonts() { previewPrintout_->RemovePrintAddedFonts(); }
 
 void TfrmMain::cmdHeadingFontClick() {
-    const QListWidget& list = *tabMain->lstFonts;
-    const auto currentItemText = [&list] {
-        const QListWidgetItem* item = list.currentItem();
-        if (item == nullptr) {
-            throw GlyphoraError(QStringLiteral("List index out of bounds (%1)")
-                                    .arg(list.currentRow()));
-        }
-        return item->text();
-    };
     IniFile settings(settingsFile());
     glyphora::cmdHeadingFontClick(
         state_.printing.page.HeadingFontName, state_.ProgramFolder, services_.messages,
-        currentItemText,
+        [this] { return main_->currentEntryText(); },
         [&settings](const QString& section, const QString& key, const QString& value) {
             return settings.writeString(section, key, value);
         });
@@ -467,10 +434,7 @@ void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
 void TfrmMain::LeavePreviewInstall() {
     PreviewInstallLeaving{*tabInstall, installHandlers_->sample,
                           [this] { RemovePrintAddedFonts(); },
-                          [this] {
-                              catalogue_->rebuildFromPrinter();
-                              detailPane_->lstFontsClick();
-                          }}
+                          [this] { main_->rebuildFromPrinter(); }}
         .run();
 }
 

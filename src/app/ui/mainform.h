@@ -17,9 +17,7 @@ class QMenu;
 
 namespace glyphora {
 
-class DetailPane;
 class EditSampleTextPage;
-class FontCatalogue;
 class FontMapPage;
 class FontMapView;
 class InstallCommand;
@@ -54,7 +52,7 @@ public:
     const MainformServices& services() const { return services_; }
 
     PageControl* PageControl1;
-    MainPage* tabMain;
+    QWidget* tabMain;
     QWidget* tabLargeSample;
     FontMapPage* tabFontMap;
     ShowAllPage* tabShowAll;
@@ -68,8 +66,7 @@ public:
     QAction* N1;
     QAction* About1;
 
-    FontCatalogue& catalogue() { return *catalogue_; }
-    DetailPane& detailPane() { return *detailPane_; }
+    MainPage& mainPage() { return *main_; }
     FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
     const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
@@ -160,8 +157,7 @@ private:
     std::unique_ptr<TfrmPrinting> printing_;
     std::unique_ptr<TfrmInstalling> installing_;
     std::unique_ptr<PrintOptionsPanel> printOptions_;
-    std::unique_ptr<FontCatalogue> catalogue_;
-    std::unique_ptr<DetailPane> detailPane_;
+    std::unique_ptr<MainPage> main_;
     std::unique_ptr<LargeSamplePage> largeSample_;
     std::unique_ptr<FontMapView> fontMapView_;
     std::unique_ptr<ShowAllView> showAllView_;

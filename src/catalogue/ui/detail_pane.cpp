@@ -15,7 +15,7 @@
 
 namespace glyphora {
 
-DetailPane::DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
+DetailPane::DetailPane(CatalogueState& state, MainPageControls& page, const FontServices& fonts,
                        const SampleTexts& sampleTexts)
     : state_(state), page_(page), fonts_(fonts), sampleTexts_(sampleTexts) {}
 

@@ -7,13 +7,13 @@
 
 namespace glyphora {
 
-class MainPage;
+struct MainPageControls;
 class SampleTexts;
 
 class DetailPane {
   public:
     // `sampleTexts` gives the sample text (txtSample).
-    DetailPane(CatalogueState& state, MainPage& page, const FontServices& fonts,
+    DetailPane(CatalogueState& state, MainPageControls& page, const FontServices& fonts,
                const SampleTexts& sampleTexts);
 
     void lstFontsClick();
@@ -25,7 +25,7 @@ class DetailPane {
     void showSampleIn(const QString& faceName);
 
     CatalogueState& state_;
-    MainPage& page_;
+    MainPageControls& page_;
     const FontServices& fonts_;
     const SampleTexts& sampleTexts_;
 };

@@ -16,8 +16,8 @@ QStringList sortedFontNames(QStringList names) {
     return names;
 }
 
-FontCatalogue::FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
-                             PrintSetupDialog& printSetup)
+FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
+                             PrinterServices& printers, PrintSetupDialog& printSetup)
     : state_(state), page_(page), printers_(printers), printSetup_(printSetup) {}
 
 void FontCatalogue::RebuildFontList() {

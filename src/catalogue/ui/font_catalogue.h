@@ -7,11 +7,11 @@
 
 namespace glyphora {
 
-class MainPage;
+struct MainPageControls;
 
 class FontCatalogue {
   public:
-    FontCatalogue(CatalogueState& state, MainPage& page, PrinterServices& printers,
+    FontCatalogue(CatalogueState& state, MainPageControls& page, PrinterServices& printers,
                   PrintSetupDialog& printSetup);
 
     // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
@@ -35,7 +35,7 @@ class FontCatalogue {
     void showFontCount();
 
     CatalogueState& state_;
-    MainPage& page_;
+    MainPageControls& page_;
     PrinterServices& printers_;
     PrintSetupDialog& printSetup_;
 };

@@ -10,40 +10,30 @@
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
+#include "controls/error_report.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 
-MainPage::MainPage(const std::function<void(QWidget& page)>& makePrintOptions, QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("tabMain"));
-    setFont(controlFont(true));
-    buildFontList();
-    buildDetailPane();
+MainPageControls::MainPageControls(QWidget& sheet,
+                                   const std::function<void(QWidget& sheet)>& makePrintOptions) {
+    sheet.setFont(controlFont(true));
+    buildFontList(sheet);
+    buildDetailPane(sheet);
     if (makePrintOptions) {
-        makePrintOptions(*this);
+        makePrintOptions(sheet);
     }
-    buildCommandButtons();
+    buildCommandButtons(sheet);
 }
 
-FontStyles MainPage::sampleStyle() const {
-    FontStyles style;
-    if (chkSampleBold->isChecked()) {
-        style |= fsBold;
-    }
-    if (chkSampleItalic->isChecked()) {
-        style |= fsItalic;
-    }
-    return style;
-}
+void MainPageControls::buildFontList(QWidget& sheet) {
+    lblFonts = makeLabel(&sheet, "lblFonts", QStringLiteral("Fonts"), 8, 10);
+    lblSelected = makeLabel(&sheet, "lblSelected", QStringLiteral("Selected"), 172, 10);
+    lblSample = makeLabel(&sheet, "lblSample", QStringLiteral("Sample"), 288, 10);
 
-void MainPage::buildFontList() {
-    lblFonts = makeLabel(this, "lblFonts", QStringLiteral("Fonts"), 8, 10);
-    lblSelected = makeLabel(this, "lblSelected", QStringLiteral("Selected"), 172, 10);
-    lblSample = makeLabel(this, "lblSample", QStringLiteral("Sample"), 288, 10);
-
-    Panel1 = makeLoweredPanel(this, "Panel1");
+    Panel1 = makeLoweredPanel(&sheet, "Panel1");
     placeAt(Panel1, 4, 31, 261, 456);
     lstFonts = named(new QListWidget(Panel1), "lstFonts");
     placeAt(lstFonts, 4, 4, 253, 448);
@@ -54,22 +44,22 @@ void MainPage::buildFontList() {
     lblFonts->setBuddy(lstFonts);
 }
 
-void MainPage::buildDetailPane() {
-    Panel2 = makeLoweredPanel(this, "Panel2");
+void MainPageControls::buildDetailPane(QWidget& sheet) {
+    Panel2 = makeLoweredPanel(&sheet, "Panel2");
     placeAt(Panel2, 284, 31, 477, 100);
     memDispFont = makeSampleMemo(Panel2, "memDispFont", 477, 100);
     memDispFont->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memDispFont->setAccessibleName(QStringLiteral("Sample of the current font"));
 
-    lblFontType = named(new QLabel(this), "lblFontType");
+    lblFontType = named(new QLabel(&sheet), "lblFontType");
     placeAt(lblFontType, 285, 140, 324, 16);
-    lblStyles = named(new QLabel(this), "lblStyles");
+    lblStyles = named(new QLabel(&sheet), "lblStyles");
     placeAt(lblStyles, 285, 159, 329, 34);
     lblStyles->setWordWrap(true);
     lblStyles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    GroupBox4 = named(new QGroupBox(this), "GroupBox4");
+    GroupBox4 = named(new QGroupBox(&sheet), "GroupBox4");
     placeAt(GroupBox4, 624, 136, 137, 73);
     auto* sizeLabel = named(new QLabel(QStringLiteral("Si&ze"), GroupBox4), "Label1");
     placeAt(sizeLabel, 8, 14, 40, 20);
@@ -83,8 +73,8 @@ void MainPage::buildDetailPane() {
     setTextColour(chkSampleItalic, kPurple);
 }
 
-void MainPage::buildCommandButtons() {
-    GroupBox5 = named(new QGroupBox(this), "GroupBox5");
+void MainPageControls::buildCommandButtons(QWidget& sheet) {
+    GroupBox5 = named(new QGroupBox(&sheet), "GroupBox5");
     placeAt(GroupBox5, 622, 308, 139, 177);
     // The buttons stand one under the other, 40 design pixels apart.
     const auto button = [this](const char* name, const QString& caption, int index) {
@@ -94,6 +84,93 @@ void MainPage::buildCommandButtons() {
     cmdSelectAll = button("cmdSelectAll", QStringLiteral("Select A&ll"), 1);
     cmdPrintSetup = button("cmdPrintSetup", QStringLiteral("P&rint Setup"), 2);
     cmdPrint = button("cmdPrint", QStringLiteral("&Print"), 3);
+}
+
+MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices services,
+                   const SampleTexts& sampleTexts,
+                   const std::function<void(QWidget& sheet)>& makePrintOptions,
+                   MainPageCommands commands)
+    : state_(state),
+      fonts_(services.fonts),
+      controls_(sheet, makePrintOptions),
+      catalogue_(state, controls_, services.printers, services.printSetup),
+      detailPane_(state, controls_, services.fonts, sampleTexts) {
+    MessageBoxes& messages = services.messages;
+    MainPageControls& c = controls_;
+    connectGuarded(messages, c.lstFonts, &QListWidget::itemSelectionChanged, &receiver_,
+                   [this] { detailPane_.lstFontsClick(); });
+    connectGuarded(messages, c.chkSampleBold, &QCheckBox::toggled, &receiver_,
+                   [this] { detailPane_.chkSampleBoldClick(); });
+    connectGuarded(messages, c.chkSampleItalic, &QCheckBox::toggled, &receiver_,
+                   [this] { detailPane_.chkSampleItalicClick(); });
+    connectGuarded(messages, c.spnPointSize, &SpinEdit::Change, &receiver_,
+                   [this] { detailPane_.spnPointSizeChange(); });
+    connectGuarded(messages, c.cmdSelectAll, &QPushButton::clicked, &receiver_,
+                   [this] { catalogue_.cmdSelectAllClick(); });
+    connectGuarded(messages, c.cmdPrintSetup, &QPushButton::clicked, &receiver_,
+                   [this] { cmdPrintSetupClick(); });
+    connectGuarded(messages, c.cmdPrint, &QPushButton::clicked, &receiver_,
+                   std::move(commands.print));
+    connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
+                   std::move(commands.headingFont));
+}
+
+void MainPage::fillFontList() {
+    catalogue_.RebuildFontList();
+    state_.ScreenFonts.addAll(fonts_.screenFonts());
+    QFont sampleFont = controls_.memDispFont->font();
+    sampleFont.setPointSize(12);
+    sampleFont.setBold(false);
+    sampleFont.setItalic(false);
+    controls_.memDispFont->setFont(sampleFont);
+}
+
+void MainPage::rebuildFontList() {
+    catalogue_.RebuildFontList();
+}
+
+void MainPage::rebuildFromPrinter() {
+    catalogue_.rebuildFromPrinter();
+    detailPane_.lstFontsClick();
+}
+
+void MainPage::markFirstFont() {
+    catalogue_.markFirstFont();
+}
+
+void MainPage::showCurrentFont() {
+    detailPane_.lstFontsClick();
+}
+
+QString MainPage::currentEntryText() const {
+    const QListWidget& list = *controls_.lstFonts;
+    const QListWidgetItem* item = list.currentItem();
+    if (item == nullptr) {
+        throw GlyphoraError(QStringLiteral("List index out of bounds (%1)").arg(list.currentRow()));
+    }
+    return item->text();
+}
+
+std::vector<QWidget*> MainPage::printRunControls() const {
+    return {controls_.cmdPrint, controls_.lstFonts, controls_.cmdSelectAll,
+            controls_.cmdPrintSetup};
+}
+
+FontStyles MainPage::sampleStyle() const {
+    FontStyles style;
+    if (controls_.chkSampleBold->isChecked()) {
+        style |= fsBold;
+    }
+    if (controls_.chkSampleItalic->isChecked()) {
+        style |= fsItalic;
+    }
+    return style;
+}
+
+void MainPage::cmdPrintSetupClick() {
+    if (catalogue_.cmdPrintSetupClick()) {
+        detailPane_.lstFontsClick();
+    }
 }
 
 }  // namespace glyphora

@@ -1,10 +1,16 @@
 #pragma once
-// The controls of the Main page, laid out at their design places: the font list, the detail
-// pane, the print options (made by the print run's side) and the command buttons.
+// The Main page: the font list, the detail pane with the current font's sample, the print
+// options (made by the print run's side) and the command buttons. It is made on its tab's sheet
+// when the window is made, and owns its controls and the handlers of the font list and the
+// detail pane; the buttons that belong to the print run call the commands it is given.
 
-#include <QWidget>
+#include <QObject>
 #include <functional>
+#include <vector>
 
+#include "catalogue/catalogue_state.h"
+#include "catalogue/ui/detail_pane.h"
+#include "catalogue/ui/font_catalogue.h"
 #include "system/printer_canvas.h"
 
 class QCheckBox;
@@ -14,21 +20,19 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QWidget;
 
 namespace glyphora {
 
+class MessageBoxes;
+class SampleTexts;
 class SpinEdit;
 
-class MainPage : public QWidget {
-    Q_OBJECT
-  public:
-    // `makePrintOptions` makes the print options group on the page, in the Tab order after the
-    // detail pane and before the command buttons.
-    explicit MainPage(const std::function<void(QWidget& page)>& makePrintOptions = {},
-                      QWidget* parent = nullptr);
-
-    // The style that the sample's Bold and Italic boxes ask for.
-    FontStyles sampleStyle() const;
+// The page's controls at their design places, made on the sheet, which takes the page's font.
+// `makePrintOptions` makes the print options group on the sheet, in the Tab order after the
+// detail pane and before the command buttons.
+struct MainPageControls {
+    MainPageControls(QWidget& sheet, const std::function<void(QWidget& sheet)>& makePrintOptions);
 
     QLabel* lblFonts;
     QLabel* lblSelected;
@@ -51,9 +55,66 @@ class MainPage : public QWidget {
     QPushButton* cmdPrint;
 
   private:
-    void buildFontList();
-    void buildDetailPane();
-    void buildCommandButtons();
+    void buildFontList(QWidget& sheet);
+    void buildDetailPane(QWidget& sheet);
+    void buildCommandButtons(QWidget& sheet);
+};
+
+// What the page works with from outside.
+struct MainPageServices {
+    PrinterServices& printers;
+    PrintSetupDialog& printSetup;
+    const FontServices& fonts;
+    MessageBoxes& messages;  // the default error report of the page's handlers
+};
+
+// The commands of the page's buttons that belong to the print run.
+struct MainPageCommands {
+    std::function<void()> print;        // cmdPrint
+    std::function<void()> headingFont;  // cmdHeadingFont
+};
+
+class MainPage {
+  public:
+    // `sampleTexts` gives the detail pane's sample text.
+    MainPage(QWidget& sheet, CatalogueState& state, MainPageServices services,
+             const SampleTexts& sampleTexts,
+             const std::function<void(QWidget& sheet)>& makePrintOptions,
+             MainPageCommands commands);
+
+    // When the window is made: the font list from the current printer, the names the screen
+    // offers, and the sample at 12 points, regular.
+    void fillFontList();
+    // Refills the font list from the current printer, sorted, and selects entry 0; the detail
+    // pane is not refreshed.
+    void rebuildFontList();
+    // After fonts were added or removed for the run: the current printer's fonts read afresh,
+    // the list refilled, its names counted as screen fonts, and its current font shown.
+    void rebuildFromPrinter();
+    // After an installation: the first entry marked selected as well.
+    void markFirstFont();
+    // The detail pane shows the current entry (lstFontsClick).
+    void showCurrentFont();
+    // The font list, which the other pages read and which has the focus on this page.
+    QListWidget& fontList() const { return *controls_.lstFonts; }
+    // The current entry's text; raises GlyphoraError "List index out of bounds (-1)" when
+    // there is none.
+    QString currentEntryText() const;
+    // The controls a print run holds: Print, the font list, Select All and Print Setup.
+    std::vector<QWidget*> printRunControls() const;
+    // The style that the sample's Bold and Italic boxes ask for.
+    FontStyles sampleStyle() const;
+
+  private:
+    void cmdPrintSetupClick();
+
+    CatalogueState& state_;
+    const FontServices& fonts_;
+    MainPageControls controls_;
+    FontCatalogue catalogue_;
+    DetailPane detailPane_;
+    // Receives the controls' signals for as long as the page lives.
+    QObject receiver_;
 };
 
 }  // namespace glyphora

@@ -38,7 +38,7 @@ bool ListWidgetFontEntries::entrySelected(int index) const {
     return item != nullptr && item->isSelected();
 }
 
-PrintRunLock::PrintRunLock(std::initializer_list<QWidget*> held, PageControl& pages,
+PrintRunLock::PrintRunLock(const std::vector<QWidget*>& held, PageControl& pages,
                            QWidget& lockedPage)
     : hold_(held), pages_(&pages), lockedPage_(&lockedPage) {
     pages.setEnteringAllowed(&lockedPage, false);

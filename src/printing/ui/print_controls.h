@@ -4,6 +4,7 @@
 // the font list from changing, while a run lasts.
 
 #include <QPointer>
+#include <vector>
 
 #include "controls/control_hold.h"
 #include "printing/print_options.h"
@@ -52,7 +53,7 @@ class ListWidgetFontEntries : public FontListEntries {
 // window stays usable, the progress dialog's Cancel among it.
 class PrintRunLock {
   public:
-    PrintRunLock(std::initializer_list<QWidget*> held, PageControl& pages, QWidget& lockedPage);
+    PrintRunLock(const std::vector<QWidget*>& held, PageControl& pages, QWidget& lockedPage);
     ~PrintRunLock();
     PrintRunLock(const PrintRunLock&) = delete;
     PrintRunLock& operator=(const PrintRunLock&) = delete;

@@ -73,7 +73,9 @@ TEST_P(TextBoxKeys, CtrlTabSwitchesToTheNextPage) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TextBoxKeys,
     testing::Values(TextBoxCase{"MainSample", [](TfrmMain& w) { return w.tabMain; },
-                                [](TfrmMain& w) { return w.tabMain->memDispFont; }},
+                                [](TfrmMain& w) {
+                                    return control<QPlainTextEdit>(*w.tabMain, "memDispFont");
+                                }},
                     TextBoxCase{"LargeSample", [](TfrmMain& w) { return w.tabLargeSample; },
                                 [](TfrmMain& w) {
                                     return control<QPlainTextEdit>(*w.tabLargeSample,

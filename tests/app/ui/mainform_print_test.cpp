@@ -34,7 +34,7 @@ class MainformPrintTest : public testing::Test {
         f.messages.clear();
     }
     void select(std::initializer_list<int> rows) {
-        QListWidget& list = *w->tabMain->lstFonts;
+        QListWidget& list = *control<QListWidget>(*w->tabMain, "lstFonts");
         list.clearSelection();
         for (int row : rows) {
             list.item(row)->setSelected(true);
@@ -64,24 +64,20 @@ class MainformPrintTest : public testing::Test {
     };
     DuringRun observe() const {
         const TfrmPrinting& dialog = *f.printing;
-        const MainPage& page = *w->tabMain;
+        const QWidget& page = *w->tabMain;
         return {dialog.isVisible(),
                 dialog.lblSelected->text(),
                 dialog.lblPrinted->text(),
-                page.cmdPrint->isEnabled(),
-                page.lstFonts->isEnabled(),
-                page.cmdSelectAll->isEnabled(),
-                page.cmdPrintSetup->isEnabled(),
+                control<QWidget>(page, "cmdPrint")->isEnabled(),
+                control<QWidget>(page, "lstFonts")->isEnabled(),
+                control<QWidget>(page, "cmdSelectAll")->isEnabled(),
+                control<QWidget>(page, "cmdPrintSetup")->isEnabled(),
                 w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)),
                 dialog.cmdCancel->isEnabled()};
     }
     void expectUnlocked() const {
-        const MainPage& page = *w->tabMain;
-        for (const QWidget* control : {static_cast<const QWidget*>(page.cmdPrint),
-                                       static_cast<const QWidget*>(page.lstFonts),
-                                       static_cast<const QWidget*>(page.cmdSelectAll),
-                                       static_cast<const QWidget*>(page.cmdPrintSetup)}) {
-            EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+        for (const char* name : {"cmdPrint", "lstFonts", "cmdSelectAll", "cmdPrintSetup"}) {
+            EXPECT_TRUE(control<QWidget>(*w->tabMain, name)->isEnabled()) << name;
         }
         EXPECT_TRUE(w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)));
     }
@@ -117,13 +113,13 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
     DuringRun seen;
     f.pump.at(2, [this, &seen] {
         seen = observe();
-        w->tabMain->cmdPrint->click();  // disabled: no second run
+        control<QPushButton>(*w->tabMain, "cmdPrint")->click();  // disabled: no second run
     });
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->tabMain->cmdPrint->setFocus();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->setFocus();
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('|').toStdString();
     EXPECT_TRUE(seen.dialogShown);
@@ -142,7 +138,7 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
     EXPECT_FALSE(f.printing->isVisible());
     EXPECT_EQ(f.printing->lblPrinted->text(), QStringLiteral("Samples Printed: 2"));
     expectUnlocked();
-    EXPECT_EQ(QApplication::focusWidget(), w->tabMain->cmdPrint);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(*w->tabMain, "cmdPrint"));
 }
 
 TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
@@ -153,7 +149,7 @@ TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
     w->editPage().txtSample->setText(QStringLiteral("Typed, not saved"));
     w->editPage().txtTitle->setText(QStringLiteral("My Fonts"));
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     ASSERT_EQ(f.printer->printedPages().size(), 1u);
     const std::vector<TextOutCall> texts = f.printer->printedTextOuts(0);
@@ -170,7 +166,7 @@ TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
     control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     f.pump.at(2, [this] { f.printing->cmdCancel->click(); });
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_TRUE(f.printer->printedPages().empty());
     EXPECT_EQ(f.printer->discardedPages().size(), 1u);
@@ -181,7 +177,7 @@ TEST_F(MainformPrintTest, CancelInTheDialogStopsTheRun) {
 }
 
 TEST_F(MainformPrintTest, NoOptionTickedIsTheOnlyThingThatHappens) {
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_EQ(f.messages.texts(),
               QStringList(QStringLiteral("You have not selected any print options.")));
@@ -196,7 +192,7 @@ TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
         size->setChecked(false);
     }
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_EQ(f.messages.texts(),
               QStringList(QStringLiteral("You have not selected any point\rsizes for the text "
@@ -211,7 +207,7 @@ TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
     control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     f.printer->failEndAt(1, QStringLiteral("The printer \"Office\" did not accept the print job."));
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_EQ(f.messages.texts(),
               QStringList(QStringLiteral("The printer \"Office\" did not accept the print job.")));
@@ -220,7 +216,7 @@ TEST_F(MainformPrintTest, PrinterErrorIsShownAndTheNextPrintWorks) {
     expectUnlocked();
 
     f.messages.clear();
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
     EXPECT_TRUE(f.messages.shown().empty());
     EXPECT_EQ(f.printer->printedPages().size(), 1u);
 }
@@ -238,7 +234,7 @@ TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
     }
     w->editPage().txtPara->setPlainText(QStringLiteral("Paragraph words"));
 
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
     EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join("|").toStdString();
     ASSERT_EQ(f.printer->printedPages().size(), 7u);
@@ -268,14 +264,14 @@ TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
 
 TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
     const QString settings = f.programFolder + QStringLiteral("GLYPHORA.INI");
-    w->tabMain->lstFonts->setCurrentRow(2);
+    control<QListWidget>(*w->tabMain, "lstFonts")->setCurrentRow(2);
 
     f.messages.answer({false});
-    w->tabMain->cmdHeadingFont->click();
+    control<QPushButton>(*w->tabMain, "cmdHeadingFont")->click();
     EXPECT_EQ(w->state().printing.page.HeadingFontName, QStringLiteral("Arial"));
 
     f.messages.answer({true});
-    w->tabMain->cmdHeadingFont->click();
+    control<QPushButton>(*w->tabMain, "cmdHeadingFont")->click();
 
     const QString question =
         QStringLiteral("The current heading font is Arial.\rChange it to Gamma Mono?");
@@ -290,7 +286,7 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
     // The next print's headings use it.
     select({0});
     control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
-    w->tabMain->cmdPrint->click();
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
     ASSERT_EQ(f.printer->printedPages().size(), 1u);
     EXPECT_EQ(f.printer->printedTextOuts(0).at(0).face, QStringLiteral("Gamma Mono"));
 }

@@ -60,23 +60,24 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_TRUE(w.editPage().txtTitle->text().isEmpty());
 
     // The queue's fonts, sorted without regard to case, the first one current and shown.
-    QListWidget& list = *w.tabMain->lstFonts;
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
     QStringList entries;
     for (int i = 0; i < list.count(); ++i) {
         entries << list.item(i)->text();
     }
     EXPECT_EQ(entries, (QStringList{"Alpha Sans", "beta serif", "Gamma Mono", "Printer Only"}));
     EXPECT_EQ(s.catalogue.FontCount, 4);
-    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
-    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
-    EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: Alpha Sans");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblFonts")->text(), "Fonts: 4");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblSelected")->text(), "Selected: 1");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblSample")->text(), "Sample: Alpha Sans");
     EXPECT_EQ(s.catalogue.CurrentFontName, "Alpha Sans");
-    EXPECT_EQ(w.tabMain->lblFontType->text(), "Font Type: TrueType");
-    EXPECT_EQ(w.tabMain->lblStyles->text(), "Styles: Regular, Bold, Italic, Bold Italic ");
-    EXPECT_EQ(w.tabMain->memDispFont->toPlainText(),
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblFontType")->text(), "Font Type: TrueType");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblStyles")->text(),
+              "Styles: Regular, Bold, Italic, Bold Italic ");
+    EXPECT_EQ(control<QPlainTextEdit>(*w.tabMain, "memDispFont")->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
               "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.tabMain->memDispFont->font().pointSize(), 12);
+    EXPECT_EQ(control<QPlainTextEdit>(*w.tabMain, "memDispFont")->font().pointSize(), 12);
 
     // The texts that depend on the settings, as the pages made later show them.
     w.largeSamplePage();
@@ -204,8 +205,9 @@ TEST(MainformStartTest, TheEditSampleTextPageIsMadeWhenItsTabIsFirstClicked) {
     page.txtSample->selectAll();
     QTest::keyClicks(page.txtSample, "Typed here");
     w.PageControl1->setActivePage(w.tabMain);
-    w.detailPane().lstFontsClick();
-    EXPECT_TRUE(w.tabMain->memDispFont->toPlainText().endsWith("Typed here"));
+    w.mainPage().showCurrentFont();
+    EXPECT_TRUE(
+        control<QPlainTextEdit>(*w.tabMain, "memDispFont")->toPlainText().endsWith("Typed here"));
     EXPECT_TRUE(f.messages.shown().empty());
 }
 

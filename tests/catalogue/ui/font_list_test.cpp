@@ -18,6 +18,7 @@
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -37,48 +38,52 @@ int rowOf(const QListWidget& list, const QString& name) {
 class DetailPaneTest : public ::testing::Test {
   protected:
     void SetUp() override { window = &f.start(); }
-    MainPage& page() { return *window->tabMain; }
     MainformFixture f;
     TfrmMain* window = nullptr;
 };
 
 TEST_F(DetailPaneTest, APrinterOnlyFontShowsTheMessageAndAScreenFontClearsIt) {
-    QListWidget& list = *page().lstFonts;
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "Printer Only"));
     EXPECT_TRUE(window->state().catalogue.NoScreenFont);
-    EXPECT_EQ(page().memDispFont->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->toPlainText(),
               "This font does not have an equivalent screen font\nand cannot be displayed.");
-    EXPECT_EQ(page().memDispFont->font().family(), drawableDesignFace("System"));
-    EXPECT_EQ(page().lblFontType->text(), "Font Type: Printer Resident");
-    EXPECT_TRUE(page().lblStyles->text().isEmpty());
-    EXPECT_EQ(page().lblSample->text(), "Sample: Printer Only");
+    EXPECT_EQ(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().family(),
+              drawableDesignFace("System"));
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFontType")->text(),
+              "Font Type: Printer Resident");
+    EXPECT_TRUE(control<QLabel>(*window->tabMain, "lblStyles")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblSample")->text(), "Sample: Printer Only");
 
     clickEntry(list, rowOf(list, "beta serif"));
     EXPECT_FALSE(window->state().catalogue.NoScreenFont);
-    EXPECT_TRUE(page().memDispFont->toPlainText().startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
+    EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")
+                    ->toPlainText()
+                    .startsWith("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
     // The face's own glyphs alone, never another font's.
-    EXPECT_TRUE(page().memDispFont->font().styleStrategy() & QFont::NoFontMerging);
-    EXPECT_EQ(page().lblStyles->text(), "Styles: Regular ");
-    EXPECT_EQ(page().lblFontType->text(), "Font Type: TrueType");
+    EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().styleStrategy() &
+                QFont::NoFontMerging);
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblStyles")->text(), "Styles: Regular ");
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFontType")->text(), "Font Type: TrueType");
 }
 
 TEST_F(DetailPaneTest, AFamilyWhoseOnlyStyleNameIsDroppedShowsNoStyles) {
-    QListWidget& list = *page().lstFonts;
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "Gamma Mono"));
-    EXPECT_TRUE(page().lblStyles->text().isEmpty());
-    EXPECT_EQ(page().lblFontType->text(), "Font Type: TrueType");
+    EXPECT_TRUE(control<QLabel>(*window->tabMain, "lblStyles")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFontType")->text(), "Font Type: TrueType");
 }
 
 TEST_F(DetailPaneTest, ACtrlClickAddsToTheSelectionAndShowsTheEntryLastClicked) {
-    QListWidget& list = *page().lstFonts;
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "Gamma Mono"), Qt::ControlModifier);
-    EXPECT_EQ(page().lblSelected->text(), "Selected: 2");
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblSelected")->text(), "Selected: 2");
     EXPECT_EQ(window->state().catalogue.SelectedCount, 2);
     EXPECT_EQ(window->state().catalogue.CurrentFontName, "Gamma Mono");
 }
 
 TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnored) {
-    SpinEdit& size = *page().spnPointSize;
+    SpinEdit& size = *control<SpinEdit>(*window->tabMain, "spnPointSize");
     struct Step {
         const char* typed;
         int expected;
@@ -86,25 +91,29 @@ TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnore
     for (const Step& step : {Step{"20", 20}, Step{"25", 20}, Step{"4", 4}, Step{"3", 4},
                              Step{"", 4}, Step{"16", 16}}) {
         size.setText(QString::fromLatin1(step.typed));
-        EXPECT_EQ(page().memDispFont->font().pointSize(), step.expected) << step.typed;
+        EXPECT_EQ(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().pointSize(),
+                  step.expected)
+            << step.typed;
     }
-    page().chkSampleBold->setChecked(true);
-    QListWidget& list = *page().lstFonts;
+    control<QCheckBox>(*window->tabMain, "chkSampleBold")->setChecked(true);
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "beta serif"));
-    EXPECT_TRUE(page().memDispFont->font().bold());
-    EXPECT_FALSE(page().memDispFont->font().italic());
-    EXPECT_EQ(page().memDispFont->font().pointSize(), 16);
-    page().chkSampleItalic->setChecked(true);
-    page().chkSampleBold->setChecked(false);
-    EXPECT_FALSE(page().memDispFont->font().bold());
-    EXPECT_TRUE(page().memDispFont->font().italic());
+    EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().bold());
+    EXPECT_FALSE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().italic());
+    EXPECT_EQ(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().pointSize(), 16);
+    control<QCheckBox>(*window->tabMain, "chkSampleItalic")->setChecked(true);
+    control<QCheckBox>(*window->tabMain, "chkSampleBold")->setChecked(false);
+    EXPECT_FALSE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().bold());
+    EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")->font().italic());
 }
 
 TEST_F(DetailPaneTest, AnEditedSampleTextShowsAtTheNextRefreshBeforeItIsSaved) {
     window->editPage().txtSample->setText("Sphinx of black quartz");
-    QListWidget& list = *page().lstFonts;
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "beta serif"));
-    EXPECT_TRUE(page().memDispFont->toPlainText().endsWith("1234567890\nSphinx of black quartz"));
+    EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")
+                    ->toPlainText()
+                    .endsWith("1234567890\nSphinx of black quartz"));
 }
 
 TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
@@ -115,7 +124,7 @@ TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
     symbol.charSet = SYMBOL_CHARSET;
     f.fonts.addFace(symbol);
     window->state().catalogue.ScreenFonts.add("Symbolic");
-    QListWidget& list = *page().lstFonts;
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     list.addItem("Symbolic");
     // The Font Map page shows the enlarged character at the size the current font asks for.
     const auto panelSizeOnTheFontMap = [this] {
@@ -141,11 +150,11 @@ TEST(FontCatalogueTest, SelectAllSelectsEveryEntryWithoutChangingTheCurrentOne) 
     f.printers->setPrinterFonts(0, many);
     f.printers->setPrinterIndex(0);
     TfrmMain& w = f.start();
-    QListWidget& list = *w.tabMain->lstFonts;
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
     clickEntry(list, 7);
-    w.tabMain->cmdSelectAll->click();
+    control<QPushButton>(*w.tabMain, "cmdSelectAll")->click();
     EXPECT_EQ(list.selectedItems().size(), 250);
-    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 250");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblSelected")->text(), "Selected: 250");
     EXPECT_EQ(w.state().catalogue.SelectedCount, 250);
     EXPECT_EQ(w.state().catalogue.CurrentFontName, "Font 007");
     EXPECT_EQ(list.currentRow(), 7);
@@ -155,28 +164,28 @@ TEST(FontCatalogueTest, ChoosingAnotherPrinterRebuildsTheListAndTheSameOneChange
     MainformFixture f;
     f.printers->setPrinterFonts(1, {"Zeta", "eta", "Theta"});
     TfrmMain& w = f.start();
-    QListWidget& list = *w.tabMain->lstFonts;
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
     clickEntry(list, 2);
     clickEntry(list, 1, Qt::ControlModifier);
     const int reads = f.printers->fontReads();
 
     f.printSetup.pick(0);  // the same printer
-    w.tabMain->cmdPrintSetup->click();
+    control<QPushButton>(*w.tabMain, "cmdPrintSetup")->click();
     f.printSetup.cancel();
-    w.tabMain->cmdPrintSetup->click();
+    control<QPushButton>(*w.tabMain, "cmdPrintSetup")->click();
     EXPECT_EQ(f.printers->fontReads(), reads);
     EXPECT_EQ(list.selectedItems().size(), 2);
 
     f.printSetup.pick(1);
-    w.tabMain->cmdPrintSetup->click();
+    control<QPushButton>(*w.tabMain, "cmdPrintSetup")->click();
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.item(0)->text(), "eta");
     EXPECT_EQ(w.state().catalogue.FontCount, 3);
-    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 3");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblFonts")->text(), "Fonts: 3");
     EXPECT_EQ(list.selectedItems().size(), 1);
-    EXPECT_EQ(w.tabMain->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblSelected")->text(), "Selected: 1");
     EXPECT_EQ(w.state().catalogue.CurrentFontName, "eta");
-    EXPECT_EQ(w.tabMain->lblSample->text(), "Sample: eta");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblSample")->text(), "Sample: eta");
     EXPECT_TRUE(f.printSetup.scriptDone());
 }
 
@@ -185,8 +194,8 @@ TEST(FontCatalogueTest, APrinterWithoutFontsGivesAnEmptyListAndNoError) {
     f.printers->setPrinterFonts(0, {});
     f.printers->setPrinterIndex(0);
     TfrmMain& w = f.start();
-    EXPECT_EQ(w.tabMain->lstFonts->count(), 0);
-    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 0");
+    EXPECT_EQ(control<QListWidget>(*w.tabMain, "lstFonts")->count(), 0);
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblFonts")->text(), "Fonts: 0");
     EXPECT_TRUE(w.state().catalogue.CurrentFontName.isEmpty());
     EXPECT_TRUE(f.messages.shown().empty());
 }
@@ -196,19 +205,19 @@ TEST(FontCatalogueTest, MarkingTheFirstFontAddsItToTheSelectionAndCountsTheList)
     f.printers->setPrinterFonts(0, {"Zeta", "eta", "Theta", "Iota"});
     f.printers->setPrinterIndex(0);
     TfrmMain& w = f.start();
-    QListWidget& list = *w.tabMain->lstFonts;
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
     clickEntry(list, 2);
     clickEntry(list, 3, Qt::ControlModifier);
     w.state().catalogue.FontCount = 0;
 
-    w.catalogue().markFirstFont();
+    w.mainPage().markFirstFont();
 
     EXPECT_TRUE(list.item(0)->isSelected());
     EXPECT_EQ(list.selectedItems().size(), 3);
     EXPECT_EQ(list.currentRow(), 3);
     EXPECT_EQ(w.state().catalogue.CurrentFontName, "Zeta") << "the detail pane is not refreshed";
     EXPECT_EQ(w.state().catalogue.FontCount, 4);
-    EXPECT_EQ(w.tabMain->lblFonts->text(), "Fonts: 4");
+    EXPECT_EQ(control<QLabel>(*w.tabMain, "lblFonts")->text(), "Fonts: 4");
 }
 
 TEST(FontCatalogueTest, NamesSortWithoutRegardToCaseAndDuplicatesStay) {

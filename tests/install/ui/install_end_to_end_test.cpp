@@ -16,8 +16,8 @@
 #include <QRawFont>
 #include <QToolButton>
 
-#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/font_installation.h"
@@ -28,6 +28,7 @@
 #include "platform/fontconfig_font_services.h"
 #include "printing/ui/printing_dialog.h"
 #include "support/fake_printer_device.h"
+#include "support/named_controls.h"
 #include "support/private_cupsd.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
@@ -79,7 +80,9 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     ScriptedMessageBoxes& messages = real.messages;
     TfrmMain& window = real.window;
     ASSERT_TRUE(messages.shown().empty()) << messages.texts().join("|").toStdString();
-    ASSERT_TRUE(window.tabMain->lstFonts->findItems("Glyt EndToEnd", Qt::MatchExactly).isEmpty());
+    ASSERT_TRUE(control<QListWidget>(*window.tabMain, "lstFonts")
+                    ->findItems("Glyt EndToEnd", Qt::MatchExactly)
+                    .isEmpty());
 
     InstallPage& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);
@@ -99,13 +102,14 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     EXPECT_TRUE(fcListFamilies().contains(QStringLiteral("Glyt EndToEnd")));
 
     window.PageControl1->setCurrentWidget(window.tabMain);
-    QListWidget& list = *window.tabMain->lstFonts;
+    QListWidget& list = *control<QListWidget>(*window.tabMain, "lstFonts");
     const QList<QListWidgetItem*> found = list.findItems("Glyt EndToEnd", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     EXPECT_TRUE(window.state().catalogue.ScreenFonts.contains(QStringLiteral("Glyt EndToEnd")));
     list.setCurrentItem(found.front());
     EXPECT_FALSE(window.state().catalogue.NoScreenFont);
-    EXPECT_EQ(window.tabMain->lblFontType->text(), QStringLiteral("Font Type: TrueType"));
+    EXPECT_EQ(control<QLabel>(*window.tabMain, "lblFontType")->text(),
+              QStringLiteral("Font Type: TrueType"));
     QFile::remove(installed);
 }
 

@@ -17,11 +17,14 @@
 #include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/test_files.h"
 #include "system/font_folder.h"
 
 namespace glyphora {
 namespace {
+
+using test::control;
 
 class InstallInMainform : public ::testing::Test {
   protected:
@@ -133,9 +136,10 @@ TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedLis
     EXPECT_TRUE(page->Drive1->isEnabled());
     EXPECT_TRUE(page->Dir1->isEnabled());
     EXPECT_EQ(enabledPages(), QList<bool>(6, true));
-    EXPECT_EQ(window->tabMain->lblFonts->text(),
-              QStringLiteral("Fonts: %1").arg(window->tabMain->lstFonts->count()));
-    EXPECT_TRUE(window->tabMain->lstFonts->item(0)->isSelected());
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFonts")->text(),
+              QStringLiteral("Fonts: %1")
+                  .arg(control<QListWidget>(*window->tabMain, "lstFonts")->count()));
+    EXPECT_TRUE(control<QListWidget>(*window->tabMain, "lstFonts")->item(0)->isSelected());
     QFile::remove(fontsFolder + "glyinstash.ttf");
     QFile::remove(fontsFolder + "glyinstbeech.ttf");
 }

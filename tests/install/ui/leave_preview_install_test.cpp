@@ -17,6 +17,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/fake_printer_device.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
 
@@ -40,8 +41,8 @@ class LeavePreviewInstallTest : public ::testing::Test {
 };
 
 TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
-    QListWidget& list = *window->tabMain->lstFonts;
-    window->tabMain->cmdSelectAll->click();
+    QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
+    control<QPushButton>(*window->tabMain, "cmdSelectAll")->click();
     list.setCurrentRow(2, QItemSelectionModel::NoUpdate);
     const int reads = f.printers->fontReads();
 
@@ -50,7 +51,7 @@ TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
     EXPECT_EQ(f.printers->fontReads(), reads + 1);
     EXPECT_EQ(list.selectedItems().size(), 1);
     EXPECT_EQ(list.currentRow(), 0);
-    EXPECT_EQ(window->tabMain->lblSelected->text(), "Selected: 1");
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblSelected")->text(), "Selected: 1");
     EXPECT_EQ(window->state().catalogue.CurrentFontName, "Alpha Sans");
     EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
     EXPECT_EQ(page->lblPreviewSample->text(), "Sample");
@@ -77,10 +78,10 @@ TEST_F(LeavePreviewInstallTest, FontsTheLeavingFindsCountAsScreenFonts) {
     visitInstallPageThenGoTo(window->tabMain);
 
     EXPECT_EQ(window->state().catalogue.FontCount, 5);
-    EXPECT_EQ(window->tabMain->lblFonts->text(), "Fonts: 5");
+    EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFonts")->text(), "Fonts: 5");
     EXPECT_TRUE(window->state().catalogue.ScreenFonts.contains("newly installed"));
     EXPECT_TRUE(window->state().catalogue.ScreenFonts.contains("Printer Only"));
-    window->tabMain->lstFonts->setCurrentRow(4);
+    control<QListWidget>(*window->tabMain, "lstFonts")->setCurrentRow(4);
     EXPECT_EQ(window->state().catalogue.CurrentFontName, "Printer Only");
     EXPECT_FALSE(window->state().catalogue.NoScreenFont);
 }

@@ -14,12 +14,13 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "support/fake_font_services.h"
 #include "support/fake_printer_device.h"
 #include "support/fake_printer_services.h"
+#include "support/named_controls.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
 #include "support/sealed_environment.h"
@@ -71,7 +72,7 @@ protected:
 
     // Clicks the font `name` alone in the font list.
     void chooseFont(const QString& name) {
-        QListWidget& list = *frm->tabMain->lstFonts;
+        QListWidget& list = *control<QListWidget>(*frm->tabMain, "lstFonts");
         const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(found.isEmpty()) << name.toStdString();
         list.setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);

@@ -17,6 +17,8 @@
 namespace glyphora {
 namespace {
 
+using test::control;
+
 // A scroll box 436 pixels high, as the design's box is at its own resolution, so that a page
 // is 414 pixels.
 constexpr int kBoxHeight = 436;
@@ -31,7 +33,7 @@ protected:
     ShowAllPage& page() { return *frm->tabShowAll; }
     ScrollBox& box() { return *page().ScrollBox1; }
     PaintBox& paintBox() { return *page().pbxSelected; }
-    QListWidget& list() { return *frm->tabMain->lstFonts; }
+    QListWidget& list() { return *control<QListWidget>(*frm->tabMain, "lstFonts"); }
 
     // Selects exactly the named fonts in the font list.
     void select(const QStringList& names) {
@@ -75,7 +77,7 @@ TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampl
     start();
     select(threeFonts + QStringList{test::kPrinterOnlyFont});
     frm->editPage().txtSample->setText(QStringLiteral("Unsaved sample"));
-    frm->tabMain->chkSampleItalic->click();
+    control<QCheckBox>(*frm->tabMain, "chkSampleItalic")->click();
     const SelectedFontsPicture picture = frm->showAllView().currentPicture();
     // The printer font without a screen font is left out, without a gap.
     EXPECT_EQ(picture.names, threeFonts);
@@ -99,9 +101,9 @@ TEST_F(ShowAllViewTest, TheViewFollowsTheSelectionAndARebuiltList) {
 
     // Rebuilt from the printer, the list has its first entry selected; a name added to the
     // screen fonts counts from then on.
-    frm->catalogue().RebuildFontList();
+    frm->mainPage().rebuildFontList();
     EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"DejaVu Sans"});
-    frm->tabMain->lstFonts->selectAll();
+    control<QListWidget>(*frm->tabMain, "lstFonts")->selectAll();
     EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 4);
     frm->state().catalogue.ScreenFonts.add(test::kPrinterOnlyFont);
     EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 5);

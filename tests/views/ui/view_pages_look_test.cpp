@@ -19,6 +19,8 @@
 namespace glyphora {
 namespace {
 
+using test::control;
+
 class ViewPagesLookTest : public test::MainWindowTest {
 protected:
     // Shows `page` and checks what can be checked without eyes.
@@ -84,7 +86,7 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     chooseFont(test::kSymbolFont);
     look(frm->tabFontMap, QStringLiteral("font_map_symbol"));
 
-    frm->tabMain->lstFonts->selectAll();
+    control<QListWidget>(*frm->tabMain, "lstFonts")->selectAll();
     look(frm->tabShowAll, QStringLiteral("show_all"));
     // With the scroll bar in sight the paint box still fits beside it.
     ASSERT_TRUE(frm->tabShowAll->ScrollBox1->verticalScrollBar()->isVisible());
