@@ -9,21 +9,20 @@
 
 #include "support/fake_printer_device.h"
 #include "support/null_message_boxes.h"
+#include "support/recorded_page.h"
 #include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
 
 using test::FakePrinterDevice;
+using test::LineDrawn;
+using test::RecordedPage;
+using test::TextMeasured;
 using test::TextOutCall;
 
-QStringList lines(std::initializer_list<const char*> items) {
-    QStringList result;
-    for (const char* item : items) {
-        result << QString::fromUtf8(item);
-    }
-    return result;
-}
+using Texts = std::vector<TextOutCall>;
+using Lines = std::vector<LineDrawn>;
 
 // The shared state as a print run leaves it, for a printer of the given resolution, with a
 // document begun on `printer`.
@@ -78,55 +77,39 @@ TEST(PrintPointSize, ScalesByPrinterOverCanvasResolution) {
     }
 }
 
-TEST(DrawFontPageHeading, CallsAt300) {
-    FakePrinterDevice printer(300, 300);
-    PrintState state = runState(printer);
-    printer.Canvas().setTextWidth(QStringLiteral("Courier New - Bold"), 701);
-
-    DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("Courier New - Bold"));
-
-    EXPECT_EQ(printer.Canvas().log(), lines({
-                                          "Font.Style := []",
-                                          "Font.Name := \"Arial\"",
-                                          "Font.Size := 12",
-                                          "TextWidth(\"Courier New - Bold\") = 701",
-                                          "TextOut(850, 90, \"Courier New - Bold\")",
-                                          "Pen.Width := 3",
-                                          "MoveTo(180, 180)",
-                                          "LineTo(2250, 180)",
-                                      }));
-}
-
 TEST(DrawFontPageHeading, CentresOnFourInchesWithHalvesToEven) {
     const struct {
         int dpiX;
         int dpiY;
+        const char* text;
         int width;
         int x;
         int y;
-        int pen;
-        QStringList rule;
+        LineDrawn rule;
     } cases[] = {
-        {300, 300, 701, 850, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
-        {300, 300, 703, 848, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
-        {300, 300, 700, 850, 90, 3, lines({"MoveTo(180, 180)", "LineTo(2250, 180)"})},
-        {360, 180, 701, 1090, 54, 1, lines({"MoveTo(216, 108)", "LineTo(2700, 108)"})},
-        {360, 180, 699, 1090, 54, 1, lines({"MoveTo(216, 108)", "LineTo(2700, 108)"})},
-        {96, 96, 75, 346, 29, 0, lines({"MoveTo(58, 58)", "LineTo(720, 58)"})},
+        {300, 300, "Courier New - Bold", 701, 850, 90, {{180, 180}, {2250, 180}, 3}},
+        {300, 300, "Face", 701, 850, 90, {{180, 180}, {2250, 180}, 3}},
+        {300, 300, "Face", 703, 848, 90, {{180, 180}, {2250, 180}, 3}},
+        {300, 300, "Face", 700, 850, 90, {{180, 180}, {2250, 180}, 3}},
+        {360, 180, "Face", 701, 1090, 54, {{216, 108}, {2700, 108}, 1}},
+        {360, 180, "Face", 699, 1090, 54, {{216, 108}, {2700, 108}, 1}},
+        {96, 96, "Face", 75, 346, 29, {{58, 58}, {720, 58}, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " width " << c.width);
         FakePrinterDevice printer(c.dpiX, c.dpiY);
         PrintState state = runState(printer);
-        printer.Canvas().setTextWidth(QStringLiteral("Face"), c.width);
+        const QString text = QString::fromUtf8(c.text);
+        printer.Canvas().setTextWidth(text, c.width);
 
-        DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("Face"));
+        DrawFontPageHeading(state.page, printer.Canvas(), text);
 
-        const QStringList log = printer.Canvas().log();
-        ASSERT_EQ(log.size(), 8);
-        EXPECT_EQ(log[4], QStringLiteral("TextOut(%1, %2, \"Face\")").arg(c.x).arg(c.y));
-        EXPECT_EQ(log[5], QStringLiteral("Pen.Width := %1").arg(c.pen));
-        EXPECT_EQ(log.mid(6), c.rule);
+        // Measured and drawn in the heading face at 12 points, regular.
+        const RecordedPage page(printer.Canvas());
+        EXPECT_EQ(page.textsMeasured(),
+                  (std::vector<TextMeasured>{{text, c.width, "Arial", 12, {}}}));
+        EXPECT_EQ(page.textsDrawn(), (Texts{{c.x, c.y, text, "Arial", 12, {}}}));
+        EXPECT_EQ(page.linesDrawn(), Lines{c.rule});
     }
 }
 
@@ -138,32 +121,25 @@ TEST(DrawFontPageHeading, EmptyHeadingFaceKeepsTheCanvasFace) {
 
     DrawFontPageHeading(state.page, printer.Canvas(), QStringLiteral("X"));
 
-    const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].face, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(texts[0].size, 12.0);
-    EXPECT_EQ(texts[0].style, FontStyles());
+    EXPECT_EQ(RecordedPage(printer.Canvas()).textsDrawn(),
+              (Texts{{1195, 90, "X", "DejaVu Serif", 12, {}}}));
 }
 
-TEST(DrawSamplePageHeading, CallsAt300) {
+TEST(DrawSamplePageHeading, TitleLabelAndRuleAt300) {
     FakePrinterDevice printer(300, 300);
     PrintState state = runState(printer);
-    printer.Canvas().setTextWidth(QStringLiteral("   Size: 11 points"), 400);
+    const QString label = QStringLiteral("   Size: 11 points");
+    printer.Canvas().setTextWidth(label, 400);
 
     const SamplePosition first =
         DrawSamplePageHeading(state.page, printer.Canvas(), QStringLiteral("My Title"), 11.0f);
 
-    EXPECT_EQ(printer.Canvas().log(), lines({
-                                          "Font.Name := \"Arial\"",
-                                          "Font.Size := 10",
-                                          "Font.Style := []",
-                                          "TextOut(180, 135, \"My Title\")",
-                                          "TextWidth(\"   Size: 11 points\") = 400",
-                                          "TextOut(1850, 135, \"   Size: 11 points\")",
-                                          "Pen.Width := 3",
-                                          "MoveTo(180, 210)",
-                                          "LineTo(2250, 210)",
-                                      }));
+    // The label is measured in the heading face at 10 points and ends at 7.5 inches.
+    const RecordedPage page(printer.Canvas());
+    EXPECT_EQ(page.textsMeasured(), (std::vector<TextMeasured>{{label, 400, "Arial", 10, {}}}));
+    EXPECT_EQ(page.textsDrawn(), (Texts{{180, 135, "My Title", "Arial", 10, {}},
+                                        {1850, 135, label, "Arial", 10, {}}}));
+    EXPECT_EQ(page.linesDrawn(), (Lines{{{180, 210}, {2250, 210}, 3}}));
     EXPECT_EQ(first, (SamplePosition{180, 240}));
 }
 
@@ -177,11 +153,12 @@ TEST(DrawSamplePageHeading, LabelTakesTheStyleWordsAndEndsAtSevenAndAHalfInches)
         int labelEnd;
         int y;
         int ruleY;
+        int pen;
         SamplePosition first;
     } cases[] = {
-        {300, 300, "", 11.0f, "   Size: 11 points", 2250, 135, 210, {180, 240}},
-        {300, 300, " - Bold", 4.0f, "Bold   Size: 4 points", 2250, 135, 210, {180, 240}},
-        {300, 300, " - Italic", 60.0f, "Italic   Size: 60 points", 2250, 135, 210, {180, 240}},
+        {300, 300, "", 11.0f, "   Size: 11 points", 2250, 135, 210, 3, {180, 240}},
+        {300, 300, " - Bold", 4.0f, "Bold   Size: 4 points", 2250, 135, 210, 3, {180, 240}},
+        {300, 300, " - Italic", 60.0f, "Italic   Size: 60 points", 2250, 135, 210, 3, {180, 240}},
         {300,
          300,
          " - Bold Italic",
@@ -190,8 +167,9 @@ TEST(DrawSamplePageHeading, LabelTakesTheStyleWordsAndEndsAtSevenAndAHalfInches)
          2250,
          135,
          210,
+         3,
          {180, 240}},
-        {360, 180, "", 11.0f, "   Size: 11 points", 2700, 81, 126, {216, 144}},
+        {360, 180, "", 11.0f, "   Size: 11 points", 2700, 81, 126, 1, {216, 144}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpiX << "×" << c.dpiY << " \"" << c.suffix << '"');
@@ -203,14 +181,11 @@ TEST(DrawSamplePageHeading, LabelTakesTheStyleWordsAndEndsAtSevenAndAHalfInches)
         const SamplePosition first =
             DrawSamplePageHeading(state.page, printer.Canvas(), QString(), c.p);
 
-        const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
-        ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[0], (TextOutCall{first.x, c.y, QString(), "Arial", 10.0, {}}));
+        const RecordedPage page(printer.Canvas());
         const int width = printer.Canvas().widthOf(label);
-        EXPECT_EQ(texts[1], (TextOutCall{c.labelEnd - width, c.y, label, "Arial", 10.0, {}}));
-        EXPECT_EQ(printer.Canvas().log().mid(7),
-                  QStringList({QStringLiteral("MoveTo(%1, %2)").arg(first.x).arg(c.ruleY),
-                               QStringLiteral("LineTo(%1, %2)").arg(c.labelEnd).arg(c.ruleY)}));
+        EXPECT_EQ(page.textsDrawn(), (Texts{{first.x, c.y, QString(), "Arial", 10.0, {}},
+                                            {c.labelEnd - width, c.y, label, "Arial", 10.0, {}}}));
+        EXPECT_EQ(page.linesDrawn(), (Lines{{{first.x, c.ruleY}, {c.labelEnd, c.ruleY}, c.pen}}));
         EXPECT_EQ(first, c.first);
     }
 }
@@ -258,7 +233,7 @@ TEST(SampleLayout, BlocksPerPageAt300And600) {
     }
 }
 
-TEST(DrawSampleBlock, CallsOfOneBlockAt300) {
+TEST(DrawSampleBlock, NameLineAndSampleLinesOfOneBlockAt300) {
     FakePrinterDevice printer(300, 300);
     PrintState state = runState(printer);
     SamplePosition pos{180, 240};
@@ -267,18 +242,16 @@ TEST(DrawSampleBlock, CallsOfOneBlockAt300) {
                     QStringLiteral("Name Line"), QStringLiteral("Liberation Serif"),
                     fsBold | fsItalic, 11, 11.0f);
 
-    EXPECT_EQ(printer.Canvas().log(), lines({
-                                          "Font.Name := \"Arial\"",
-                                          "Font.Size := 10",
-                                          "Font.Style := []",
-                                          "TextOut(180, 240, \"Name Line\")",
-                                          "Font.Name := \"Liberation Serif\"",
-                                          "Font.Size := 11",
-                                          "Font.Style := [fsBold, fsItalic]",
-                                          "TextOut(180, 291, \"ABC\")",
-                                          "TextOut(180, 351, \"abc 123\")",
-                                          "TextOut(180, 411, \"Sample\")",
-                                      }));
+    // The name line in the heading face at 10 points, regular; the sample lines in the face, size
+    // and style of the block.
+    const RecordedPage page(printer.Canvas());
+    EXPECT_EQ(page.textsDrawn(),
+              (Texts{{180, 240, "Name Line", "Arial", 10, {}},
+                     {180, 291, "ABC", "Liberation Serif", 11, fsBold | fsItalic},
+                     {180, 351, "abc 123", "Liberation Serif", 11, fsBold | fsItalic},
+                     {180, 411, "Sample", "Liberation Serif", 11, fsBold | fsItalic}}));
+    EXPECT_TRUE(page.linesDrawn().empty());
+    EXPECT_TRUE(page.documentEvents().isEmpty());
     EXPECT_EQ(pos, (SamplePosition{180, 501}));
     EXPECT_TRUE(printer.Printing());
     EXPECT_EQ(printer.endCount(), 0);
@@ -296,15 +269,13 @@ TEST(DrawSampleBlock, TwoFontsAsTheSampleTextPrintoutDrawsThem) {
     printer.EndDoc();
 
     ASSERT_EQ(printer.printedPages().size(), 1u);
-    const std::vector<TextOutCall> texts = printer.printedTextOuts(0);
-    const std::vector<TextOutCall> blocks(texts.begin() + 2, texts.end());
-    const std::vector<TextOutCall> expected = {
+    const Texts expected = {
         {180, 240, "First", "Arial", 10, {}},    {180, 291, "ABC", "First", 11, {}},
         {180, 351, "abc 123", "First", 11, {}},  {180, 411, "Sample", "First", 11, {}},
         {180, 501, "Second", "Arial", 10, {}},   {180, 552, "ABC", "Second", 11, {}},
         {180, 612, "abc 123", "Second", 11, {}}, {180, 672, "Sample", "Second", 11, {}},
     };
-    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(printer.printedPage(0).from("First").textsDrawn(), expected);
     EXPECT_EQ(pos, (SamplePosition{180, 762}));
 }
 
@@ -327,13 +298,16 @@ TEST(DrawSampleBlock, EleventhBlockAt300BreaksThePage) {
     EXPECT_TRUE(printer.Printing());
     EXPECT_EQ(pos, (SamplePosition{180, 240}));
     // The new page carries its heading alone, drawn after the document was begun.
-    const QStringList log = printer.Canvas().log();
-    const qsizetype end = log.indexOf(QStringLiteral("EndDoc"));
-    ASSERT_GE(end, 0);
-    EXPECT_EQ(log.mid(end, 4),
-              lines({"EndDoc", "BeginDoc", "Font.Name := \"Arial\"", "Font.Size := 10"}));
-    EXPECT_EQ(log.mid(end + 5, 1), lines({"TextOut(180, 135, \"T\")"}));
-    EXPECT_EQ(log.last(), QStringLiteral("LineTo(2250, 210)"));
+    const RecordedPage page(printer.Canvas());
+    ASSERT_TRUE(page.has("EndDoc"));
+    EXPECT_TRUE(page.between("EndDoc", "BeginDoc").isEmpty());
+    const RecordedPage newPage = page.after("BeginDoc");
+    EXPECT_EQ(newPage.textsDrawn(), (Texts{{180, 135, "T", "Arial", 10, {}},
+                                           {2070, 135, "   Size: 11 points", "Arial", 10, {}}}));
+    EXPECT_EQ(newPage.linesDrawn(), (Lines{{{180, 210}, {2250, 210}, 3}}));
+    ASSERT_FALSE(newPage.isEmpty());
+    EXPECT_EQ(newPage.calls().back().op, test::CanvasCall::Op::LineTo);  // the rule ends it
+    EXPECT_TRUE(newPage.documentEvents().isEmpty());
 }
 
 TEST(DrawSampleBlock, BlockEndingAtTheLimitStaysOnThePage) {
@@ -363,12 +337,12 @@ TEST(DrawSampleBlock, At360By180EachAxisHasItsOwnResolution) {
                     QStringLiteral("F"), {}, 11, 11.0f);
 
     // Name step Round(180 × 0.17) = 31, line step Round(14.5 / 72 × 180) = 36, gap 18.
-    const std::vector<TextOutCall> texts = printer.Canvas().textOuts();
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[2].y, 144);
-    EXPECT_EQ(texts[3].y, 175);
-    EXPECT_EQ(texts[4].y, 211);
-    EXPECT_EQ(texts[5].y, 247);
+    const RecordedPage page(printer.Canvas());
+    EXPECT_EQ(page.textsDrawn().size(), 6u);  // the title, the label and the block
+    EXPECT_EQ(page.from("N").textsDrawn(), (Texts{{216, 144, "N", "Arial", 10, {}},
+                                                  {216, 175, "ABC", "F", 11, {}},
+                                                  {216, 211, "abc 123", "F", 11, {}},
+                                                  {216, 247, "Sample", "F", 11, {}}}));
     EXPECT_EQ(pos, (SamplePosition{216, 301}));
     EXPECT_EQ(SampleBottomLimit(state.page, 11.0f), 1751);
 }

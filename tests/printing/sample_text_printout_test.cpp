@@ -1,7 +1,10 @@
-// The sample text printout through the print run, call by call on the recording canvas.
+// The sample text printout through the print run on the recording canvas: one page call by call,
+// the others by what they hold.
 #include "printing/sample_text_printout.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "support/qt_print.h"
 
@@ -13,8 +16,12 @@ namespace {
 
 using test::FakePrinterDevice;
 using test::fontNames;
+using test::LineDrawn;
 using test::PrintRunFakes;
+using test::RecordedPage;
 using test::TextOutCall;
+
+using Texts = std::vector<TextOutCall>;
 
 // A run of the sample text printout alone at size `p` over `fonts`, all selected.
 struct SampleRun {
@@ -25,13 +32,21 @@ struct SampleRun {
         fakes.options.size = p;
     }
     void print() { fakes.print(printer); }
+    RecordedPage page(size_t page) const { return printer.printedPage(page); }
     // The name lines of printed page `page`.
+    Texts nameLinesOn(size_t page) const {
+        Texts names;
+        for (const TextOutCall& text : printer.printedPage(page).textsDrawn()) {
+            if (text.text.startsWith(QStringLiteral("Font "))) {
+                names.push_back(text);
+            }
+        }
+        return names;
+    }
     QStringList namesOn(size_t page) const {
         QStringList names;
-        for (const TextOutCall& text : printer.printedTextOuts(page)) {
-            if (text.text.startsWith(QStringLiteral("Font "))) {
-                names << text.text;
-            }
+        for (const TextOutCall& text : nameLinesOn(page)) {
+            names << text.text;
         }
         return names;
     }
@@ -40,6 +55,8 @@ struct SampleRun {
     FakePrinterDevice printer;
 };
 
+// The one page of the printout that is checked call by call; the other tests ask the pages what
+// they hold.
 TEST(SampleTextPrintoutTest, TwoFontsAt300CallByCall) {
     SampleRun run(0);
     run.fakes.fontList.entries = {"First", "Second"};
@@ -91,6 +108,21 @@ TEST(SampleTextPrintoutTest, TwoFontsAt300CallByCall) {
     EXPECT_EQ(run.fakes.state.SampleLines[2], QStringLiteral("Sample"));
 }
 
+// The heading of a sample page at 300 pixels per inch, with the label as wide as the canvas
+// measures it.
+Texts headingAt300(const QString& title, const QString& label) {
+    return {{180, 135, title, "Arial", 10, {}},
+            {2250 - 10 * int(label.size()), 135, label, "Arial", 10, {}}};
+}
+
+// A name line and the three sample lines at 300 pixels per inch and 11 points, from `y` down.
+Texts blockAt300(int y, const QString& name, const QString& sample, FontStyles style = {}) {
+    return {{180, y, name, "Arial", 10, {}},
+            {180, y + 51, "ABC", name, 11, style},
+            {180, y + 111, "abc 123", name, 11, style},
+            {180, y + 171, sample, name, 11, style}};
+}
+
 TEST(SampleTextPrintoutTest, BlocksPerPageAt300) {
     const struct {
         int p;
@@ -105,11 +137,12 @@ TEST(SampleTextPrintoutTest, BlocksPerPageAt300) {
 
         ASSERT_EQ(run.printer.printedPages().size(), 2u);
         EXPECT_EQ(run.namesOn(0).size(), row.blocksPerPage);
-        EXPECT_EQ(run.namesOn(1), QStringList(fontNames(row.blocksPerPage + 1).last()));
-        const std::vector<TextOutCall> second = run.printer.printedTextOuts(1);
-        EXPECT_EQ(second.at(2).y, 240);  // the first block of the new page
-        EXPECT_EQ(second.at(0).text, QStringLiteral("Title"));
-        EXPECT_EQ(second.at(1).text, QStringLiteral("   Size: %1 points").arg(row.p));
+        const QString last = fontNames(row.blocksPerPage + 1).last();
+        EXPECT_EQ(run.namesOn(1), QStringList(last));
+        // The new page: its heading, then the first block at the top.
+        const QString label = QStringLiteral("   Size: %1 points").arg(row.p);
+        EXPECT_EQ(run.page(1).textsAtHeight(135), headingAt300("Title", label));
+        EXPECT_EQ(run.page(1).firstTextOut(last), (TextOutCall{180, 240, last, "Arial", 10, {}}));
     }
 }
 
@@ -122,43 +155,75 @@ TEST(SampleTextPrintoutTest, EleventhBlockAtElevenPointsLeavesAHeadingAlonePage)
 
         const size_t pages = static_cast<size_t>(fonts / 11 + 1);
         ASSERT_EQ(run.printer.printedPages().size(), pages);
-        std::vector<int> starts;
-        for (const TextOutCall& text : run.printer.printedTextOuts(0)) {
-            if (text.text.startsWith(QStringLiteral("Font "))) {
-                starts.push_back(text.y);
-            }
+        Texts nameLines;
+        const int starts[] = {240, 501, 762, 1023, 1284, 1545, 1806, 2067, 2328, 2589, 2850};
+        for (int i = 0; i < 11; ++i) {
+            nameLines.push_back({180, starts[i], fontNames(11)[i], "Arial", 10, {}});
         }
-        EXPECT_EQ(starts, (std::vector<int>{240, 501, 762, 1023, 1284, 1545, 1806, 2067, 2328, 2589,
-                                            2850}));
+        EXPECT_EQ(run.nameLinesOn(0), nameLines);
         // The last page: title and label, and the rule.
-        const std::vector<TextOutCall> last = run.printer.printedTextOuts(pages - 1);
-        ASSERT_EQ(last.size(), 2u);
-        EXPECT_EQ(last[0], (TextOutCall{180, 135, "Title", "Arial", 10, {}}));
-        EXPECT_EQ(test::describeCalls(run.printer.printedPages().back()).mid(6),
-                  QStringList({"Pen.Width := 3", "MoveTo(180, 210)", "LineTo(2250, 210)"}));
+        const RecordedPage last = run.page(pages - 1);
+        EXPECT_EQ(last.textsDrawn(), headingAt300("Title", "   Size: 11 points"));
+        EXPECT_EQ(last.linesDrawn(), (std::vector<LineDrawn>{{{180, 210}, {2250, 210}, 3}}));
     }
 }
 
-TEST(SampleTextPrintoutTest, At360By180EachAxisHasItsOwnSteps) {
-    SampleRun run(2, 360, 180);
+// Where a sample page's parts lie at one resolution, for two fonts "Font 00" and "Font 01": the
+// title at the left and the label ending at the right, both at headingY; the rule; each block's
+// name line, and its three sample lines that far below it.
+struct SamplePageGeometry {
+    int dpiX;
+    int dpiY;
+    int left;
+    int headingY;
+    int labelRight;
+    LineDrawn rule;
+    std::array<int, 2> nameY;
+    std::array<int, 3> lineBelowName;
+};
+
+void PrintTo(const SamplePageGeometry& g, std::ostream* out) {
+    *out << g.dpiX << "x" << g.dpiY;
+}
+
+class SamplePagePositions : public testing::TestWithParam<SamplePageGeometry> {};
+
+TEST_P(SamplePagePositions, HeadingRuleAndBlocks) {
+    const SamplePageGeometry& g = GetParam();
+    SampleRun run(2, g.dpiX, g.dpiY);
 
     run.print();
 
     ASSERT_EQ(run.printer.printedPages().size(), 1u);
-    const std::vector<TextOutCall> texts = run.printer.printedTextOuts(0);
     const QString label = QStringLiteral("   Size: 11 points");
-    const std::vector<TextOutCall> expected = {
-        {216, 81, "Title", "Arial", 10, {}},      {2700 - 10 * 18, 81, label, "Arial", 10, {}},
-        {216, 144, "Font 00", "Arial", 10, {}},   {216, 175, "ABC", "Font 00", 11, {}},
-        {216, 211, "abc 123", "Font 00", 11, {}}, {216, 247, "Sample", "Font 00", 11, {}},
-        {216, 301, "Font 01", "Arial", 10, {}},   {216, 332, "ABC", "Font 01", 11, {}},
-        {216, 368, "abc 123", "Font 01", 11, {}}, {216, 404, "Sample", "Font 01", 11, {}},
-    };
-    EXPECT_EQ(texts, expected);
-    const QStringList log = test::describeCalls(run.printer.printedPages()[0]);
-    EXPECT_EQ(log.mid(6, 3),
-              QStringList({"Pen.Width := 1", "MoveTo(216, 126)", "LineTo(2700, 126)"}));
+    Texts expected = {
+        {g.left, g.headingY, "Title", "Arial", 10, {}},
+        {g.labelRight - run.printer.Canvas().widthOf(label), g.headingY, label, "Arial", 10, {}}};
+    for (int block = 0; block < 2; ++block) {
+        const QString name = fontNames(2)[block];
+        expected.push_back({g.left, g.nameY[block], name, "Arial", 10, {}});
+        const char* lines[] = {"ABC", "abc 123", "Sample"};
+        for (int line = 0; line < 3; ++line) {
+            expected.push_back(
+                {g.left, g.nameY[block] + g.lineBelowName[line], lines[line], name, 11, {}});
+        }
+    }
+    EXPECT_EQ(run.page(0).textsDrawn(), expected);
+    EXPECT_EQ(run.page(0).linesDrawn(), std::vector<LineDrawn>{g.rule});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, SamplePagePositions,
+    testing::Values(
+        // Name step Round(0.17 × 300) = 51, line step Round(14.5 / 72 × 300) = 60, gap 30.
+        SamplePageGeometry{
+            300, 300, 180, 135, 2250, {{180, 210}, {2250, 210}, 3}, {240, 501}, {51, 111, 171}},
+        // Each axis has its own steps: name step 31, line step 36, gap 18; a pen of 1.
+        SamplePageGeometry{
+            360, 180, 216, 81, 2700, {{216, 126}, {2700, 126}, 1}, {144, 301}, {31, 67, 103}}),
+    [](const testing::TestParamInfo<SamplePageGeometry>& info) {
+        return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
+    });
 
 TEST(SampleTextPrintoutTest, StyleBoxesStyleTheSampleLinesAndTheLabel) {
     SampleRun run(1);
@@ -167,15 +232,12 @@ TEST(SampleTextPrintoutTest, StyleBoxesStyleTheSampleLinesAndTheLabel) {
 
     run.print();
 
-    const std::vector<TextOutCall> texts = run.printer.printedTextOuts(0);
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[1].text, QStringLiteral("Bold Italic   Size: 11 points"));
-    EXPECT_EQ(texts[1].style, FontStyles());
-    EXPECT_EQ(texts[2], (TextOutCall{180, 240, "Font 00", "Arial", 10, {}}));
-    for (size_t line = 3; line < 6; ++line) {
-        EXPECT_EQ(texts[line].style, fsBold | fsItalic) << line;
-        EXPECT_EQ(texts[line].face, QStringLiteral("Font 00"));
+    // The label takes the style words but stays regular; only the sample lines are styled.
+    Texts expected = headingAt300("Title", "Bold Italic   Size: 11 points");
+    for (const TextOutCall& text : blockAt300(240, "Font 00", "Sample", fsBold | fsItalic)) {
+        expected.push_back(text);
     }
+    EXPECT_EQ(run.page(0).textsDrawn(), expected);
 }
 
 TEST(SampleTextPrintoutTest, UnselectedEntriesLeaveNoGap) {
@@ -184,14 +246,8 @@ TEST(SampleTextPrintoutTest, UnselectedEntriesLeaveNoGap) {
 
     run.print();
 
-    std::vector<TextOutCall> names;
-    for (const TextOutCall& text : run.printer.printedTextOuts(0)) {
-        if (text.text.startsWith(QStringLiteral("Font "))) {
-            names.push_back(text);
-        }
-    }
-    EXPECT_EQ(names, (std::vector<TextOutCall>{{180, 240, "Font 01", "Arial", 10, {}},
-                                               {180, 501, "Font 03", "Arial", 10, {}}}));
+    EXPECT_EQ(run.nameLinesOn(0), (Texts{{180, 240, "Font 01", "Arial", 10, {}},
+                                         {180, 501, "Font 03", "Arial", 10, {}}}));
     EXPECT_EQ(run.fakes.pump.calls(), 4);
 }
 
@@ -204,9 +260,10 @@ TEST(SampleTextPrintoutTest, TextsAreReadFromTheirFieldsWhenDrawn) {
     run.print();
 
     ASSERT_EQ(run.printer.printedPages().size(), 2u);
-    EXPECT_EQ(run.printer.printedTextOuts(0).at(0).text, QStringLiteral("Title"));
-    EXPECT_EQ(run.printer.printedTextOuts(0).at(5).text, QStringLiteral("Unsaved sample text"));
-    EXPECT_EQ(run.printer.printedTextOuts(1).at(0).text, QStringLiteral("Changed"));
+    EXPECT_EQ(run.page(0).textAt(180, 135), (TextOutCall{180, 135, "Title", "Arial", 10, {}}));
+    EXPECT_EQ(run.page(0).textAt(180, 411),
+              (TextOutCall{180, 411, "Unsaved sample text", "Font 00", 11, {}}));
+    EXPECT_EQ(run.page(1).textAt(180, 135), (TextOutCall{180, 135, "Changed", "Arial", 10, {}}));
     EXPECT_EQ(run.fakes.state.SampleLines[2], QStringLiteral("Unsaved sample text"));
 }
 
@@ -215,12 +272,13 @@ TEST(SampleTextPrintoutTest, SizeOutsideTheBoxRangeIsUsedAsRead) {
 
     run.print();
 
-    const std::vector<TextOutCall> texts = run.printer.printedTextOuts(0);
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[1].text, QStringLiteral("   Size: 72 points"));
-    EXPECT_EQ(texts[3].size, 72.0);
     // Line step Round(75.5 / 72 × 300) = 315.
-    EXPECT_EQ(texts[4].y - texts[3].y, 315);
+    Texts expected = headingAt300("Title", "   Size: 72 points");
+    expected.insert(expected.end(), {{180, 240, "Font 00", "Arial", 10, {}},
+                                     {180, 291, "ABC", "Font 00", 72, {}},
+                                     {180, 606, "abc 123", "Font 00", 72, {}},
+                                     {180, 921, "Sample", "Font 00", 72, {}}});
+    EXPECT_EQ(run.page(0).textsDrawn(), expected);
 }
 
 }  // namespace

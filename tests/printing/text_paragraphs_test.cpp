@@ -1,4 +1,5 @@
-// The text paragraphs page, call by call on the recording canvas, and its size labels.
+// The text paragraphs page on the recording canvas (one page call by call, the others by what
+// they hold), its size labels and its wrapping.
 #include "printing/text_paragraphs.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,20 @@
 #include <QHash>
 
 #include "support/font_page_fixture.h"
+#include "support/recorded_page.h"
 #include "system/text_wrap.h"
 
 namespace glyphora {
 namespace {
 
 using test::FontPageFixture;
+using test::LineDrawn;
+using test::PageBox;
+using test::RecordedPage;
+using test::TextBoxDrawn;
+using test::TextOutCall;
+
+using Boxes = std::vector<TextBoxDrawn>;
 
 QStringList lines(std::initializer_list<QString> items) {
     return QStringList(items);
@@ -41,87 +50,130 @@ void setSizes(PrintState& state) {
     }
 }
 
-// A DrawText call in a box from (left, top) to the right and bottom given as "right, bottom".
-QString drawText(const QString& text, int left, int top, const char* box, int flags, int height) {
-    return QStringLiteral("DrawText(\"%1\", %2, %3, %4, %5) = %6")
-        .arg(text)
-        .arg(left)
-        .arg(top)
-        .arg(QString::fromUtf8(box))
-        .arg(flags)
-        .arg(height);
+const QString kPara = threeLineParagraph();
+
+// A label in the heading face at 11 points, or a paragraph in Liberation Serif at its size,
+// both regular, in the box from (left, top) to (right, bottom).
+TextBoxDrawn label(const char* text, PageBox box, int height) {
+    return {text, box, 0, height, "Arial", 11, {}};
+}
+TextBoxDrawn paragraph(PageBox box, double size, int height) {
+    return {kPara, box, DT_WORDBREAK, height, "Liberation Serif", size, {}};
 }
 
-// The calls after the heading: for each size, its label and its paragraph.
+// A page of the three-line paragraph in Liberation Serif under the heading "Liberation Serif -
+// Bold" (230 pixels wide on the recording canvas) and its rule: the paragraph sizes ticked, and
+// each label and paragraph box in the order drawn.
 struct ParagraphCase {
     int dpiX;
     int dpiY;
     std::vector<int> ticked;
-    QStringList calls;
+    int headingX;
+    int headingY;
+    LineDrawn rule;
+    Boxes boxes;
 };
 
 void PrintTo(const ParagraphCase& c, std::ostream* out) {
     *out << c.dpiX << "x" << c.dpiY;
 }
 
-class TextParagraphsCalls : public testing::TestWithParam<ParagraphCase> {};
-
-TEST_P(TextParagraphsCalls, MoveTheRectangleDownByHeightsAndGaps) {
-    const ParagraphCase& c = GetParam();
-    FontPageFixture page(c.dpiX, c.dpiY);
+// The page of the three-line paragraph at the sizes of the `ticked` entries.
+void drawParagraphsPage(FontPageFixture& page, const std::vector<int>& ticked) {
     setSizes(page.state);
     tick(page.state, {});
-    for (int entry : c.ticked) {
+    for (int entry : ticked) {
         page.state.ParaPointSizes[entry].Checked = true;
     }
     page.state.page.StyleSuffix = QStringLiteral(" - Bold");
-
     DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
-                           QStringLiteral("Liberation Serif"), threeLineParagraph());
-
-    const QStringList heading = page.headingLog(QStringLiteral("Liberation Serif - Bold"));
-    const QStringList log = page.canvas.log();
-    EXPECT_EQ(log.mid(0, heading.size()), heading);
-    EXPECT_EQ(log.mid(heading.size()), c.calls);
+                           QStringLiteral("Liberation Serif"), kPara);
 }
 
-const QString kPara = threeLineParagraph();
+constexpr PageBox kBoxAt300{180, 240, 2250, 3150};
 
-INSTANTIATE_TEST_SUITE_P(
-    Resolutions, TextParagraphsCalls,
-    testing::Values(
-        // The rectangle (180, 240) to (2250, 3150) and a gap of 50: label heights 46 (11
-        // points), paragraphs 3 × 31 at 7.5 points, 3 × 38 at 9 and 3 × 58 at 14.
-        ParagraphCase{300,
-                      300,
-                      {1, 4, 12},
-                      lines({"Font.Name := \"Arial\"", "Font.Size := 11",
-                             drawText("7.5 point", 180, 240, "2250, 3150", 0, 46),
-                             "Font.Name := \"Liberation Serif\"", "Font.Size := 7.5",
-                             drawText(kPara, 180, 286, "2250, 3150", DT_WORDBREAK, 93),
-                             "Font.Name := \"Arial\"", "Font.Size := 11",
-                             drawText("9.0 point", 180, 429, "2250, 3150", 0, 46),
-                             "Font.Name := \"Liberation Serif\"", "Font.Size := 9",
-                             drawText(kPara, 180, 475, "2250, 3150", DT_WORDBREAK, 114),
-                             "Font.Name := \"Arial\"", "Font.Size := 11",
-                             drawText("14.0 point", 180, 639, "2250, 3150", 0, 46),
-                             "Font.Name := \"Liberation Serif\"", "Font.Size := 14",
-                             drawText(kPara, 180, 685, "2250, 3150", DT_WORDBREAK, 174)})},
-        // (216, 144) to (2700, 1890) and a gap of 30: labels 28, paragraphs 3 × 19 and 3 × 35.
-        ParagraphCase{360,
-                      180,
-                      {1, 12},
-                      lines({"Font.Name := \"Arial\"", "Font.Size := 11",
-                             drawText("7.5 point", 216, 144, "2700, 1890", 0, 28),
-                             "Font.Name := \"Liberation Serif\"", "Font.Size := 7.5",
-                             drawText(kPara, 216, 172, "2700, 1890", DT_WORDBREAK, 57),
-                             "Font.Name := \"Arial\"", "Font.Size := 11",
-                             drawText("14.0 point", 216, 259, "2700, 1890", 0, 28),
-                             "Font.Name := \"Liberation Serif\"", "Font.Size := 14",
-                             drawText(kPara, 216, 287, "2700, 1890", DT_WORDBREAK, 105)})}),
-    [](const testing::TestParamInfo<ParagraphCase>& info) {
-        return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
-    });
+// `box` with its top moved to `top`.
+PageBox withTop(PageBox box, int top) {
+    box.top = top;
+    return box;
+}
+
+const ParagraphCase kParagraphPages[] = {
+    // The rectangle (180, 240) to (2250, 3150) and a gap of 50: label heights 46 (11 points),
+    // paragraphs 3 × 31 at 7.5 points, 3 × 38 at 9 and 3 × 58 at 14.
+    {300,
+     300,
+     {1, 4, 12},
+     1085,
+     90,
+     {{180, 180}, {2250, 180}, 3},
+     {label("7.5 point", kBoxAt300, 46), paragraph(withTop(kBoxAt300, 286), 7.5, 93),
+      label("9.0 point", withTop(kBoxAt300, 429), 46), paragraph(withTop(kBoxAt300, 475), 9, 114),
+      label("14.0 point", withTop(kBoxAt300, 639), 46),
+      paragraph(withTop(kBoxAt300, 685), 14, 174)}},
+    // (216, 144) to (2700, 1890) and a gap of 30: labels 28, paragraphs 3 × 19 and 3 × 35.
+    {360,
+     180,
+     {1, 12},
+     1325,
+     54,
+     {{216, 108}, {2700, 108}, 1},
+     {label("7.5 point", {216, 144, 2700, 1890}, 28), paragraph({216, 172, 2700, 1890}, 7.5, 57),
+      label("14.0 point", {216, 259, 2700, 1890}, 28), paragraph({216, 287, 2700, 1890}, 14, 105)}},
+};
+
+class TextParagraphsBoxes : public testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(TextParagraphsBoxes, MoveTheRectangleDownByHeightsAndGaps) {
+    const ParagraphCase& c = GetParam();
+    FontPageFixture page(c.dpiX, c.dpiY);
+
+    drawParagraphsPage(page, c.ticked);
+
+    const RecordedPage drawn(page.canvas);
+    EXPECT_EQ(drawn.textsDrawn(),
+              (std::vector<TextOutCall>{
+                  {c.headingX, c.headingY, "Liberation Serif - Bold", "Arial", 12, {}}}));
+    EXPECT_EQ(drawn.linesDrawn(), std::vector<LineDrawn>{c.rule});
+    EXPECT_EQ(drawn.textBoxesDrawn(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, TextParagraphsBoxes, testing::ValuesIn(kParagraphPages),
+                         [](const testing::TestParamInfo<ParagraphCase>& info) {
+                             return std::to_string(info.param.dpiX) + "x" +
+                                    std::to_string(info.param.dpiY);
+                         });
+
+// A DrawText call as the canvas's log writes it.
+QString drawText(const TextBoxDrawn& drawn) {
+    return QStringLiteral("DrawText(\"%1\", %2, %3, %4, %5, %6) = %7")
+        .arg(drawn.text)
+        .arg(drawn.box.left)
+        .arg(drawn.box.top)
+        .arg(drawn.box.right)
+        .arg(drawn.box.bottom)
+        .arg(drawn.flags)
+        .arg(drawn.height);
+}
+
+// The one paragraphs page that is checked call by call: every call of the first page of the table
+// (300 pixels per inch, three sizes), each box after the font calls that set its face and size.
+TEST(TextParagraphsPage, At300CallByCall) {
+    const ParagraphCase& c = kParagraphPages[0];
+    FontPageFixture page(300, 300);
+
+    drawParagraphsPage(page, c.ticked);
+
+    QStringList log = lines({"Font.Style := []", "Font.Name := \"Arial\"", "Font.Size := 12",
+                             "TextWidth(\"Liberation Serif - Bold\") = 230",
+                             "TextOut(1085, 90, \"Liberation Serif - Bold\")", "Pen.Width := 3",
+                             "MoveTo(180, 180)", "LineTo(2250, 180)"});
+    for (const TextBoxDrawn& drawn : c.boxes) {
+        log << QStringLiteral("Font.Name := \"%1\"").arg(drawn.face)
+            << QStringLiteral("Font.Size := ") + QString::number(drawn.size) << drawText(drawn);
+    }
+    EXPECT_EQ(page.canvas.log(), log);
+}
 
 TEST(TextParagraphsPage, EmptyParagraphLeavesTheLabelsAndTheirGaps) {
     FontPageFixture page(200, 200);  // the gap is 200 div 6 = 33
@@ -131,17 +183,12 @@ TEST(TextParagraphsPage, EmptyParagraphLeavesTheLabelsAndTheirGaps) {
     DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
                            QStringLiteral("DejaVu Serif"), QString());
 
-    QStringList drawn;
-    for (const test::CanvasCall& call : page.canvas.calls()) {
-        if (call.op == test::CanvasCall::Op::DrawText) {
-            drawn << call.describe();
-        }
-    }
     // Labels of 11 points are Round(11 × 200 / 72) = 31 high; the box is (120, 160)-(1500, 2100).
-    EXPECT_EQ(drawn, lines({drawText("7.0 point", 120, 160, "1500, 2100", 0, 31),
-                            drawText("", 120, 191, "1500, 2100", DT_WORDBREAK, 0),
-                            drawText("10.0 point", 120, 224, "1500, 2100", 0, 31),
-                            drawText("", 120, 255, "1500, 2100", DT_WORDBREAK, 0)}));
+    EXPECT_EQ(RecordedPage(page.canvas).textBoxesDrawn(),
+              (Boxes{{"7.0 point", {120, 160, 1500, 2100}, 0, 31, "Arial", 11, {}},
+                     {"", {120, 191, 1500, 2100}, DT_WORDBREAK, 0, "DejaVu Serif", 7, {}},
+                     {"10.0 point", {120, 224, 1500, 2100}, 0, 31, "Arial", 11, {}},
+                     {"", {120, 255, 1500, 2100}, DT_WORDBREAK, 0, "DejaVu Serif", 10, {}}}));
 }
 
 TEST(TextParagraphsPage, AllSizesStayOnThePageWithTheTopPastTheBottom) {
@@ -154,23 +201,16 @@ TEST(TextParagraphsPage, AllSizesStayOnThePageWithTheTopPastTheBottom) {
     DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
                            QStringLiteral("DejaVu Serif"), text);
 
-    std::vector<QRect> boxes;
-    for (const test::CanvasCall& call : page.canvas.calls()) {
-        ASSERT_NE(call.op, test::CanvasCall::Op::Document);
-        if (call.op == test::CanvasCall::Op::DrawText) {
-            boxes.push_back(call.rect);
-        }
-    }
+    const RecordedPage drawn(page.canvas);
+    EXPECT_TRUE(drawn.documentEvents().isEmpty());
+    const Boxes boxes = drawn.textBoxesDrawn();
     ASSERT_EQ(boxes.size(), 26u);
     for (size_t i = 0; i < boxes.size(); ++i) {
         // Each size moves the top by 100 + 400 + 50; the bottom stays at 10.5 inches.
         const int top = 240 + static_cast<int>(i / 2) * 550 + static_cast<int>(i % 2) * 100;
-        EXPECT_EQ(boxes[i].top(), top) << i;
-        EXPECT_EQ(boxes[i].left(), 180);
-        EXPECT_EQ(boxes[i].left() + boxes[i].width(), 2250);
-        EXPECT_EQ(boxes[i].top() + boxes[i].height(), 3150);
+        EXPECT_EQ(boxes[i].box, (PageBox{180, top, 2250, 3150})) << i;
     }
-    EXPECT_GT(boxes.back().top(), 3150);
+    EXPECT_GT(boxes.back().box.top, 3150);
 }
 
 TEST(TextParagraphsPage, LabelsInTheHeadingFaceAndParagraphsAtTheirSizeBothRegular) {
@@ -182,20 +222,14 @@ TEST(TextParagraphsPage, LabelsInTheHeadingFaceAndParagraphsAtTheirSizeBothRegul
     DrawTextParagraphsPage(page.state.page, page.state.ParaPointSizes, page.canvas,
                            QStringLiteral("DejaVu Serif"), QStringLiteral("Body text"));
 
-    std::vector<test::CanvasCall> drawn;
-    for (const test::CanvasCall& call : page.canvas.calls()) {
-        if (call.op == test::CanvasCall::Op::DrawText) {
-            drawn.push_back(call);
-        }
-    }
-    ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].face, QStringLiteral("Arial"));
-    EXPECT_EQ(drawn[0].size, 11.0);
-    EXPECT_EQ(drawn[0].fontStyle, FontStyles());
-    EXPECT_EQ(drawn[1].face, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(drawn[1].size, 7.5);
-    EXPECT_EQ(drawn[1].fontStyle, FontStyles());
-    EXPECT_EQ(page.canvas.textOuts().at(0).text, QStringLiteral("DejaVu Serif - Bold Italic"));
+    const RecordedPage drawn(page.canvas);
+    EXPECT_EQ(
+        drawn.textBoxesDrawn(),
+        (Boxes{{"7.5 point", kBoxAt300, 0, 46, "Arial", 11, {}},
+               {"Body text", withTop(kBoxAt300, 286), DT_WORDBREAK, 31, "DejaVu Serif", 7.5, {}}}));
+    EXPECT_EQ(
+        drawn.textsDrawn(),
+        (std::vector<TextOutCall>{{1070, 90, "DejaVu Serif - Bold Italic", "Arial", 12, {}}}));
 }
 
 TEST(ParagraphSizeLabel, OneDecimalWithTheLocalesSeparator) {
@@ -226,8 +260,9 @@ TEST(ParagraphSizeLabel, PageTakesTheDefaultLocale) {
                            QStringLiteral("DejaVu Serif"), QString());
     QLocale::setDefault(saved);
 
-    ASSERT_GE(page.canvas.calls().size(), 11u);
-    EXPECT_EQ(page.canvas.calls()[10].text, QStringLiteral("7,5 point"));
+    const Boxes boxes = RecordedPage(page.canvas).textBoxesDrawn();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().text, QStringLiteral("7,5 point"));  // the first label
 }
 
 // Word widths of a proportional face; a blank is 12 pixels.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "support/recorded_page.h"
 #include "support/recording_canvas.h"
 #include "system/printer_device.h"
 
@@ -31,6 +32,8 @@ class FakePrinterDevice : public PrinterDevice {
     const std::vector<std::vector<CanvasCall>>& discardedPages() const { return discarded_; }
     // The TextOut calls of a printed page.
     std::vector<TextOutCall> printedTextOuts(size_t page) const;
+    // A printed page, to ask what it holds.
+    RecordedPage printedPage(size_t page) const { return RecordedPage(printed_.at(page)); }
 
   protected:
     Resolution startJob() override;

@@ -2,9 +2,7 @@
 // A font page drawn on a recording canvas: the shared state as a print run leaves it for a
 // printer of a given resolution, and a canvas whose font resolution is the printer's.
 
-#include <QStringList>
-
-#include "printing/page_parts.h"
+#include "printing/print_state.h"
 #include "support/recording_canvas.h"
 
 namespace glyphora::test {
@@ -17,14 +15,6 @@ struct FontPageFixture {
         state.SampleLines = {QStringLiteral("ABC"), QStringLiteral("abc 123"),
                              QStringLiteral("Sample")};
         canvas.setPixelsPerInch(dpiY);
-    }
-
-    // The calls of the font page heading with `text` on a canvas like this one.
-    QStringList headingLog(const QString& text) const {
-        RecordingCanvas twin;
-        twin.setPixelsPerInch(canvas.PixelsPerInch());
-        DrawFontPageHeading(state.page, twin, text);
-        return twin.log();
     }
 
     PrintState state;

@@ -83,6 +83,7 @@ CanvasCall& RecordingCanvas::record(CanvasCall::Op op) {
     call.face = face_;
     call.size = size_;
     call.fontStyle = style_;
+    call.penWidth = penWidth_;
     return call;
 }
 
@@ -128,12 +129,15 @@ void RecordingCanvas::MoveTo(int x, int y) {
     CanvasCall& call = record(CanvasCall::Op::MoveTo);
     call.x = x;
     call.y = y;
+    current_ = QPoint(x, y);
 }
 
 void RecordingCanvas::LineTo(int x, int y) {
     CanvasCall& call = record(CanvasCall::Op::LineTo);
     call.x = x;
     call.y = y;
+    call.from = current_;
+    current_ = QPoint(x, y);
 }
 
 int RecordingCanvas::DrawText(const QString& text, const QRect& rect, int flags) {

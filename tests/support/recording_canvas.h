@@ -4,6 +4,7 @@
 // from a table, a line height).
 
 #include <QHash>
+#include <QPoint>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -40,6 +41,9 @@ struct CanvasCall {
     QString face;
     double size = 0.0;
     FontStyles fontStyle;
+    // The pen width in force and, for a LineTo, the current point the line starts from.
+    int penWidth = 0;
+    QPoint from;
 
     // One line such as `TextOut(850, 90, "Arial")` or `Font.Size := 12`.
     QString describe() const;
@@ -108,6 +112,7 @@ class RecordingCanvas : public PrinterCanvas {
     double size_ = kCanvasStartSize;
     FontStyles style_;
     int penWidth_ = kCanvasStartPenWidth;
+    QPoint current_;
     int pixelsPerInch_ = 96;
     int charWidth_ = 10;
     int lineHeight_ = 0;

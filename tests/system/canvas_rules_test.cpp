@@ -3,6 +3,7 @@
 
 #include "support/qt_print.h"
 
+#include "support/recorded_page.h"
 #include "support/recording_canvas.h"
 #include "system/printer_canvas.h"
 #include "system/text_wrap.h"
@@ -81,6 +82,32 @@ TEST(RecordingCanvas, DrawTextGivesLinesTimesLineHeight) {
     EXPECT_EQ(canvas.DrawText(QStringLiteral("7.5 point"), box, 0), 40);
     EXPECT_EQ(canvas.log().last(),
               QStringLiteral("DrawText(\"7.5 point\", 180, 240, 250, 3150, 0) = 40"));
+}
+
+TEST(RecordedPage, MarksCutThePageAndLinesKeepTheirStartAndPen) {
+    test::RecordingCanvas canvas;
+    canvas.TextOut(10, 20, QStringLiteral("first"));
+    canvas.recordDocumentEvent(QStringLiteral("EndDoc"));
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(1, 2);
+    canvas.LineTo(30, 2);
+    canvas.LineTo(30, 40);
+    canvas.TextOut(10, 50, QStringLiteral("second"));
+
+    const test::RecordedPage page(canvas);
+    EXPECT_EQ(page.linesDrawn(),
+              (std::vector<test::LineDrawn>{{{1, 2}, {30, 2}, 3}, {{30, 2}, {30, 40}, 3}}));
+    EXPECT_EQ(page.from("EndDoc").documentEvents(), QStringList{"EndDoc"});
+    EXPECT_TRUE(page.after("EndDoc").documentEvents().isEmpty());
+    EXPECT_EQ(page.after("EndDoc").textsDrawn().size(), 1u);
+    const test::RecordedPage middle = page.between("first", "second");
+    EXPECT_EQ(middle.linesDrawn().size(), 2u);
+    EXPECT_TRUE(middle.textsDrawn().empty());
+    EXPECT_TRUE(page.from("missing").isEmpty());
+    EXPECT_TRUE(page.between("missing", "second").isEmpty());
+    EXPECT_EQ(page.textAt(10, 50)->text, QStringLiteral("second"));
+    EXPECT_FALSE(page.textAt(10, 51).has_value());
+    EXPECT_EQ(page.textsAtHeight(20).size(), 1u);
 }
 
 }  // namespace
