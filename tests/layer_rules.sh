@@ -18,46 +18,9 @@
 set -uo pipefail
 
 # ---------------------------------------------------------------------------------------------
-# TEMPORARY EXCEPTIONS. Includes that break the order of the folders today and are being taken
-# out: the main window's shared state (app/mainform_state.h) is being split into the
-# subsystems' own states, the Main page (app/ui/main_page.h) is moving into catalogue/ui/, and
-# the pages stop reaching into other subsystems' ui/ folders. Each entry is FILE:HEADER, both
-# as written under src/, and lets that one include pass every rule. Remove an entry once its
-# include is gone; the list is to end empty. Nothing outside it may break a rule.
-temporary_exceptions=(
-    catalogue/ui/detail_pane.cpp:app/ui/main_page.h
-    catalogue/ui/detail_pane.cpp:settings/ui/working_sample_texts.h
-    catalogue/ui/detail_pane.h:app/mainform_state.h
-    catalogue/ui/font_catalogue.cpp:app/ui/main_page.h
-    catalogue/ui/font_catalogue.h:app/mainform_state.h
-    install/font_installation.h:app/mainform_state.h
-    install/preview_printout.h:app/mainform_state.h
-    install/ui/install_command.cpp:catalogue/ui/font_catalogue.h
-    install/ui/install_page_handlers.h:app/mainform_state.h
-    install/ui/installing_dialog.h:app/mainform_state.h
-    install/ui/preview_loader.h:app/mainform_state.h
-    install/ui/preview_sample.h:app/mainform_state.h
-    printing/character_chart.h:app/mainform_state.h
-    printing/full_page_sample.h:app/mainform_state.h
-    printing/page_parts.h:app/mainform_state.h
-    printing/print_distances.h:app/mainform_state.h
-    printing/printout_loop.h:app/mainform_state.h
-    printing/text_paragraphs.h:app/mainform_state.h
-    printing/ui/print_controls.cpp:app/ui/main_page.h
-    printing/ui/print_controls.cpp:settings/ui/working_sample_texts.h
-    views/ui/font_map_view.h:app/mainform_state.h
-    views/ui/large_sample_view.h:app/mainform_state.h
-    views/ui/leave_preview_install.cpp:catalogue/ui/detail_pane.h
-    views/ui/leave_preview_install.cpp:catalogue/ui/font_catalogue.h
-    views/ui/leave_preview_install.cpp:install/ui/install_page.h
-    views/ui/leave_preview_install.cpp:install/ui/preview_page_updates.h
-    views/ui/leave_preview_install.cpp:install/ui/preview_sample.h
-    views/ui/leave_preview_install.h:app/mainform_state.h
-    views/ui/page_switching.h:app/mainform_state.h
-    views/ui/show_all_view.cpp:app/ui/main_page.h
-    views/ui/show_all_view.cpp:settings/ui/working_sample_texts.h
-    views/ui/show_all_view.h:app/mainform_state.h
-    views/ui/shown_fonts.h:app/mainform_state.h
+# EXCEPTIONS. Includes that may break the order of the folders, each as FILE:HEADER under src/,
+# with its reason in docs/ARCHITECTURE.md. There are none; nothing may break a rule.
+exceptions=(
 )
 # ---------------------------------------------------------------------------------------------
 
@@ -72,19 +35,17 @@ temporary_exceptions=(
 #   platform/         system/ (not controls/)
 #   system/           system/ alone
 # Between the subsystems, what each may include (each need is the code's today):
-#   catalogue   settings                     the detail pane shows the sample text
-#   views       catalogue settings install   the pages show the font list and the sample
-#                                            text; leaving Preview/Install resets that page
-#   printing    catalogue settings           the printouts print the selected fonts with the
-#                                            sample texts and the heading font
-#   install     catalogue printing settings  preview printing prints through the print job
-#                                            with the sample text; Install rebuilds the list
+#   catalogue   settings             the detail pane shows the sample text
+#   views       catalogue settings   the pages show the current font, the selected fonts and
+#                                    the sample text
+#   printing    settings             the printouts print the sample texts
+#   install     printing             preview printing prints through the print job
 #   settings    (none)
 declare -A subsystem_may_include=(
     [catalogue]="settings"
-    [views]="catalogue settings install"
-    [printing]="catalogue settings"
-    [install]="catalogue printing settings"
+    [views]="catalogue settings"
+    [printing]="settings"
+    [install]="printing"
     [settings]=""
 )
 subsystems=(catalogue views printing settings install)
@@ -139,7 +100,7 @@ native='^<(fontconfig/|freetype/|ft2build\.h|FT_|cups/)'
 gui='^<(QtGui/|QtWidgets/|QtPrintSupport/|QFont|QRawFont|QPainter|QPaintDevice|QPixmap|QImage|QColor|QPen|QBrush|QGuiApplication|QPrinter|QPageLayout|QTextLayout|QKeyEvent|QCursor|QIcon|QAccessible)'
 
 declare -A excepted=()
-for pair in "${temporary_exceptions[@]}"; do
+for pair in "${exceptions[@]}"; do
     excepted[$pair]=1
 done
 declare -A exception_used=()
@@ -254,9 +215,9 @@ while IFS= read -r -d '' file; do
     done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
 done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
-for pair in "${temporary_exceptions[@]}"; do
+for pair in "${exceptions[@]}"; do
     [[ -n "${exception_used[$pair]:-}" ]] ||
-        echo "layer rules: the temporary exception $pair is no longer needed; remove it"
+        echo "layer rules: the exception $pair is no longer needed; remove it"
 done
 
 if ((offending)); then
@@ -264,4 +225,4 @@ if ((offending)); then
     exit 1
 fi
 echo "layer rules: $core core, $platform platform, $windows window files checked" \
-     "(${#temporary_exceptions[@]} temporary exceptions)"
+     "(${#exceptions[@]} exceptions)"
