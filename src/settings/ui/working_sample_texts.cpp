@@ -1,7 +1,8 @@
 #include "settings/ui/working_sample_texts.h"
 
-#include <QLineEdit>
+#include <QTextDocument>
 
+#include "catalogue/detail_texts.h"
 #include "settings/ui/edit_sample_text_page.h"
 
 namespace glyphora {
@@ -30,7 +31,25 @@ void WorkingSampleTexts::setFieldText(int index, const QString& text) {
 }
 
 QString WorkingSampleTexts::title() const {
-    return page_ != nullptr ? page_->txtTitle->text() : QString();
+    return page_ != nullptr ? page_->title() : QString();
+}
+
+// The page's rules for what its fields keep live here, with the texts that read them before the
+// page exists: reading the kept texts runs nothing of the page's own file.
+
+QString EditSampleTextPage::withCrLf(QString plainText) {
+    return plainText.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString EditSampleTextPage::fieldKeeps(int index, const QString& text) {
+    if (index == kParaTextIndex) {
+        // The paragraph field keeps its text in a document of its own, which makes a
+        // paragraph of each line and reads some characters back as others.
+        QTextDocument document;
+        document.setPlainText(memoLines(text));
+        return withCrLf(document.toPlainText());
+    }
+    return text.left(kLineFieldMaxLength);
 }
 
 }  // namespace glyphora

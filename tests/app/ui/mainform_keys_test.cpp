@@ -12,7 +12,6 @@
 #include "controls/page_control.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
-#include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "views/ui/view_pages.h"
@@ -27,7 +26,7 @@ struct TextBoxCase {
 };
 
 class TextBoxKeys : public testing::TestWithParam<TextBoxCase> {
-protected:
+  protected:
     // Shows the case's page with the focus in its text box, the cursor at the text's end.
     QPlainTextEdit& focusBox() {
         TfrmMain& window = fixture_.start();
@@ -78,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     return control<QPlainTextEdit>(*w.tabLargeSample,
                                                                    "memLargeSample");
                                 }},
-                    TextBoxCase{"ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
-                                [](TfrmMain& w) { return w.tabEdit->txtPara; }},
+                    TextBoxCase{
+                        "ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
+                        [](TfrmMain& w) { return control<QPlainTextEdit>(*w.tabEdit, "txtPara"); }},
                     TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
                                 [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });

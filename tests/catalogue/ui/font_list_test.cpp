@@ -18,6 +18,7 @@
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -101,7 +102,8 @@ TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnore
 }
 
 TEST_F(DetailPaneTest, AnEditedSampleTextShowsAtTheNextRefreshBeforeItIsSaved) {
-    window->editPage().txtSample->setText("Sphinx of black quartz");
+    window->editPage();
+    control<QLineEdit>(*window->tabEdit, "txtSample")->setText("Sphinx of black quartz");
     QListWidget& list = *page().lstFonts;
     clickEntry(list, rowOf(list, "beta serif"));
     EXPECT_TRUE(page().memDispFont->toPlainText().endsWith("1234567890\nSphinx of black quartz"));
