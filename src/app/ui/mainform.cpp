@@ -128,7 +128,7 @@ void TfrmMain::buildPages() {
     tabLargeSample = named(new QWidget, "tabLargeSample");
     tabFontMap = new FontMapPage;
     tabShowAll = new ShowAllPage;
-    tabEdit = new EditSampleTextPage;
+    tabEdit = named(new QWidget, "tabEdit");
     tabInstall = new InstallPage;
     PageControl1->addTab(tabMain, QStringLiteral("&Main"));
     PageControl1->addTab(tabLargeSample, QStringLiteral("&Large Sample"));
@@ -179,13 +179,13 @@ void TfrmMain::makeFontMapGrid() {
 
 EditSampleTextPage& TfrmMain::editPage() {
     PageControl1->makePage(tabEdit);
-    return *tabEdit;
+    return *editPage_;
 }
 
 void TfrmMain::makeEditPage() {
-    tabEdit->makeControls();
-    sampleTexts_.moveInto(*tabEdit);
-    handle(tabEdit->cmdSaveText, &QPushButton::clicked, [this] { cmdSaveTextClick(); });
+    editPage_ = std::make_unique<EditSampleTextPage>(*tabEdit, settingsFile(), sampleTexts_,
+                                                     services_.messages);
+    sampleTexts_.moveInto(*editPage_);
 }
 
 InstallPage& TfrmMain::installPage() {
@@ -350,10 +350,6 @@ void TfrmMain::loadSampleTexts() {
         }
     }
     LoadSettings(settingsFile(), sampleTexts_);
-}
-
-void TfrmMain::cmdSaveTextClick() {
-    SaveAndLoadSettings(settingsFile(), sampleTexts_);
 }
 
 TfrmAbout& TfrmMain::aboutBox() {

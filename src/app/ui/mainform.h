@@ -56,7 +56,7 @@ public:
     QWidget* tabLargeSample;
     FontMapPage* tabFontMap;
     ShowAllPage* tabShowAll;
-    EditSampleTextPage* tabEdit;
+    QWidget* tabEdit;
     InstallPage* tabInstall;
 
     QMenu* File2;
@@ -98,7 +98,6 @@ public:
     void Exit1Click();
     void UsingGlyphora1Click();
     void About1Click();
-    void cmdSaveTextClick();
     // Sees every key pressed in the window before the control with the focus does.
     void FormKeyDown(int key);
     // The leaving steps of the Preview/Install page, run before any other page is entered.
@@ -133,7 +132,7 @@ private:
     void connectHandlers();
     // The Font Map page's grid with its cells and handler.
     void makeFontMapGrid();
-    // The Edit Sample Text page's controls, given the texts, and its Save handler.
+    // The Edit Sample Text page, which the working texts move into.
     void makeEditPage();
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
     // start gives them.
@@ -156,6 +155,7 @@ private:
     std::unique_ptr<TfrmAbout> about_;
     std::unique_ptr<TfrmPrinting> printing_;
     std::unique_ptr<TfrmInstalling> installing_;
+    std::unique_ptr<EditSampleTextPage> editPage_;
     std::unique_ptr<PrintOptionsPanel> printOptions_;
     std::unique_ptr<MainPage> main_;
     std::unique_ptr<LargeSamplePage> largeSample_;

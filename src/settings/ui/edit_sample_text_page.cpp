@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
+#include <utility>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
+#include "controls/error_report.h"
 #include "controls/window_style.h"
 #include "settings/ui/limited_text_edit.h"
+#include "settings/ui/working_sample_texts.h"
 #include "system/memo_lines.h"
 
 namespace glyphora {
@@ -28,21 +30,24 @@ const char* const kExplanation =
 
 }  // namespace
 
-EditSampleTextPage::EditSampleTextPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabEdit"));
-    setFont(controlFont(false));
+EditSampleTextPage::EditSampleTextPage(QWidget& sheet, QString settingsFile,
+                                       SampleTextFields& texts, MessageBoxes& messages)
+    : controls_(sheet), settingsFile_(std::move(settingsFile)), texts_(texts) {
+    connectGuarded(messages, controls_.cmdSaveText, &QPushButton::clicked, &receiver_,
+                   [this] { cmdSaveTextClick(); });
 }
 
-void EditSampleTextPage::makeControls() {
+EditSampleTextPage::Controls::Controls(QWidget& sheet) {
+    sheet.setFont(controlFont(false));
     const QFont bold = controlFont(true);
-    const auto makeLineField = [this, &bold](const QString& name, const QString& caption,
-                                             int row) {
+    const auto makeLineField = [&sheet, &bold](const QString& name, const QString& caption,
+                                               int row) {
         const int y = 16 + 26 * row;
-        auto* field = new QLineEdit(this);
+        auto* field = new QLineEdit(&sheet);
         field->setObjectName(name);
         field->setMaxLength(kLineFieldMaxLength);
         placeAt(field, 116, y, 390, 24);
-        QLabel* label = makeRightAlignedLabel(this, "", caption, 112, y + 2, 108);
+        QLabel* label = makeRightAlignedLabel(&sheet, "", caption, 112, y + 2, 108);
         label->setFont(bold);
         label->setBuddy(field);
         field->setAccessibleName(caption);
@@ -52,18 +57,18 @@ void EditSampleTextPage::makeControls() {
         const SampleTextKey& key = sampleTextKeys()[i];
         lineFields[i] = makeLineField(key.fieldName, key.labelCaption, i);
     }
-    txtSample = lineFields[kDefSampleIndex];
     txtTitle = makeLineField(QStringLiteral("txtTitle"), QStringLiteral("Sample Title"),
                              kDefSampleIndex + 1);
 
     const SampleTextKey& paraKey = sampleTextKeys()[kParaTextIndex];
-    QLabel* paraLabel = makeLabel(this, "", paraKey.labelCaption, 524, 16);
+    QLabel* paraLabel = makeLabel(&sheet, "", paraKey.labelCaption, 524, 16);
     paraLabel->setFont(bold);
     paraLabel->adjustSize();
-    QLabel* limitLabel = makeLabel(this, "", QStringLiteral("(Maximum of 600 characters)"), 524, 35);
+    QLabel* limitLabel =
+        makeLabel(&sheet, "", QStringLiteral("(Maximum of 600 characters)"), 524, 35);
     limitLabel->setFont(bold);
     limitLabel->adjustSize();
-    txtPara = new LimitedTextEdit(kParagraphMaxLength, this);
+    txtPara = new LimitedTextEdit(kParagraphMaxLength, &sheet);
     txtPara->setObjectName(paraKey.fieldName);
     placeAt(txtPara, 520, 64, 241, 313);
     txtPara->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -71,7 +76,7 @@ void EditSampleTextPage::makeControls() {
     txtPara->setAccessibleName(paraKey.labelCaption);
     paraLabel->setBuddy(txtPara);
 
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1 = named(new QPlainTextEdit(&sheet), "Memo1");
     placeAt(Memo1, 20, 388, 553, 85);
     Memo1->setPlainText(QString::fromLatin1(kExplanation));
     Memo1->setReadOnly(true);
@@ -84,46 +89,32 @@ void EditSampleTextPage::makeControls() {
     palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     Memo1->setPalette(palette);
 
-    cmdSaveText = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSaveText");
+    cmdSaveText = named(new QPushButton(QStringLiteral("&Save"), &sheet), "cmdSaveText");
     placeAt(cmdSaveText, 673, 449, 89, 33);
     cmdSaveText->setFont(bold);
 }
 
-}  // namespace glyphora
-
-namespace glyphora {
-namespace {
-
-QString withCrLf(QString plainText) {
-    return plainText.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-}  // namespace
-
 QString EditSampleTextPage::fieldText(int index) const {
     if (index == kParaTextIndex) {
-        return withCrLf(txtPara->toPlainText());
+        return withCrLf(controls_.txtPara->toPlainText());
     }
-    return lineFields.at(index)->text();
+    return controls_.lineFields.at(index)->text();
 }
 
 void EditSampleTextPage::setFieldText(int index, const QString& text) {
     if (index == kParaTextIndex) {
-        txtPara->setPlainText(memoLines(text));
+        controls_.txtPara->setPlainText(memoLines(text));
         return;
     }
-    lineFields.at(index)->setText(text);
+    controls_.lineFields.at(index)->setText(text);
 }
 
-QString EditSampleTextPage::fieldKeeps(int index, const QString& text) {
-    if (index == kParaTextIndex) {
-        // The paragraph field keeps its text in a document of its own, which makes a
-        // paragraph of each line and reads some characters back as others.
-        QTextDocument document;
-        document.setPlainText(memoLines(text));
-        return withCrLf(document.toPlainText());
-    }
-    return text.left(kLineFieldMaxLength);
+QString EditSampleTextPage::title() const {
+    return controls_.txtTitle->text();
+}
+
+void EditSampleTextPage::cmdSaveTextClick() {
+    SaveAndLoadSettings(settingsFile_, texts_);
 }
 
 }  // namespace glyphora

@@ -1,46 +1,62 @@
 #pragma once
 // The Edit Sample Text page: the fields that hold the working copy of the sample texts once the
-// page is made (see WorkingSampleTexts).
+// page is made (see WorkingSampleTexts), and Save, which stores them in the settings file. Made
+// on its tab's sheet when the page is first entered.
 
-#include <QWidget>
+#include <QObject>
+#include <QString>
 #include <array>
 
 #include "settings/sample_text_settings.h"
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QWidget;
 
 namespace glyphora {
 
 // A multi-line field that takes at most `maxLength` characters of typing; a longer text set
 // by the program is shown whole.
 class LimitedTextEdit;
+class MessageBoxes;
 
-class EditSampleTextPage : public QWidget {
-    Q_OBJECT
-public:
-    // An empty sheet; its controls are made by makeControls.
-    explicit EditSampleTextPage(QWidget* parent = nullptr);
-    void makeControls();
+class EditSampleTextPage {
+  public:
+    // Makes the page's controls on `sheet` and connects Save to its handler, which runs inside
+    // the default error report of `messages`: Save stores `texts` (the fields, as the working
+    // texts read them once they are moved into the page) in `settingsFile` and loads them back.
+    EditSampleTextPage(QWidget& sheet, QString settingsFile, SampleTextFields& texts,
+                       MessageBoxes& messages);
 
     // A field's text as the settings file sees it (`index` in the order of sampleTextKeys()):
     // the paragraph's line breaks are CR LF.
     QString fieldText(int index) const;
     void setFieldText(int index, const QString& text);
-    // What fieldText gives back for a text set with setFieldText: a line field keeps at most
-    // kLineFieldMaxLength characters, the paragraph keeps its text as a text document does.
-    static QString fieldKeeps(int index, const QString& text);
-    static constexpr int kLineFieldMaxLength = 32767;
+    // txtTitle: the page heading of the sample printouts.
+    QString title() const;
 
-    // txt8Pt to txt60pt and txtSample, top to bottom, in the order of the settings keys.
-    std::array<QLineEdit*, kDefSampleIndex + 1> lineFields{};
-    QLineEdit* txtSample = nullptr;
-    QLineEdit* txtTitle = nullptr;
-    LimitedTextEdit* txtPara = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* cmdSaveText = nullptr;
+
+  private:
+    // The controls at their design places; the sheet takes the page's font.
+    struct Controls {
+        explicit Controls(QWidget& sheet);
+
+        // txt8Pt to txt60pt and txtSample, top to bottom, in the order of the settings keys.
+        std::array<QLineEdit*, kDefSampleIndex + 1> lineFields{};
+        QLineEdit* txtTitle = nullptr;
+        LimitedTextEdit* txtPara = nullptr;
+        QPlainTextEdit* Memo1 = nullptr;
+        QPushButton* cmdSaveText = nullptr;
+    };
+
+    void cmdSaveTextClick();
+
+    Controls controls_;
+    QString settingsFile_;
+    SampleTextFields& texts_;
+    // Receives the controls' signals for as long as the page lives.
+    QObject receiver_;
 };
 
 }  // namespace glyphora

@@ -17,6 +17,17 @@ namespace glyphora {
 
 class EditSampleTextPage;
 
+// The longest text a line field of the Edit Sample Text page keeps.
+inline constexpr int kLineFieldMaxLength = 32767;
+
+// What a field of the Edit Sample Text page gives back for a text it was given: a line field
+// keeps at most kLineFieldMaxLength characters, the paragraph keeps its text as a text document
+// does, its line breaks read back as CR LF.
+QString fieldKeeps(int index, const QString& text);
+
+// A paragraph's plain text with the CR LF line breaks of the settings file.
+QString withCrLf(QString plainText);
+
 class WorkingSampleTexts : public SampleTextFields, public SampleTexts {
   public:
     explicit WorkingSampleTexts(QString& headingFontName) : headingFontName_(headingFontName) {}

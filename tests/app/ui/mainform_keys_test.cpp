@@ -12,7 +12,6 @@
 #include "controls/page_control.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
-#include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "support/qstring_printer.h"
@@ -81,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     return control<QPlainTextEdit>(*w.tabLargeSample,
                                                                    "memLargeSample");
                                 }},
-                    TextBoxCase{"ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
-                                [](TfrmMain& w) { return w.tabEdit->txtPara; }},
+                    TextBoxCase{
+                        "ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
+                        [](TfrmMain& w) { return control<QPlainTextEdit>(*w.tabEdit, "txtPara"); }},
                     TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
                                 [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,7 +20,6 @@
 #include "install/ui/install_page.h"
 #include "printing/text_paragraphs.h"
 #include "settings/ui/edit_sample_text_page.h"
-#include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 
@@ -146,8 +146,9 @@ TEST_F(MainformPrintTest, SampleTextAndStyleComeFromTheirControls) {
     control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
     control<QCheckBox>(*w->tabMain, "chkBold")->setChecked(true);
     control<SpinEdit>(*w->tabMain, "spnSampleSize")->setText(QStringLiteral("24"));
-    w->editPage().txtSample->setText(QStringLiteral("Typed, not saved"));
-    w->editPage().txtTitle->setText(QStringLiteral("My Fonts"));
+    w->editPage();
+    control<QLineEdit>(*w->tabEdit, "txtSample")->setText(QStringLiteral("Typed, not saved"));
+    control<QLineEdit>(*w->tabEdit, "txtTitle")->setText(QStringLiteral("My Fonts"));
 
     control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 
@@ -232,7 +233,9 @@ TEST_F(MainformPrintTest, AllFourKindsPrintInTheirFixedOrderOnePagePerFont) {
                            control<QCheckBox>(*w->tabMain, "chkBold")}) {
         box->setChecked(true);
     }
-    w->editPage().txtPara->setPlainText(QStringLiteral("Paragraph words"));
+    w->editPage();
+    control<QPlainTextEdit>(*w->tabEdit, "txtPara")
+        ->setPlainText(QStringLiteral("Paragraph words"));
 
     control<QPushButton>(*w->tabMain, "cmdPrint")->click();
 

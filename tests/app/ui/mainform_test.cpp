@@ -28,7 +28,6 @@
 #include "controls/scroll_box.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
-#include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "support/sealed_environment.h"
@@ -55,9 +54,11 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
     EXPECT_TRUE(ini.startsWith("[Glyphora]\r\nDef8=This is 8-point type - not easy to read!\r\n"));
     EXPECT_TRUE(ini.endsWith("HeadingFont=Arial\r\n"));
-    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    w.editPage();
+    EXPECT_EQ(control<QLineEdit>(*w.tabEdit, "txtSample")->text(),
+              "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(s.printing.page.HeadingFontName, "Arial");
-    EXPECT_TRUE(w.editPage().txtTitle->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*w.tabEdit, "txtTitle")->text().isEmpty());
 
     // The queue's fonts, sorted without regard to case, the first one current and shown.
     QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
@@ -115,7 +116,8 @@ TEST(MainformStartTest, TheSplashIsGoneOnceTheMainWindowShowsBeforeItsFirstPaint
 // A click on the page's tab, as the user enters it.
 void clickTabOf(TfrmMain& w, QWidget& page) {
     QTabBar& bar = *w.PageControl1->tabBar();
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(w.PageControl1->indexOf(&page)).center());
+    QTest::mouseClick(&bar, Qt::LeftButton, {},
+                      bar.tabRect(w.PageControl1->indexOf(&page)).center());
 }
 
 TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
@@ -185,25 +187,26 @@ TEST(MainformStartTest, TheEditSampleTextPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EditSampleTextPage& page = *w.tabEdit;
-    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+    QWidget& sheet = *w.tabEdit;
+    EXPECT_TRUE(sheet.findChildren<QWidget*>().isEmpty());
     // The texts loaded at start are read before the page exists.
     EXPECT_EQ(w.sampleTexts().sample(), "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.sampleTexts().fieldText(0), "This is 8-point type - not easy to read!");
 
-    clickTabOf(w, page);
-    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
-    ASSERT_NE(page.txtSample, nullptr);
+    clickTabOf(w, sheet);
+    ASSERT_EQ(w.PageControl1->currentWidget(), &sheet);
+    QLineEdit* sample = control<QLineEdit>(sheet, "txtSample");
+    ASSERT_NE(sample, nullptr);
     for (int i = 0; i < kSampleTextFieldCount; ++i) {
-        EXPECT_EQ(page.fieldText(i), sampleTextKeys()[i].defaultText) << i;
+        EXPECT_EQ(w.editPage().fieldText(i), sampleTextKeys()[i].defaultText) << i;
     }
-    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
     }
     // What is typed in the shown page is what the detail pane shows at its next font.
-    page.txtSample->setFocus();
-    page.txtSample->selectAll();
-    QTest::keyClicks(page.txtSample, "Typed here");
+    sample->setFocus();
+    sample->selectAll();
+    QTest::keyClicks(sample, "Typed here");
     w.PageControl1->setActivePage(w.tabMain);
     w.mainPage().showCurrentFont();
     EXPECT_TRUE(
@@ -214,10 +217,11 @@ TEST(MainformStartTest, TheEditSampleTextPageIsMadeWhenItsTabIsFirstClicked) {
 TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     MainformFixture f;
     TfrmMain& w = f.start();
-    const QStringList captions{"&Main", "&Large Sample", "F&ont Map", "Show &All Selected",
-                               "&Edit Sample Text", "Preview/&Install"};
-    const QStringList names{"tabMain", "tabLargeSample", "tabFontMap",
-                            "tabShowAll", "tabEdit", "tabInstall"};
+    const QStringList captions{
+        "&Main",           "&Large Sample", "F&ont Map", "Show &All Selected", "&Edit Sample Text",
+        "Preview/&Install"};
+    const QStringList names{"tabMain",    "tabLargeSample", "tabFontMap",
+                            "tabShowAll", "tabEdit",        "tabInstall"};
     ASSERT_EQ(w.PageControl1->count(), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w.PageControl1->tabText(i), captions[i]);
@@ -236,13 +240,13 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     w.largeSamplePage();
     w.fontMapPage();
     w.editPage();
-    for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
-                             "chkSampleItalic", "cmdHeadingFont", "cmdSelectAll",
-                             "cmdPrintSetup", "cmdPrint", "chkSample", "spnSampleSize",
-                             "chkCharChart", "chkFullPage", "chkPara", "chkPara75", "chkPara14",
-                             "txt8Pt", "txt18pt", "txt60pt", "txtSample", "txtTitle", "txtPara",
-                             "cmdSaveText", "grdFontMap", "pnlCurrChar", "ScrollBox1",
-                             "pbxSelected", "memLargeSample", "spnLargeSample", "spnSelected"}) {
+    for (const char* name :
+         {"lstFonts",       "memDispFont",  "spnPointSize",   "chkSampleBold",  "chkSampleItalic",
+          "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup",  "cmdPrint",       "chkSample",
+          "spnSampleSize",  "chkCharChart", "chkFullPage",    "chkPara",        "chkPara75",
+          "chkPara14",      "txt8Pt",       "txt18pt",        "txt60pt",        "txtSample",
+          "txtTitle",       "txtPara",      "cmdSaveText",    "grdFontMap",     "pnlCurrChar",
+          "ScrollBox1",     "pbxSelected",  "memLargeSample", "spnLargeSample", "spnSelected"}) {
         EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
 }
@@ -271,8 +275,8 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
 }
 
 TEST(MainformStartTest, NarrowScreensPutTheWindowInTheCorner) {
-    for (const auto& [width, expected] : {std::pair{800, QPoint(0, 0)},
-                                          std::pair{801, QPoint(133, 87)}}) {
+    for (const auto& [width, expected] :
+         {std::pair{800, QPoint(0, 0)}, std::pair{801, QPoint(133, 87)}}) {
         MainformFixture f;
         f.screenWidth = width;
         EXPECT_EQ(f.start().pos(), expected) << width;
@@ -315,7 +319,9 @@ TEST(MainformStartTest, AnUnwritableProgramFolderKeepsTheSettingsInTheConfigurat
     EXPECT_EQ(w.settingsFile(), ConfigHome::settingsFile());
     EXPECT_TRUE(fileText(ConfigHome::settingsFile())
                     .contains("DefSample=The quick brown fox jumps over the lazy dog.\r\n"));
-    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    w.editPage();
+    EXPECT_EQ(control<QLineEdit>(*w.tabEdit, "txtSample")->text(),
+              "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
 }
 
@@ -331,7 +337,9 @@ TEST(MainformStartTest, ASettingsFileThatCanBeWrittenNowhereIsReportedAndTheDefa
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, "error");
     EXPECT_EQ(f.messages.shown()[0].text, "Unable to write to " + ConfigHome::settingsFile());
-    EXPECT_EQ(w.editPage().txtSample->text(), "The quick brown fox jumps over the lazy dog.");
+    w.editPage();
+    EXPECT_EQ(control<QLineEdit>(*w.tabEdit, "txtSample")->text(),
+              "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
     EXPECT_EQ(w.state().catalogue.CurrentFontName, "Alpha Sans");
 }
@@ -344,7 +352,8 @@ TEST(MainformStartTest, AnExistingSettingsFileIsLoadedAsItStands) {
     ini.close();
     TfrmMain& w = f.start();
     EXPECT_EQ(w.state().printing.page.HeadingFontName, "Courier New");
-    EXPECT_TRUE(w.editPage().txtSample->text().isEmpty());
+    w.editPage();
+    EXPECT_TRUE(control<QLineEdit>(*w.tabEdit, "txtSample")->text().isEmpty());
     EXPECT_EQ(fileText(f.programFolder + "GLYPHORA.INI"),
               "[glyphora]\r\nheadingfont = 'Courier New' \r\n");
 }
@@ -383,18 +392,20 @@ TEST(MainformStartTest, ADamagedRegistryStoreIsSaidOnceAndKept) {
 TEST(MainformSaveTest, SaveStoresTheFieldsAndShowsWhatTheFileNowHolds) {
     MainformFixture f;
     TfrmMain& w = f.start();
-    w.editPage().txtSample->setText("  spaced out  ");
-    w.editPage().txtTitle->setText("My title");
-    w.editPage().txtPara->setPlainText("first line\nsecond line");
+    w.editPage();
+    control<QLineEdit>(*w.tabEdit, "txtSample")->setText("  spaced out  ");
+    control<QLineEdit>(*w.tabEdit, "txtTitle")->setText("My title");
+    control<QPlainTextEdit>(*w.tabEdit, "txtPara")->setPlainText("first line\nsecond line");
     w.state().printing.page.HeadingFontName = "Changed";
-    w.editPage().cmdSaveText->click();
+    control<QPushButton>(*w.tabEdit, "cmdSaveText")->click();
     EXPECT_TRUE(f.messages.shown().empty());
     const QString ini = fileText(f.programFolder + "GLYPHORA.INI");
     EXPECT_TRUE(ini.contains("DefSample=  spaced out  \r\n"));
     EXPECT_TRUE(ini.contains("HeadingFont=Arial\r\n"));
     EXPECT_FALSE(ini.contains("My title"));
-    EXPECT_EQ(w.editPage().txtSample->text(), "spaced out");
-    EXPECT_EQ(w.editPage().txtPara->toPlainText(), "first line\nsecond line");
+    EXPECT_EQ(control<QLineEdit>(*w.tabEdit, "txtSample")->text(), "spaced out");
+    EXPECT_EQ(control<QPlainTextEdit>(*w.tabEdit, "txtPara")->toPlainText(),
+              "first line\nsecond line");
     EXPECT_EQ(w.state().printing.page.HeadingFontName, "Arial");
 }
 
@@ -427,10 +438,9 @@ TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     w.fontMapPage();
     w.editPage();
     w.installPage();
-    for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",
-                             "txtPara", "grdFontMap", "pnlCurrChar", "ScrollBox1",
-                             "memLargeSample", "spnLargeSample", "spnSelected", "txt8Pt",
-                             "memDispPreview"}) {
+    for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize", "txtPara",
+                             "grdFontMap", "pnlCurrChar", "ScrollBox1", "memLargeSample",
+                             "spnLargeSample", "spnSelected", "txt8Pt", "memDispPreview"}) {
         const QWidget* control = w.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;

@@ -108,7 +108,8 @@ TEST_F(DetailPaneTest, SizeAndStyleStayFromFontToFontAndOutOfRangeSizesAreIgnore
 }
 
 TEST_F(DetailPaneTest, AnEditedSampleTextShowsAtTheNextRefreshBeforeItIsSaved) {
-    window->editPage().txtSample->setText("Sphinx of black quartz");
+    window->editPage();
+    control<QLineEdit>(*window->tabEdit, "txtSample")->setText("Sphinx of black quartz");
     QListWidget& list = *control<QListWidget>(*window->tabMain, "lstFonts");
     clickEntry(list, rowOf(list, "beta serif"));
     EXPECT_TRUE(control<QPlainTextEdit>(*window->tabMain, "memDispFont")

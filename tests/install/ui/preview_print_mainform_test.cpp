@@ -17,6 +17,7 @@
 #include "install/ui/preview_list_box.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
 
@@ -31,7 +32,9 @@ class PreviewPrintInMainform : public ::testing::Test {
         folder = test::freshTestFolder() + u'/';
         window = &fixture.start();
         page = &window->installPage();
-        window->editPage().txtTitle->setText(QStringLiteral("Specimens"));
+        window->editPage();
+        test::control<QLineEdit>(*window->tabEdit, "txtTitle")
+            ->setText(QStringLiteral("Specimens"));
         window->PageControl1->setCurrentWidget(page);
     }
 
@@ -40,8 +43,8 @@ class PreviewPrintInMainform : public ::testing::Test {
     void selectFonts(const QStringList& fullNames, const QString& family = QString()) {
         int file = 0;
         for (const QString& fullName : fullNames) {
-            test::TestFontSpec layout{family.isEmpty() ? fullName : family, QStringLiteral("Regular"),
-                                    fullName};
+            test::TestFontSpec layout{family.isEmpty() ? fullName : family,
+                                      QStringLiteral("Regular"), fullName};
             test::writeTestFont(path(QStringLiteral("pp%1.ttf").arg(file++, 2, 10, QChar(u'0'))),
                                 layout);
         }
@@ -86,7 +89,9 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
     selectFonts({QStringLiteral("Ash")});
     page->spnPreviewPrintSize->setValue(20);
     const int shownInPane = added(0);
-    window->editPage().txtSample->setText(QStringLiteral("Quartz sphinx"));
+    window->editPage();
+    test::control<QLineEdit>(*window->tabEdit, "txtSample")
+        ->setText(QStringLiteral("Quartz sphinx"));
 
     page->cmdPreviewPrint->click();
 

@@ -6,13 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "settings/ui/edit_sample_text_page.h"
-#include "settings/ui/limited_text_edit.h"
+#include "support/named_controls.h"
+#include "support/null_message_boxes.h"
 
 namespace glyphora {
 namespace {
+
+using test::control;
+
+// The page on a sheet of its own, as the window makes it on its tab.
+struct PageOnSheet {
+    explicit PageOnSheet(SampleTextFields& texts) : page(sheet, QString(), texts, messages) {}
+
+    QWidget sheet;
+    test::NullMessageBoxes messages;
+    EditSampleTextPage page;
+};
 
 struct KeptText {
     const char* name;
@@ -40,15 +53,15 @@ TEST_P(WorkingSampleTextsTest, ATextReadsBackBeforeThePageAsThePageGivesItBack) 
         texts.setFieldText(index, GetParam().text);
         const QString before = texts.fieldText(index);
 
-        EditSampleTextPage page;
-        page.makeControls();
-        texts.moveInto(page);
+        PageOnSheet made(texts);
+        texts.moveInto(made.page);
         EXPECT_EQ(texts.fieldText(index), before) << index;
 
-        EditSampleTextPage givenDirectly;
-        givenDirectly.makeControls();
-        givenDirectly.setFieldText(index, GetParam().text);
-        EXPECT_EQ(givenDirectly.fieldText(index), before) << index;
+        QString otherHeading;
+        WorkingSampleTexts otherTexts(otherHeading);
+        PageOnSheet givenDirectly(otherTexts);
+        givenDirectly.page.setFieldText(index, GetParam().text);
+        EXPECT_EQ(givenDirectly.page.fieldText(index), before) << index;
     }
 }
 
@@ -65,22 +78,22 @@ TEST(WorkingSampleTextsPageTest, OnceMadeThePageHoldsTheTextsAndWhatIsTyped) {
     }
     EXPECT_TRUE(texts.title().isEmpty());
 
-    EditSampleTextPage page;
-    page.makeControls();
-    texts.moveInto(page);
+    PageOnSheet made(texts);
+    texts.moveInto(made.page);
     for (int i = 0; i <= kDefSampleIndex; ++i) {
-        EXPECT_EQ(page.lineFields[i]->text(), QStringLiteral("text %1").arg(i));
+        EXPECT_EQ(control<QLineEdit>(made.sheet, sampleTextKeys()[i].fieldName)->text(),
+                  QStringLiteral("text %1").arg(i));
     }
-    EXPECT_EQ(page.txtPara->toPlainText(), "text 13");
+    EXPECT_EQ(control<QPlainTextEdit>(made.sheet, "txtPara")->toPlainText(), "text 13");
 
-    page.txtSample->clear();
-    QTest::keyClicks(page.txtSample, "Typed");
-    QTest::keyClicks(page.txtTitle, "Title");
+    control<QLineEdit>(made.sheet, "txtSample")->clear();
+    QTest::keyClicks(control<QLineEdit>(made.sheet, "txtSample"), "Typed");
+    QTest::keyClicks(control<QLineEdit>(made.sheet, "txtTitle"), "Title");
     EXPECT_EQ(texts.sample(), "Typed");
     EXPECT_EQ(texts.title(), "Title");
 
     texts.setFieldText(kParaTextIndex, QStringLiteral("first\r\nsecond"));
-    EXPECT_EQ(page.txtPara->toPlainText(), "first\nsecond");
+    EXPECT_EQ(control<QPlainTextEdit>(made.sheet, "txtPara")->toPlainText(), "first\nsecond");
     EXPECT_EQ(texts.fieldText(kParaTextIndex), "first\r\nsecond");
     texts.setHeadingFontName(QStringLiteral("Courier New"));
     EXPECT_EQ(heading, "Courier New");

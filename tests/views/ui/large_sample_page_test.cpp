@@ -94,7 +94,8 @@ TEST_F(LargeSamplePageTest, BoldAndItalicOfAFamilyWithoutThemShowAtSixtyPoints) 
 
 TEST_F(LargeSamplePageTest, TheMemoHoldsTheAlphabetsTheSignsAndTheSampleText) {
     start();
-    const QString sample = frm->editPage().txtSample->text();
+    frm->editPage();
+    const QString sample = control<QLineEdit>(*frm->tabEdit, "txtSample")->text();
     frm->largeSamplePage();
     EXPECT_EQ(control<QPlainTextEdit>(*frm->tabLargeSample, "memLargeSample")->toPlainText(),
               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n"

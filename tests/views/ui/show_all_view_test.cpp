@@ -10,6 +10,7 @@
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "settings/ui/edit_sample_text_page.h"
+#include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
@@ -24,7 +25,7 @@ using test::control;
 constexpr int kBoxHeight = 436;
 
 class ShowAllViewTest : public test::MainWindowTest {
-protected:
+  protected:
     void beforeShow() override {
         ScrollBox& box = *frm->tabShowAll->ScrollBox1;
         box.resize(box.width(), kBoxHeight);
@@ -76,7 +77,8 @@ TEST_F(ShowAllViewTest, ThreeFontsAt12PointsNeed124PixelsAndARangeOf125) {
 TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampleStyle) {
     start();
     select(threeFonts + QStringList{test::kPrinterOnlyFont});
-    frm->editPage().txtSample->setText(QStringLiteral("Unsaved sample"));
+    frm->editPage();
+    control<QLineEdit>(*frm->tabEdit, "txtSample")->setText(QStringLiteral("Unsaved sample"));
     control<QCheckBox>(*frm->tabMain, "chkSampleItalic")->click();
     const SelectedFontsPicture picture = frm->showAllView().currentPicture();
     // The printer font without a screen font is left out, without a gap.
@@ -149,7 +151,8 @@ TEST_F(ShowAllViewTest, ASizeOutsideTheRangeIsMeasuredButNotPainted) {
 TEST_F(ShowAllViewTest, PaintingDrawsTheNamesWhereTheLayoutPutsThem) {
     start();
     select(threeFonts);
-    frm->editPage().txtSample->setText(QStringLiteral("Sample"));
+    frm->editPage();
+    control<QLineEdit>(*frm->tabEdit, "txtSample")->setText(QStringLiteral("Sample"));
     enterPage();
     expectPaintedHeight(124);
     const QImage picture = paintBox().grab().toImage();
@@ -188,7 +191,7 @@ TEST_F(ShowAllViewTest, EnteringThePageShowsTheTop) {
 }
 
 class ShowAllKeysTest : public ShowAllViewTest {
-protected:
+  protected:
     void SetUp() override {
         QStringList faces;
         for (int i = 1; i <= 40; ++i) {

@@ -13,6 +13,7 @@
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "settings/ui/edit_sample_text_page.h"
+#include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
 #include "views/ui/view_pages.h"
 
@@ -22,7 +23,7 @@ namespace {
 using test::control;
 
 class ViewPagesLookTest : public test::MainWindowTest {
-protected:
+  protected:
     // Shows `page` and checks what can be checked without eyes.
     void look(QWidget* page, const QString& pictureName) {
         clickTab(page);
@@ -62,8 +63,9 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     start({"DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans", "Liberation Mono", "FreeSans",
            "FreeSerif", "Nimbus Roman", "Nimbus Sans", "URW Gothic", "URW Bookman", "C059", "P052",
            "Z003"});
-    frm->editPage().txtSample->setText(
-        QStringLiteral("The quick brown fox jumps over the lazy dog. 0123456789"));
+    frm->editPage();
+    test::control<QLineEdit>(*frm->tabEdit, "txtSample")
+        ->setText(QStringLiteral("The quick brown fox jumps over the lazy dog. 0123456789"));
     look(frm->tabLargeSample, QStringLiteral("large_sample"));
 
     look(frm->tabFontMap, QStringLiteral("font_map"));
