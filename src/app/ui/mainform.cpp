@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 
 #include "app/program_files.h"
 #include "app/registry_start.h"
@@ -51,7 +49,7 @@
 #include "system/mounted_volumes.h"
 #include "system/registry_store.h"
 #include "system/user_folders.h"
-#include "views/ui/font_map_view.h"
+#include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
 #include "views/ui/page_switching.h"
 #include "views/ui/show_all_view.h"
@@ -131,7 +129,7 @@ void TfrmMain::buildPages() {
     tabMain = new MainPage(
         [this](QWidget& page) { printOptions_ = std::make_unique<PrintOptionsPanel>(page); });
     tabLargeSample = named(new QWidget, "tabLargeSample");
-    tabFontMap = new FontMapPage;
+    tabFontMap = named(new QWidget, "tabFontMap");
     tabShowAll = new ShowAllPage;
     tabEdit = new EditSampleTextPage;
     tabInstall = new InstallPage;
@@ -145,15 +143,17 @@ void TfrmMain::buildPages() {
         setBackground(PageControl1->widget(i), kSilver);
     }
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
-    // The pages that a start seldom shows get their costliest controls when they are first
-    // needed: the Font Map its grid, the Edit Sample Text and Preview/Install pages all of
-    // theirs (the latter with the folder listing it starts with).
+    // The pages that a start seldom shows get their controls when they are first needed: the
+    // Preview/Install page with the folder listing it starts with.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
         largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
                                                          services_.fonts, services_.messages);
         largeSample_->setText(largeSampleText_);
     });
-    PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
+    PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
+        fontMap_ = std::make_unique<FontMapPage>(*tabFontMap, state_.catalogue, services_.fonts,
+                                                 services_.messages);
+    });
     PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
 }
@@ -165,14 +165,7 @@ LargeSamplePage& TfrmMain::largeSamplePage() {
 
 FontMapPage& TfrmMain::fontMapPage() {
     PageControl1->makePage(tabFontMap);
-    return *tabFontMap;
-}
-
-void TfrmMain::makeFontMapGrid() {
-    tabFontMap->makeGrid();
-    fontMapView_->gridMade();
-    handle(tabFontMap->grdFontMap, &QTableWidget::currentCellChanged,
-           [this] { fontMapView_->grdFontMapClick(); });
+    return *fontMap_;
 }
 
 EditSampleTextPage& TfrmMain::editPage() {
@@ -231,7 +224,6 @@ void TfrmMain::showPreviewSampleText() {
 }
 
 void TfrmMain::buildViews() {
-    fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
     showAllView_ = std::make_unique<ShowAllView>(
         state_.catalogue, *tabMain->lstFonts, [this] { return tabMain->sampleStyle(); },
         sampleTexts_, state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1,
@@ -239,7 +231,7 @@ void TfrmMain::buildViews() {
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
     PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
-                    [this] { fontMapView_->ShowFontMap(); },
+                    [this] { fontMapPage().ShowFontMap(); },
                     [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
     pageSwitching_ = std::make_unique<PageSwitching>(state_.catalogue, *PageControl1, pages,
                                                      std::move(steps), services_.messages);
@@ -285,10 +277,6 @@ void TfrmMain::connectHandlers() {
     handle(PageControl1, &PageControl::Changing,
            [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
     handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
-
-    FontMapPage& map = *tabFontMap;
-    handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
-    handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
 
     ShowAllPage& all = *tabShowAll;
     handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });

@@ -21,7 +21,6 @@ class DetailPane;
 class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
-class FontMapView;
 class InstallCommand;
 class InstallPage;
 struct InstallPageHandlers;
@@ -56,7 +55,7 @@ public:
     PageControl* PageControl1;
     MainPage* tabMain;
     QWidget* tabLargeSample;
-    FontMapPage* tabFontMap;
+    QWidget* tabFontMap;
     ShowAllPage* tabShowAll;
     EditSampleTextPage* tabEdit;
     InstallPage* tabInstall;
@@ -70,10 +69,9 @@ public:
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
-    FontMapView& fontMapView() { return *fontMapView_; }
     ShowAllView& showAllView() { return *showAllView_; }
     const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
-    // The Large Sample page, the Font Map page with its grid, the Edit Sample Text page and the
+    // The Large Sample page, the Font Map page, the Edit Sample Text page and the
     // Preview/Install page with their controls, made now if the page has not been entered.
     LargeSamplePage& largeSamplePage();
     FontMapPage& fontMapPage();
@@ -134,8 +132,6 @@ private:
     void buildMenus();
     void buildViews();
     void connectHandlers();
-    // The Font Map page's grid with its cells and handler.
-    void makeFontMapGrid();
     // The Edit Sample Text page's controls, given the texts, and its Save handler.
     void makeEditPage();
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
@@ -163,7 +159,7 @@ private:
     std::unique_ptr<FontCatalogue> catalogue_;
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSamplePage> largeSample_;
-    std::unique_ptr<FontMapView> fontMapView_;
+    std::unique_ptr<FontMapPage> fontMap_;
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;

@@ -33,6 +33,7 @@
 #include "support/named_controls.h"
 #include "support/sealed_environment.h"
 #include "system/registry_store.h"
+#include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
 #include "views/ui/show_all_view.h"
 #include "views/ui/view_pages.h"
@@ -93,7 +94,8 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_EQ(s.printing.SampleLines[1].size(), 60);
     EXPECT_EQ(s.printing.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
     EXPECT_EQ(w.showAllView().pageScrollStep(), w.tabShowAll->ScrollBox1->height() * 95 / 100);
-    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
+    w.fontMapPage();
+    const QTableWidget& grid = *control<QTableWidget>(*w.tabFontMap, "grdFontMap");
     EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), (grid.height() - 6) / 7);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
 }
@@ -154,18 +156,22 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
-TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
+TEST(MainformStartTest, TheFontMapPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    FontMapPage& page = *w.tabFontMap;
-    EXPECT_EQ(page.grdFontMap, nullptr);
+    QWidget& page = *w.tabFontMap;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
 
     clickTabOf(w, page);
     ASSERT_EQ(w.PageControl1->currentWidget(), &page);
-    ASSERT_NE(page.grdFontMap, nullptr);
-    EXPECT_TRUE(page.grdFontMap->isVisible());
-    EXPECT_EQ(page.grdFontMap->item(1, 1)->text(), "A");
+    QTableWidget* grid = control<QTableWidget>(page, "grdFontMap");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(grid->item(1, 1)->text(), "A");
     // The Tab key reaches the grid first, then the check boxes; the captions lead to it.
     const auto nextTabStop = [](QWidget* from) {
         QWidget* next = from->nextInFocusChain();
@@ -174,9 +180,11 @@ TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
         }
         return next;
     };
-    EXPECT_EQ(nextTabStop(page.grdFontMap), page.chkGridBold);
-    EXPECT_EQ(nextTabStop(page.chkGridBold), page.chkGridItalic);
-    EXPECT_EQ(page.lblCurrChar->buddy(), page.grdFontMap);
+    QCheckBox* bold = control<QCheckBox>(page, "chkGridBold");
+    EXPECT_EQ(nextTabStop(grid), bold);
+    EXPECT_EQ(nextTabStop(bold), control<QCheckBox>(page, "chkGridItalic"));
+    EXPECT_EQ(control<QLabel>(page, "lblCurrChar")->buddy(), grid);
+    EXPECT_EQ(control<QLabel>(page, "pnlCurrChar")->buddy(), grid);
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
@@ -261,7 +269,8 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         }
     }
-    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
+    w.fontMapPage();
+    const QTableWidget& grid = *control<QTableWidget>(*w.tabFontMap, "grdFontMap");
     EXPECT_EQ(grid.item(0, 0)->text(), " ");
     EXPECT_EQ(grid.item(1, 1)->text(), "A");
     EXPECT_EQ(grid.item(6, 31)->text(), QString(QChar(0xFF)));

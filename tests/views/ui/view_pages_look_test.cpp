@@ -13,14 +13,17 @@
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "settings/ui/edit_sample_text_page.h"
+#include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
 
+using test::control;
+
 class ViewPagesLookTest : public test::MainWindowTest {
-protected:
+  protected:
     // Shows `page` and checks what can be checked without eyes.
     void look(QWidget* page, const QString& pictureName) {
         clickTab(page);
@@ -65,7 +68,7 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     look(frm->tabLargeSample, QStringLiteral("large_sample"));
 
     look(frm->tabFontMap, QStringLiteral("font_map"));
-    QTableWidget& grid = *frm->tabFontMap->grdFontMap;
+    QTableWidget& grid = *control<QTableWidget>(*frm->tabFontMap, "grdFontMap");
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 32; ++column) {
             EXPECT_TRUE(
@@ -73,11 +76,11 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
                 << "cell " << column << ", " << row;
         }
     }
-    QLabel& panel = *frm->tabFontMap->pnlCurrChar;
+    QLabel& panel = *control<QLabel>(*frm->tabFontMap, "pnlCurrChar");
     EXPECT_LE(panel.fontMetrics().height(), panel.contentsRect().height());
 
     grid.setCurrentCell(0, 6);
-    frm->tabFontMap->chkGridBold->click();
+    control<QCheckBox>(*frm->tabFontMap, "chkGridBold")->click();
     look(frm->tabFontMap, QStringLiteral("font_map_ampersand_bold"));
 
     clickTab(frm->tabMain);
