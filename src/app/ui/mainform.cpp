@@ -27,8 +27,6 @@
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "controls/paint_box.h"
-#include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "install/preview_printout.h"
@@ -52,8 +50,7 @@
 #include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
 #include "views/ui/page_switching.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora {
 namespace {
@@ -130,7 +127,7 @@ void TfrmMain::buildPages() {
         [this](QWidget& page) { printOptions_ = std::make_unique<PrintOptionsPanel>(page); });
     tabLargeSample = named(new QWidget, "tabLargeSample");
     tabFontMap = named(new QWidget, "tabFontMap");
-    tabShowAll = new ShowAllPage;
+    tabShowAll = named(new QWidget, "tabShowAll");
     tabEdit = new EditSampleTextPage;
     tabInstall = new InstallPage;
     PageControl1->addTab(tabMain, QStringLiteral("&Main"));
@@ -154,6 +151,13 @@ void TfrmMain::buildPages() {
         fontMap_ = std::make_unique<FontMapPage>(*tabFontMap, state_.catalogue, services_.fonts,
                                                  services_.messages);
     });
+    PageControl1->makeWhenFirstEntered(tabShowAll, [this] {
+        showAll_ = std::make_unique<ShowAllPage>(
+            *tabShowAll, state_.catalogue, *tabMain->lstFonts,
+            [this] { return tabMain->sampleStyle(); }, sampleTexts_,
+            state_.printing.page.HeadingFontName, *PageControl1, services_.fonts,
+            services_.messages);
+    });
     PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
 }
@@ -166,6 +170,11 @@ LargeSamplePage& TfrmMain::largeSamplePage() {
 FontMapPage& TfrmMain::fontMapPage() {
     PageControl1->makePage(tabFontMap);
     return *fontMap_;
+}
+
+ShowAllPage& TfrmMain::showAllPage() {
+    PageControl1->makePage(tabShowAll);
+    return *showAll_;
 }
 
 EditSampleTextPage& TfrmMain::editPage() {
@@ -224,15 +233,11 @@ void TfrmMain::showPreviewSampleText() {
 }
 
 void TfrmMain::buildViews() {
-    showAllView_ = std::make_unique<ShowAllView>(
-        state_.catalogue, *tabMain->lstFonts, [this] { return tabMain->sampleStyle(); },
-        sampleTexts_, state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1,
-        services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     tabMain->lstFonts};
     PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
                     [this] { fontMapPage().ShowFontMap(); },
-                    [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
+                    [this] { showAllPage().scrollToTop(); }, [this] { LeavePreviewInstall(); }};
     pageSwitching_ = std::make_unique<PageSwitching>(state_.catalogue, *PageControl1, pages,
                                                      std::move(steps), services_.messages);
 }
@@ -277,10 +282,6 @@ void TfrmMain::connectHandlers() {
     handle(PageControl1, &PageControl::Changing,
            [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
     handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
-
-    ShowAllPage& all = *tabShowAll;
-    handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
-    handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
 }
 
 QString TfrmMain::helpFile() const {
@@ -337,7 +338,6 @@ void TfrmMain::FormShow() {
         showPreviewSampleText();
     }
     state_.printing.SampleLines[2] = sampleTexts_.sample();
-    showAllView_->takePageScrollStep();
     emit splashNoLongerNeeded();
     detailPane_->lstFontsClick();
     tabMain->lstFonts->setFocus();
@@ -450,7 +450,11 @@ void TfrmMain::About1Click() {
     aboutBox().exec();
 }
 
-void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
+void TfrmMain::FormKeyDown(int key) {
+    if (showAll_ != nullptr) {
+        showAll_->FormKeyDown(key);
+    }
+}
 
 void TfrmMain::LeavePreviewInstall() {
     PreviewInstallLeaving{*tabInstall, installHandlers_->sample,

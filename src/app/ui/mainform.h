@@ -31,7 +31,6 @@ class PageSwitching;
 class PreviewPrintout;
 class PrintOptionsPanel;
 class ShowAllPage;
-class ShowAllView;
 class TfrmAbout;
 class TfrmPrinting;
 class TfrmInstalling;
@@ -56,7 +55,7 @@ public:
     MainPage* tabMain;
     QWidget* tabLargeSample;
     QWidget* tabFontMap;
-    ShowAllPage* tabShowAll;
+    QWidget* tabShowAll;
     EditSampleTextPage* tabEdit;
     InstallPage* tabInstall;
 
@@ -69,12 +68,12 @@ public:
 
     FontCatalogue& catalogue() { return *catalogue_; }
     DetailPane& detailPane() { return *detailPane_; }
-    ShowAllView& showAllView() { return *showAllView_; }
     const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
-    // The Large Sample page, the Font Map page, the Edit Sample Text page and the
-    // Preview/Install page with their controls, made now if the page has not been entered.
+    // The Large Sample, Font Map, Show All Selected, Edit Sample Text and Preview/Install pages
+    // with their controls, made now if the page has not been entered.
     LargeSamplePage& largeSamplePage();
     FontMapPage& fontMapPage();
+    ShowAllPage& showAllPage();
     EditSampleTextPage& editPage();
     InstallPage& installPage();
     InstallPageHandlers& installHandlers() {
@@ -160,7 +159,7 @@ private:
     std::unique_ptr<DetailPane> detailPane_;
     std::unique_ptr<LargeSamplePage> largeSample_;
     std::unique_ptr<FontMapPage> fontMap_;
-    std::unique_ptr<ShowAllView> showAllView_;
+    std::unique_ptr<ShowAllPage> showAll_;
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
     std::unique_ptr<InstallCommand> installCommand_;

@@ -87,15 +87,14 @@ FontMapControls::FontMapControls(QWidget& sheet) {
     chkGridItalic = makeCheckBox(&sheet, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
 }
 
-ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabShowAll"));
-    setFont(controlFont(true));
-    Label4 = makeHeading(this, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
-    Label3 = makeRightAlignedLabel(this, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
-    spnSelected = makeSizeBox(this, "spnSelected", 4, 60, 12, 696, 8, 60, 24,
+ShowAllControls::ShowAllControls(QWidget& sheet) {
+    sheet.setFont(controlFont(true));
+    Label4 = makeHeading(&sheet, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
+    Label3 = makeRightAlignedLabel(&sheet, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
+    spnSelected = makeSizeBox(&sheet, "spnSelected", 4, 60, 12, 696, 8, 60, 24,
                               QStringLiteral("Sample size of the selected fonts"));
     Label3->setBuddy(spnSelected);
-    Panel6 = makeWhitePanel(this, "Panel6", 2, 42, 767, 440);
+    Panel6 = makeWhitePanel(&sheet, "Panel6", 2, 42, 767, 440);
     ScrollBox1 = named(new ScrollBox(Panel6), "ScrollBox1");
     placeAt(ScrollBox1, 2, 2, 763, 436);
     ScrollBox1->setFrameShape(QFrame::NoFrame);

@@ -44,10 +44,9 @@ struct FontMapControls {
     QCheckBox* chkGridItalic;
 };
 
-class ShowAllPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShowAllPage(QWidget* parent = nullptr);
+// Made on the page's sheet, which takes the page's font.
+struct ShowAllControls {
+    explicit ShowAllControls(QWidget& sheet);
 
     QLabel* Label4;
     QLabel* Label3;

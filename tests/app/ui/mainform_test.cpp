@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,9 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "controls/paint_box.h"
 #include "controls/scroll_box.h"
+#include "controls/spin_edit.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
@@ -35,8 +38,7 @@
 #include "system/registry_store.h"
 #include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora::test {
 namespace {
@@ -93,7 +95,9 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_EQ(s.printing.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(s.printing.SampleLines[1].size(), 60);
     EXPECT_EQ(s.printing.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.showAllView().pageScrollStep(), w.tabShowAll->ScrollBox1->height() * 95 / 100);
+    const ShowAllPage& showAll = w.showAllPage();
+    EXPECT_EQ(showAll.pageScrollStep(),
+              control<ScrollBox>(*w.tabShowAll, "ScrollBox1")->height() * 95 / 100);
     w.fontMapPage();
     const QTableWidget& grid = *control<QTableWidget>(*w.tabFontMap, "grdFontMap");
     EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), (grid.height() - 6) / 7);
@@ -188,6 +192,34 @@ TEST(MainformStartTest, TheFontMapPageIsMadeWhenItsTabIsFirstClicked) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
+TEST(MainformStartTest, TheShowAllSelectedPageIsMadeWhenItsTabIsFirstClicked) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget& page = *w.tabShowAll;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+    // The window's keys reach no page until it is made.
+    w.FormKeyDown(Qt::Key_PageDown);
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.tabMain->lstFonts->setFocus();
+    clickTabOf(w, page);
+    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    // The size box takes the focus, as the page's one control that takes it.
+    SpinEdit* size = control<SpinEdit>(page, "spnSelected");
+    EXPECT_EQ(QApplication::focusWidget(), size);
+    EXPECT_EQ(control<QLabel>(page, "Label3")->buddy(), size);
+    const ScrollBox& box = *control<ScrollBox>(page, "ScrollBox1");
+    EXPECT_EQ(box.widget(), control<PaintBox>(page, "pbxSelected"));
+    EXPECT_EQ(w.showAllPage().pageScrollStep(), box.height() * 95 / 100);
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
 TEST(MainformStartTest, TheEditSampleTextPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
@@ -241,6 +273,7 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     EXPECT_EQ(w.windowTitle(), "Glyphora");
     w.largeSamplePage();
     w.fontMapPage();
+    w.showAllPage();
     w.editPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
                              "chkSampleItalic", "cmdHeadingFont", "cmdSelectAll",
@@ -432,6 +465,7 @@ TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     TfrmMain& w = f.start();
     w.largeSamplePage();
     w.fontMapPage();
+    w.showAllPage();
     w.editPage();
     w.installPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize",

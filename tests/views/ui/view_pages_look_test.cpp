@@ -15,7 +15,6 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
@@ -90,9 +89,10 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     frm->tabMain->lstFonts->selectAll();
     look(frm->tabShowAll, QStringLiteral("show_all"));
     // With the scroll bar in sight the paint box still fits beside it.
-    ASSERT_TRUE(frm->tabShowAll->ScrollBox1->verticalScrollBar()->isVisible());
-    EXPECT_LE(frm->tabShowAll->pbxSelected->width(),
-              frm->tabShowAll->ScrollBox1->viewport()->width());
+    ASSERT_TRUE(
+        control<ScrollBox>(*frm->tabShowAll, "ScrollBox1")->verticalScrollBar()->isVisible());
+    EXPECT_LE(control<PaintBox>(*frm->tabShowAll, "pbxSelected")->width(),
+              control<ScrollBox>(*frm->tabShowAll, "ScrollBox1")->viewport()->width());
 }
 
 }  // namespace
