@@ -46,7 +46,6 @@
 #include "bench_program.h"
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
-#include "views/ui/view_pages.h"
 
 namespace {
 
@@ -170,7 +169,7 @@ Run measureInWindow(int argc, char** argv, const QString& work, bool atKeyRepeat
         std::fprintf(stderr, "the Show All Selected page could not be entered\n");
         return run;
     }
-    ScrollBox& box = *window.tabShowAll->ScrollBox1;
+    ScrollBox& box = *window.tabShowAll->findChild<ScrollBox*>(QStringLiteral("ScrollBox1"));
     run.repeatRate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
     const Pass first =
         pageThrough(window, box, atKeyRepeat ? 1000.0 / std::max(1, run.repeatRate) : 0.0);

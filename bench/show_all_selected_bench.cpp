@@ -22,8 +22,8 @@
 #include "platform/font_engine_match.h"
 #include "settings/ui/working_sample_texts.h"
 #include "support/null_font_services.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "support/null_message_boxes.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora {
 namespace {
@@ -89,35 +89,35 @@ Figures measure(int selectedCount, const QStringList& families) {
                                       QItemSelectionModel::Select);
 
     PageControl pages;
-    auto* page = new ShowAllPage;
-    pages.addTab(page, QStringLiteral("Show &All Selected"));
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("tabShowAll"));
+    pages.addTab(sheet, QStringLiteral("Show &All Selected"));
     pages.resize(800, 520);
-    ShowAllView view(
-        state, fontList, [] { return FontStyles{}; }, sampleText, headingFontName, *page, pages,
-        fonts);
+    test::NullMessageBoxes messages;
+    ShowAllPage page(
+        *sheet, state, fontList, [] { return FontStyles{}; }, sampleText,
+        headingFontName, pages, fonts, messages);
+    // The page's controls, found by their names.
+    PaintBox& box = *sheet->findChild<PaintBox*>(QStringLiteral("pbxSelected"));
+    ScrollBox& scrollBox = *sheet->findChild<ScrollBox*>(QStringLiteral("ScrollBox1"));
     int paints = 0;
-    QObject::connect(page->pbxSelected, &PaintBox::Paint, [&] {
-        ++paints;
-        view.pbxSelectedPaint();
-    });
+    // Counts the paints that reach the page's own handler, connected before.
+    QObject::connect(&box, &PaintBox::Paint, [&] { ++paints; });
     pages.show();
     while (pages.windowHandle() == nullptr || !pages.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QCoreApplication::processEvents();
-    view.takePageScrollStep();
 
     Figures figures;
     // The part of the paint box in sight.
-    PaintBox& box = *page->pbxSelected;
-    ScrollBox& scrollBox = *page->ScrollBox1;
     const auto repaintVisible = [&] {
         box.repaint(0, scrollBox.VertPosition(), box.width(), scrollBox.visibleHeight());
     };
     for (int warm = 0; warm < 20; ++warm) {
         repaintVisible();
     }
-    figures.height = page->pbxSelected->height();
+    figures.height = box.height();
 
     constexpr int kPaints = 300;
     paints = 0;
@@ -134,7 +134,7 @@ Figures measure(int selectedCount, const QStringList& families) {
     int last = -1;
     while (scrollBox.VertPosition() != last) {
         last = scrollBox.VertPosition();
-        view.FormKeyDown(Qt::Key_PageDown);
+        page.FormKeyDown(Qt::Key_PageDown);
         QCoreApplication::processEvents();
         ++figures.pageDownSteps;
     }

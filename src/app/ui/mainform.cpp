@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 
 #include "app/program_files.h"
 #include "app/registry_start.h"
@@ -29,8 +27,6 @@
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "controls/paint_box.h"
-#include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "install/preview_printout.h"
@@ -51,11 +47,10 @@
 #include "system/mounted_volumes.h"
 #include "system/registry_store.h"
 #include "system/user_folders.h"
-#include "views/ui/font_map_view.h"
+#include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
 #include "views/ui/page_switching.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora {
 namespace {
@@ -126,8 +121,8 @@ void TfrmMain::buildPages() {
 
     tabMain = named(new QWidget, "tabMain");
     tabLargeSample = named(new QWidget, "tabLargeSample");
-    tabFontMap = new FontMapPage;
-    tabShowAll = new ShowAllPage;
+    tabFontMap = named(new QWidget, "tabFontMap");
+    tabShowAll = named(new QWidget, "tabShowAll");
     tabEdit = named(new QWidget, "tabEdit");
     tabInstall = new InstallPage;
     PageControl1->addTab(tabMain, QStringLiteral("&Main"));
@@ -147,15 +142,24 @@ void TfrmMain::buildPages() {
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
         MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
-    // The pages that a start seldom shows get their costliest controls when they are first
-    // needed: the Font Map its grid, the Edit Sample Text and Preview/Install pages all of
-    // theirs (the latter with the folder listing it starts with).
+    // The pages that a start seldom shows get their controls when they are first needed: the
+    // Preview/Install page with the folder listing it starts with.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
         largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
                                                          services_.fonts, services_.messages);
         largeSample_->setText(largeSampleText_);
     });
-    PageControl1->makeWhenFirstEntered(tabFontMap, [this] { makeFontMapGrid(); });
+    PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
+        fontMap_ = std::make_unique<FontMapPage>(*tabFontMap, state_.catalogue, services_.fonts,
+                                                 services_.messages);
+    });
+    PageControl1->makeWhenFirstEntered(tabShowAll, [this] {
+        showAll_ = std::make_unique<ShowAllPage>(
+            *tabShowAll, state_.catalogue, main_->fontList(),
+            [this] { return main_->sampleStyle(); }, sampleTexts_,
+            state_.printing.page.HeadingFontName, *PageControl1, services_.fonts,
+            services_.messages);
+    });
     PageControl1->makeWhenFirstEntered(tabEdit, [this] { makeEditPage(); });
     PageControl1->makeWhenFirstEntered(tabInstall, [this] { makeInstallPage(); });
 }
@@ -167,14 +171,12 @@ LargeSamplePage& TfrmMain::largeSamplePage() {
 
 FontMapPage& TfrmMain::fontMapPage() {
     PageControl1->makePage(tabFontMap);
-    return *tabFontMap;
+    return *fontMap_;
 }
 
-void TfrmMain::makeFontMapGrid() {
-    tabFontMap->makeGrid();
-    fontMapView_->gridMade();
-    handle(tabFontMap->grdFontMap, &QTableWidget::currentCellChanged,
-           [this] { fontMapView_->grdFontMapClick(); });
+ShowAllPage& TfrmMain::showAllPage() {
+    PageControl1->makePage(tabShowAll);
+    return *showAll_;
 }
 
 EditSampleTextPage& TfrmMain::editPage() {
@@ -233,15 +235,11 @@ void TfrmMain::showPreviewSampleText() {
 }
 
 void TfrmMain::buildViews() {
-    fontMapView_ = std::make_unique<FontMapView>(state_.catalogue, *tabFontMap, services_.fonts);
-    showAllView_ = std::make_unique<ShowAllView>(
-        state_.catalogue, main_->fontList(), [this] { return main_->sampleStyle(); }, sampleTexts_,
-        state_.printing.page.HeadingFontName, *tabShowAll, *PageControl1, services_.fonts);
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     &main_->fontList()};
     PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
-                    [this] { fontMapView_->ShowFontMap(); },
-                    [this] { showAllView_->scrollToTop(); }, [this] { LeavePreviewInstall(); }};
+                    [this] { fontMapPage().ShowFontMap(); },
+                    [this] { showAllPage().scrollToTop(); }, [this] { LeavePreviewInstall(); }};
     pageSwitching_ = std::make_unique<PageSwitching>(state_.catalogue, *PageControl1, pages,
                                                      std::move(steps), services_.messages);
 }
@@ -270,14 +268,6 @@ void TfrmMain::connectHandlers() {
     handle(PageControl1, &PageControl::Changing,
            [this](QWidget* pageLeft) { pageSwitching_->PageControl1Changing(pageLeft); });
     handle(PageControl1, &PageControl::Change, [this] { pageSwitching_->PageControl1Change(); });
-
-    FontMapPage& map = *tabFontMap;
-    handle(map.chkGridBold, &QCheckBox::toggled, [this] { fontMapView_->chkGridBoldClick(); });
-    handle(map.chkGridItalic, &QCheckBox::toggled, [this] { fontMapView_->chkGridItalicClick(); });
-
-    ShowAllPage& all = *tabShowAll;
-    handle(all.pbxSelected, &PaintBox::Paint, [this] { showAllView_->pbxSelectedPaint(); });
-    handle(all.spnSelected, &SpinEdit::Change, [this] { showAllView_->spnSelectedChange(); });
 }
 
 QString TfrmMain::helpFile() const {
@@ -327,7 +317,6 @@ void TfrmMain::FormShow() {
         showPreviewSampleText();
     }
     state_.printing.SampleLines[2] = sampleTexts_.sample();
-    showAllView_->takePageScrollStep();
     emit splashNoLongerNeeded();
     main_->showCurrentFont();
     main_->fontList().setFocus();
@@ -425,7 +414,11 @@ void TfrmMain::About1Click() {
     aboutBox().exec();
 }
 
-void TfrmMain::FormKeyDown(int key) { showAllView_->FormKeyDown(key); }
+void TfrmMain::FormKeyDown(int key) {
+    if (showAll_ != nullptr) {
+        showAll_->FormKeyDown(key);
+    }
+}
 
 void TfrmMain::LeavePreviewInstall() {
     PreviewInstallLeaving{*tabInstall, installHandlers_->sample,

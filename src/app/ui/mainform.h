@@ -19,7 +19,6 @@ namespace glyphora {
 
 class EditSampleTextPage;
 class FontMapPage;
-class FontMapView;
 class InstallCommand;
 class InstallPage;
 struct InstallPageHandlers;
@@ -30,7 +29,6 @@ class PageSwitching;
 class PreviewPrintout;
 class PrintOptionsPanel;
 class ShowAllPage;
-class ShowAllView;
 class TfrmAbout;
 class TfrmPrinting;
 class TfrmInstalling;
@@ -54,8 +52,8 @@ public:
     PageControl* PageControl1;
     QWidget* tabMain;
     QWidget* tabLargeSample;
-    FontMapPage* tabFontMap;
-    ShowAllPage* tabShowAll;
+    QWidget* tabFontMap;
+    QWidget* tabShowAll;
     QWidget* tabEdit;
     InstallPage* tabInstall;
 
@@ -67,13 +65,12 @@ public:
     QAction* About1;
 
     MainPage& mainPage() { return *main_; }
-    FontMapView& fontMapView() { return *fontMapView_; }
-    ShowAllView& showAllView() { return *showAllView_; }
     const WorkingSampleTexts& sampleTexts() const { return sampleTexts_; }
-    // The Large Sample page, the Font Map page with its grid, the Edit Sample Text page and the
-    // Preview/Install page with their controls, made now if the page has not been entered.
+    // The Large Sample, Font Map, Show All Selected, Edit Sample Text and Preview/Install pages
+    // with their controls, made now if the page has not been entered.
     LargeSamplePage& largeSamplePage();
     FontMapPage& fontMapPage();
+    ShowAllPage& showAllPage();
     EditSampleTextPage& editPage();
     InstallPage& installPage();
     InstallPageHandlers& installHandlers() {
@@ -130,8 +127,6 @@ private:
     void buildMenus();
     void buildViews();
     void connectHandlers();
-    // The Font Map page's grid with its cells and handler.
-    void makeFontMapGrid();
     // The Edit Sample Text page, which the working texts move into.
     void makeEditPage();
     // The Preview/Install page's controls and handlers, with the texts and the folder that the
@@ -159,8 +154,8 @@ private:
     std::unique_ptr<PrintOptionsPanel> printOptions_;
     std::unique_ptr<MainPage> main_;
     std::unique_ptr<LargeSamplePage> largeSample_;
-    std::unique_ptr<FontMapView> fontMapView_;
-    std::unique_ptr<ShowAllView> showAllView_;
+    std::unique_ptr<FontMapPage> fontMap_;
+    std::unique_ptr<ShowAllPage> showAll_;
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPageHandlers> installHandlers_;
     std::unique_ptr<InstallCommand> installCommand_;

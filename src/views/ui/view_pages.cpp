@@ -53,27 +53,12 @@ LargeSampleControls::LargeSampleControls(QWidget& sheet) {
     memLargeSample->setAccessibleName(QStringLiteral("Large sample"));
 }
 
-FontMapPage::FontMapPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabFontMap"));
-    setFont(controlFont(true));
-    lblGridHeading = makeHeading(this, "lblGridHeading", QStringLiteral("Font Name"), 14, 8, 741);
+FontMapControls::FontMapControls(QWidget& sheet) {
+    sheet.setFont(controlFont(true));
+    lblGridHeading = makeHeading(&sheet, "lblGridHeading", QStringLiteral("Font Name"), 14, 8, 741);
     lblGridHeading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    lblCurrChar =
-        makeLabel(this, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
-    pnlCurrChar = named(new QLabel(QStringLiteral("A"), this), "pnlCurrChar");
-    placeAt(pnlCurrChar, 14, 306, 93, 83);
-    pnlCurrChar->setAlignment(Qt::AlignCenter);
-    pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(pnlCurrChar, Qt::white);
-    pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
-    pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
-    chkGridBold = makeCheckBox(this, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
-    chkGridItalic = makeCheckBox(this, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
-}
-
-void FontMapPage::makeGrid() {
-    Panel5 = makeWhitePanel(this, "Panel5", 14, 40, 741, 221);
+    Panel5 = makeWhitePanel(&sheet, "Panel5", 14, 40, 741, 221);
     grdFontMap = named(new QTableWidget(7, 32, Panel5), "grdFontMap");
     placeAt(grdFontMap, 2, 2, 737, 217);
     grdFontMap->horizontalHeader()->hide();
@@ -87,22 +72,29 @@ void FontMapPage::makeGrid() {
     grdFontMap->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFontMap->setFrameShape(QFrame::NoFrame);
     grdFontMap->setAccessibleName(QStringLiteral("Character map"));
+
+    lblCurrChar = makeLabel(&sheet, "lblCurrChar", QStringLiteral("Current Character"), 14, 280);
     lblCurrChar->setBuddy(grdFontMap);
+    pnlCurrChar = named(new QLabel(QStringLiteral("A"), &sheet), "pnlCurrChar");
+    placeAt(pnlCurrChar, 14, 306, 93, 83);
+    pnlCurrChar->setAlignment(Qt::AlignCenter);
+    pnlCurrChar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(pnlCurrChar, Qt::white);
+    pnlCurrChar->setFont(designFont(QStringLiteral("MS Sans Serif"), 50, false));
+    pnlCurrChar->setAccessibleName(QStringLiteral("Current character, enlarged"));
     pnlCurrChar->setBuddy(grdFontMap);
-    // The grid comes first in the tab order, before the check boxes made earlier.
-    QWidget::setTabOrder(grdFontMap, chkGridBold);
-    QWidget::setTabOrder(chkGridBold, chkGridItalic);
+    chkGridBold = makeCheckBox(&sheet, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
+    chkGridItalic = makeCheckBox(&sheet, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
 }
 
-ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabShowAll"));
-    setFont(controlFont(true));
-    Label4 = makeHeading(this, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
-    Label3 = makeRightAlignedLabel(this, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
-    spnSelected = makeSizeBox(this, "spnSelected", 4, 60, 12, 696, 8, 60, 24,
+ShowAllControls::ShowAllControls(QWidget& sheet) {
+    sheet.setFont(controlFont(true));
+    Label4 = makeHeading(&sheet, "Label4", QStringLiteral("Selected Fonts"), 8, 8, 440);
+    Label3 = makeRightAlignedLabel(&sheet, "Label3", QStringLiteral("Point Size"), 690, 10, 100);
+    spnSelected = makeSizeBox(&sheet, "spnSelected", 4, 60, 12, 696, 8, 60, 24,
                               QStringLiteral("Sample size of the selected fonts"));
     Label3->setBuddy(spnSelected);
-    Panel6 = makeWhitePanel(this, "Panel6", 2, 42, 767, 440);
+    Panel6 = makeWhitePanel(&sheet, "Panel6", 2, 42, 767, 440);
     ScrollBox1 = named(new ScrollBox(Panel6), "ScrollBox1");
     placeAt(ScrollBox1, 2, 2, 763, 436);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -112,6 +104,12 @@ ShowAllPage::ShowAllPage(QWidget* parent) : QWidget(parent) {
     pbxSelected->resize(designToScreen(741), designToScreen(436));
     setBackground(pbxSelected, Qt::white);
     ScrollBox1->setWidget(pbxSelected);
+}
+
+void takeEntryFocus(const QWidget& sheet, QWidget& control) {
+    if (sheet.window()->focusWidget() == &sheet) {
+        control.setFocus();
+    }
 }
 
 }  // namespace glyphora

@@ -29,17 +29,14 @@ struct LargeSampleControls {
     QPlainTextEdit* memLargeSample;
 };
 
-class FontMapPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit FontMapPage(QWidget* parent = nullptr);
-
-    // Makes the character grid in its panel; until then both are null.
-    void makeGrid();
+// Made on the page's sheet, which takes the page's font, in their Tab order: the grid, then the
+// check boxes. The captions lead to the grid.
+struct FontMapControls {
+    explicit FontMapControls(QWidget& sheet);
 
     QLabel* lblGridHeading;
-    QFrame* Panel5 = nullptr;
-    QTableWidget* grdFontMap = nullptr;
+    QFrame* Panel5;
+    QTableWidget* grdFontMap;
     // The two captions follow the accelerator rule: "&&" shows one "&".
     QLabel* lblCurrChar;
     QLabel* pnlCurrChar;
@@ -47,10 +44,9 @@ public:
     QCheckBox* chkGridItalic;
 };
 
-class ShowAllPage : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShowAllPage(QWidget* parent = nullptr);
+// Made on the page's sheet, which takes the page's font.
+struct ShowAllControls {
+    explicit ShowAllControls(QWidget& sheet);
 
     QLabel* Label4;
     QLabel* Label3;
@@ -59,5 +55,9 @@ public:
     ScrollBox* ScrollBox1;
     PaintBox* pbxSelected;
 };
+
+// A page made as it is entered has no controls yet while the switch to it runs, and a switch
+// from a control of another page leaves the focus on the sheet itself; `control` takes it then.
+void takeEntryFocus(const QWidget& sheet, QWidget& control);
 
 }  // namespace glyphora

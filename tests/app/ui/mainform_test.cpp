@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -25,16 +26,18 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "controls/paint_box.h"
 #include "controls/scroll_box.h"
+#include "controls/spin_edit.h"
 #include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "support/sealed_environment.h"
 #include "system/registry_store.h"
+#include "views/ui/font_map_page.h"
 #include "views/ui/large_sample_page.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora::test {
 namespace {
@@ -94,8 +97,11 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
     EXPECT_EQ(s.printing.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(s.printing.SampleLines[1].size(), 60);
     EXPECT_EQ(s.printing.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.showAllView().pageScrollStep(), w.tabShowAll->ScrollBox1->height() * 95 / 100);
-    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
+    const ShowAllPage& showAll = w.showAllPage();
+    EXPECT_EQ(showAll.pageScrollStep(),
+              control<ScrollBox>(*w.tabShowAll, "ScrollBox1")->height() * 95 / 100);
+    w.fontMapPage();
+    const QTableWidget& grid = *control<QTableWidget>(*w.tabFontMap, "grdFontMap");
     EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), (grid.height() - 6) / 7);
     EXPECT_EQ(w.PageControl1->ActivePage(), w.tabMain);
 }
@@ -157,18 +163,22 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
-TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
+TEST(MainformStartTest, TheFontMapPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    FontMapPage& page = *w.tabFontMap;
-    EXPECT_EQ(page.grdFontMap, nullptr);
+    QWidget& page = *w.tabFontMap;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
 
     clickTabOf(w, page);
     ASSERT_EQ(w.PageControl1->currentWidget(), &page);
-    ASSERT_NE(page.grdFontMap, nullptr);
-    EXPECT_TRUE(page.grdFontMap->isVisible());
-    EXPECT_EQ(page.grdFontMap->item(1, 1)->text(), "A");
+    QTableWidget* grid = control<QTableWidget>(page, "grdFontMap");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(grid->item(1, 1)->text(), "A");
     // The Tab key reaches the grid first, then the check boxes; the captions lead to it.
     const auto nextTabStop = [](QWidget* from) {
         QWidget* next = from->nextInFocusChain();
@@ -177,9 +187,39 @@ TEST(MainformStartTest, TheFontMapGridIsMadeWhenItsTabIsFirstClicked) {
         }
         return next;
     };
-    EXPECT_EQ(nextTabStop(page.grdFontMap), page.chkGridBold);
-    EXPECT_EQ(nextTabStop(page.chkGridBold), page.chkGridItalic);
-    EXPECT_EQ(page.lblCurrChar->buddy(), page.grdFontMap);
+    QCheckBox* bold = control<QCheckBox>(page, "chkGridBold");
+    EXPECT_EQ(nextTabStop(grid), bold);
+    EXPECT_EQ(nextTabStop(bold), control<QCheckBox>(page, "chkGridItalic"));
+    EXPECT_EQ(control<QLabel>(page, "lblCurrChar")->buddy(), grid);
+    EXPECT_EQ(control<QLabel>(page, "pnlCurrChar")->buddy(), grid);
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(MainformStartTest, TheShowAllSelectedPageIsMadeWhenItsTabIsFirstClicked) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget& page = *w.tabShowAll;
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+    // The window's keys reach no page until it is made.
+    w.FormKeyDown(Qt::Key_PageDown);
+    EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    control<QListWidget>(*w.tabMain, "lstFonts")->setFocus();
+    clickTabOf(w, page);
+    ASSERT_EQ(w.PageControl1->currentWidget(), &page);
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    // The size box takes the focus, as the page's one control that takes it.
+    SpinEdit* size = control<SpinEdit>(page, "spnSelected");
+    EXPECT_EQ(QApplication::focusWidget(), size);
+    EXPECT_EQ(control<QLabel>(page, "Label3")->buddy(), size);
+    const ScrollBox& box = *control<ScrollBox>(page, "ScrollBox1");
+    EXPECT_EQ(box.widget(), control<PaintBox>(page, "pbxSelected"));
+    EXPECT_EQ(w.showAllPage().pageScrollStep(), box.height() * 95 / 100);
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
@@ -239,6 +279,7 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
     EXPECT_EQ(w.windowTitle(), "Glyphora");
     w.largeSamplePage();
     w.fontMapPage();
+    w.showAllPage();
     w.editPage();
     for (const char* name :
          {"lstFonts",       "memDispFont",  "spnPointSize",   "chkSampleBold",  "chkSampleItalic",
@@ -267,7 +308,8 @@ TEST(MainformStartTest, ParagraphSizesAndTheCharacterGrid) {
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         }
     }
-    const QTableWidget& grid = *w.fontMapPage().grdFontMap;
+    w.fontMapPage();
+    const QTableWidget& grid = *control<QTableWidget>(*w.tabFontMap, "grdFontMap");
     EXPECT_EQ(grid.item(0, 0)->text(), " ");
     EXPECT_EQ(grid.item(1, 1)->text(), "A");
     EXPECT_EQ(grid.item(6, 31)->text(), QString(QChar(0xFF)));
@@ -436,6 +478,7 @@ TEST(MainformAccessibilityTest, ControlsWithoutCaptionsHaveAccessibleNames) {
     TfrmMain& w = f.start();
     w.largeSamplePage();
     w.fontMapPage();
+    w.showAllPage();
     w.editPage();
     w.installPage();
     for (const char* name : {"lstFonts", "memDispFont", "spnPointSize", "spnSampleSize", "txtPara",

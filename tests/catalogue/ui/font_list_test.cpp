@@ -19,7 +19,6 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora::test {
 namespace {
@@ -130,7 +129,7 @@ TEST_F(DetailPaneTest, TheSymbolCharacterSetSizesTheCurrentCharacterPanel) {
     // The Font Map page shows the enlarged character at the size the current font asks for.
     const auto panelSizeOnTheFontMap = [this] {
         window->PageControl1->setCurrentWidget(window->tabFontMap);
-        const int size = window->tabFontMap->pnlCurrChar->font().pointSize();
+        const int size = control<QLabel>(*window->tabFontMap, "pnlCurrChar")->font().pointSize();
         window->PageControl1->setCurrentWidget(window->tabMain);
         return size;
     };

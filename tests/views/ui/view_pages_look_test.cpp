@@ -15,7 +15,6 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
@@ -69,7 +68,7 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     look(frm->tabLargeSample, QStringLiteral("large_sample"));
 
     look(frm->tabFontMap, QStringLiteral("font_map"));
-    QTableWidget& grid = *frm->tabFontMap->grdFontMap;
+    QTableWidget& grid = *control<QTableWidget>(*frm->tabFontMap, "grdFontMap");
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 32; ++column) {
             EXPECT_TRUE(
@@ -77,11 +76,11 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
                 << "cell " << column << ", " << row;
         }
     }
-    QLabel& panel = *frm->tabFontMap->pnlCurrChar;
+    QLabel& panel = *control<QLabel>(*frm->tabFontMap, "pnlCurrChar");
     EXPECT_LE(panel.fontMetrics().height(), panel.contentsRect().height());
 
     grid.setCurrentCell(0, 6);
-    frm->tabFontMap->chkGridBold->click();
+    control<QCheckBox>(*frm->tabFontMap, "chkGridBold")->click();
     look(frm->tabFontMap, QStringLiteral("font_map_ampersand_bold"));
 
     clickTab(frm->tabMain);
@@ -91,9 +90,10 @@ TEST_F(ViewPagesLookTest, EachViewShowsWhole) {
     control<QListWidget>(*frm->tabMain, "lstFonts")->selectAll();
     look(frm->tabShowAll, QStringLiteral("show_all"));
     // With the scroll bar in sight the paint box still fits beside it.
-    ASSERT_TRUE(frm->tabShowAll->ScrollBox1->verticalScrollBar()->isVisible());
-    EXPECT_LE(frm->tabShowAll->pbxSelected->width(),
-              frm->tabShowAll->ScrollBox1->viewport()->width());
+    ASSERT_TRUE(
+        control<ScrollBox>(*frm->tabShowAll, "ScrollBox1")->verticalScrollBar()->isVisible());
+    EXPECT_LE(control<PaintBox>(*frm->tabShowAll, "pbxSelected")->width(),
+              control<ScrollBox>(*frm->tabShowAll, "ScrollBox1")->viewport()->width());
 }
 
 }  // namespace

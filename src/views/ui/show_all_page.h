@@ -1,5 +1,5 @@
 #pragma once
-// The Show All Selected view: every selected font that has a screen font, its name and the
+// The Show All Selected page: every selected font that has a screen font, its name and the
 // sample text in it, on a paint box in a scroll box that the page keys scroll.
 
 #include <QTimer>
@@ -11,36 +11,34 @@
 #include "system/font_services.h"
 #include "views/selected_fonts_layout.h"
 #include "views/ui/shown_fonts.h"
+#include "views/ui/view_pages.h"
 
 class QListWidget;
 
 namespace glyphora {
 
+class MessageBoxes;
 class SampleTexts;
 class PageControl;
-class ShowAllPage;
 
-class ShowAllView {
+class ShowAllPage {
   public:
-    // `fontList` is the main font list, `sampleStyle` gives the style the detail pane's sample
-    // asks for, `sampleTexts` the sample text (txtSample), `headingFontName` the face of the
-    // names.
-    ShowAllView(const CatalogueState& state, const QListWidget& fontList,
+    // Makes the page's controls on its tab's `sheet` of `pages` when the page is first entered,
+    // and connects them to its handlers, which run inside the default error report of
+    // `messages`. `fontList` is the main font list, `sampleStyle` gives the style the detail
+    // pane's sample asks for, `sampleTexts` the sample text (txtSample), `headingFontName` the
+    // face of the names.
+    ShowAllPage(QWidget& sheet, const CatalogueState& state, const QListWidget& fontList,
                 std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
-                const QString& headingFontName, ShowAllPage& page, const PageControl& pages,
-                const FontServices& fonts);
+                const QString& headingFontName, const PageControl& pages, const FontServices& fonts,
+                MessageBoxes& messages);
 
-    // Draws the view at `size` points while the paint box is being painted, and returns the
-    // height the drawing needs; outside a paint request it only measures.
-    int DrawSelectedFonts(int size);
-    void pbxSelectedPaint();
-    void spnSelectedChange();
     // The main window's key handler: the page keys scroll the view while its page is active.
     void FormKeyDown(int key);
     // Entry step: the view shows its top.
     void scrollToTop();
-    // Takes the distance of a page key's step from the scroll box's height as it is shown:
-    // 95 per cent of it.
+    // Takes the distance of a page key's step from the scroll box's height: 95 per cent of it.
+    // The page takes it when it is made.
     void takePageScrollStep();
     int pageScrollStep() const { return pageScrollStep_; }
 
@@ -50,6 +48,11 @@ class ShowAllView {
     const ResolvedFaceFonts& rowFonts() const { return rowFonts_; }
 
   private:
+    // Draws the view at `size` points while the paint box is being painted, and returns the
+    // height the drawing needs; outside a paint request it only measures.
+    int DrawSelectedFonts(int size);
+    void pbxSelectedPaint();
+    void spnSelectedChange();
     // One slice of the idle work that resolves the fonts of the rows a page step below and
     // above the view; it asks for the next slice while some are left.
     void resolveAhead();
@@ -58,7 +61,7 @@ class ShowAllView {
     std::function<FontStyles()> sampleStyle_;
     const SampleTexts& sampleTexts_;
     const QString& headingFontName_;
-    ShowAllPage& page_;
+    QWidget& sheet_;
     const PageControl& pages_;
     const FontServices& fonts_;
     int pageScrollStep_ = 0;
@@ -68,6 +71,9 @@ class ShowAllView {
     ResolvedFaceFonts rowFonts_;
     // Runs resolveAhead once the window's events are done.
     QTimer resolveAheadTimer_;
+    ShowAllControls controls_;
+    // Receives the controls' signals for as long as the page lives.
+    QObject receiver_;
 };
 
 }  // namespace glyphora

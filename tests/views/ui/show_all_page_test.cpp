@@ -12,8 +12,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/named_controls.h"
 #include "views/ui/main_window_fixture.h"
-#include "views/ui/show_all_view.h"
-#include "views/ui/view_pages.h"
+#include "views/ui/show_all_page.h"
 
 namespace glyphora {
 namespace {
@@ -24,16 +23,25 @@ using test::control;
 // is 414 pixels.
 constexpr int kBoxHeight = 436;
 
-class ShowAllViewTest : public test::MainWindowTest {
+using test::control;
+
+class ShowAllPageTest : public test::MainWindowTest {
   protected:
+    // The page is made before the window shows, its scroll box resized, the page keys' step
+    // taken again from the box.
     void beforeShow() override {
-        ScrollBox& box = *frm->tabShowAll->ScrollBox1;
-        box.resize(box.width(), kBoxHeight);
+        ShowAllPage& page = frm->showAllPage();
+        box().resize(box().width(), kBoxHeight);
+        page.takePageScrollStep();
     }
 
-    ShowAllPage& page() { return *frm->tabShowAll; }
-    ScrollBox& box() { return *page().ScrollBox1; }
-    PaintBox& paintBox() { return *page().pbxSelected; }
+    QWidget& sheet() {
+        frm->showAllPage();
+        return *frm->tabShowAll;
+    }
+    ScrollBox& box() { return *control<ScrollBox>(sheet(), "ScrollBox1"); }
+    PaintBox& paintBox() { return *control<PaintBox>(sheet(), "pbxSelected"); }
+    SpinEdit& sizeBox() { return *control<SpinEdit>(sheet(), "spnSelected"); }
     QListWidget& list() { return *control<QListWidget>(*frm->tabMain, "lstFonts"); }
 
     // Selects exactly the named fonts in the font list.
@@ -64,23 +72,23 @@ class ShowAllViewTest : public test::MainWindowTest {
                                  QStringLiteral("Liberation Serif")};
 };
 
-TEST_F(ShowAllViewTest, ThreeFontsAt12PointsNeed124PixelsAndARangeOf125) {
+TEST_F(ShowAllPageTest, ThreeFontsAt12PointsNeed124PixelsAndARangeOf125) {
     start();
     ASSERT_EQ(paintBox().logicalDpiY(), 96);
     select(threeFonts + QStringList{test::kPrinterOnlyFont});
     enterPage();
     expectPaintedHeight(124);
     EXPECT_EQ(box().VertRange(), 125);
-    EXPECT_EQ(page().spnSelected->Value(), 12);
+    EXPECT_EQ(sizeBox().Value(), 12);
 }
 
-TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampleStyle) {
+TEST_F(ShowAllPageTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampleStyle) {
     start();
     select(threeFonts + QStringList{test::kPrinterOnlyFont});
     frm->editPage();
     control<QLineEdit>(*frm->tabEdit, "txtSample")->setText(QStringLiteral("Unsaved sample"));
     control<QCheckBox>(*frm->tabMain, "chkSampleItalic")->click();
-    const SelectedFontsPicture picture = frm->showAllView().currentPicture();
+    const SelectedFontsPicture picture = frm->showAllPage().currentPicture();
     // The printer font without a screen font is left out, without a gap.
     EXPECT_EQ(picture.names, threeFonts);
     EXPECT_EQ(picture.headingFontName, frm->state().printing.page.HeadingFontName);
@@ -90,7 +98,7 @@ TEST_F(ShowAllViewTest, ThePictureReadsTheSelectionSampleTextHeadingFontAndSampl
     EXPECT_EQ(picture.ppi, 96);
 }
 
-TEST_F(ShowAllViewTest, TheViewFollowsTheSelectionAndARebuiltList) {
+TEST_F(ShowAllPageTest, TheViewFollowsTheSelectionAndARebuiltList) {
     start();
     select(threeFonts);
     enterPage();
@@ -99,19 +107,19 @@ TEST_F(ShowAllViewTest, TheViewFollowsTheSelectionAndARebuiltList) {
     select({QStringLiteral("FreeMono")});
     enterPage();
     expectPaintedHeight(5 + 35 + 14);
-    EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"FreeMono"});
+    EXPECT_EQ(frm->showAllPage().currentPicture().names, QStringList{"FreeMono"});
 
     // Rebuilt from the printer, the list has its first entry selected; a name added to the
     // screen fonts counts from then on.
     frm->mainPage().rebuildFontList();
-    EXPECT_EQ(frm->showAllView().currentPicture().names, QStringList{"DejaVu Sans"});
+    EXPECT_EQ(frm->showAllPage().currentPicture().names, QStringList{"DejaVu Sans"});
     control<QListWidget>(*frm->tabMain, "lstFonts")->selectAll();
-    EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 4);
+    EXPECT_EQ(frm->showAllPage().currentPicture().names.size(), 4);
     frm->state().catalogue.ScreenFonts.add(test::kPrinterOnlyFont);
-    EXPECT_EQ(frm->showAllView().currentPicture().names.size(), 5);
+    EXPECT_EQ(frm->showAllPage().currentPicture().names.size(), 5);
 }
 
-TEST_F(ShowAllViewTest, WithNoDrawableFontTheHeightIs19) {
+TEST_F(ShowAllPageTest, WithNoDrawableFontTheHeightIs19) {
     start();
     select({test::kPrinterOnlyFont});
     enterPage();
@@ -119,24 +127,24 @@ TEST_F(ShowAllViewTest, WithNoDrawableFontTheHeightIs19) {
     EXPECT_EQ(box().VertRange(), 20);
 }
 
-TEST_F(ShowAllViewTest, ChangingTheSizeTo24) {
+TEST_F(ShowAllPageTest, ChangingTheSizeTo24) {
     start();
     select(threeFonts);
     enterPage();
     expectPaintedHeight(124);
-    page().spnSelected->setValue(24);
+    sizeBox().setValue(24);
     EXPECT_EQ(paintBox().height(), 187);
     EXPECT_EQ(box().VertRange(), 188);
     paintBox().repaint();
     EXPECT_EQ(box().VertRange(), 188);
 }
 
-TEST_F(ShowAllViewTest, ASizeOutsideTheRangeIsMeasuredButNotPainted) {
+TEST_F(ShowAllPageTest, ASizeOutsideTheRangeIsMeasuredButNotPainted) {
     start();
     select(threeFonts);
     enterPage();
     expectPaintedHeight(124);
-    page().spnSelected->setText(QStringLiteral("70"));
+    sizeBox().setText(QStringLiteral("70"));
     // 5 + 3 × (14 + 121) + 14; the range is the change's 1 % more.
     EXPECT_EQ(paintBox().height(), 424);
     EXPECT_EQ(box().VertRange(), 428);
@@ -144,11 +152,11 @@ TEST_F(ShowAllViewTest, ASizeOutsideTheRangeIsMeasuredButNotPainted) {
     EXPECT_EQ(paintBox().height(), 424);
     EXPECT_EQ(box().VertRange(), 428);
 
-    page().spnSelected->setText(QString());
+    sizeBox().setText(QString());
     EXPECT_EQ(paintBox().height(), 5 + 3 * (14 + 7) + 14);
 }
 
-TEST_F(ShowAllViewTest, PaintingDrawsTheNamesWhereTheLayoutPutsThem) {
+TEST_F(ShowAllPageTest, PaintingDrawsTheNamesWhereTheLayoutPutsThem) {
     start();
     select(threeFonts);
     frm->editPage();
@@ -177,10 +185,10 @@ TEST_F(ShowAllViewTest, PaintingDrawsTheNamesWhereTheLayoutPutsThem) {
     EXPECT_EQ(inkRows(110, 124), 0);
 }
 
-TEST_F(ShowAllViewTest, EnteringThePageShowsTheTop) {
+TEST_F(ShowAllPageTest, EnteringThePageShowsTheTop) {
     start(QStringList{"Face 01", "Face 02", "Face 03", "Face 04", "Face 05", "Face 06"});
     select({"Face 01", "Face 02", "Face 03", "Face 04", "Face 05", "Face 06"});
-    page().spnSelected->setValue(60);
+    sizeBox().setValue(60);
     enterPage();
     expectPaintedHeight(5 + 6 * 118 + 14);
     box().setVertPosition(200);
@@ -190,7 +198,7 @@ TEST_F(ShowAllViewTest, EnteringThePageShowsTheTop) {
     EXPECT_EQ(box().VertPosition(), 0);
 }
 
-class ShowAllKeysTest : public ShowAllViewTest {
+class ShowAllKeysTest : public ShowAllPageTest {
   protected:
     void SetUp() override {
         QStringList faces;
@@ -204,7 +212,7 @@ class ShowAllKeysTest : public ShowAllViewTest {
         expectPaintedHeight(5 + 40 * 35 + 14);
         range = box().VertRange();
         ASSERT_EQ(range, 1420);
-        ASSERT_EQ(frm->showAllView().pageScrollStep(), 414);
+        ASSERT_EQ(frm->showAllPage().pageScrollStep(), 414);
         bottom = range - box().visibleHeight();
     }
 
@@ -234,7 +242,7 @@ TEST_F(ShowAllKeysTest, PageKeysScrollByMostOfTheBox) {
 
 TEST_F(ShowAllKeysTest, TheRowsAPageKeyShowsNextHaveTheirFontsBeforeThePaint) {
     const auto held = [&](int face) {
-        return frm->showAllView().rowFonts().holds(
+        return frm->showAllPage().rowFonts().holds(
             QStringLiteral("Face %1").arg(face, 2, 10, QLatin1Char('0')), 12, false, false,
             &paintBox());
     };
@@ -250,7 +258,7 @@ TEST_F(ShowAllKeysTest, TheRowsAPageKeyShowsNextHaveTheirFontsBeforeThePaint) {
 TEST_F(ShowAllKeysTest, AShorterPictureBringsTheScrolledViewBack) {
     pressKey(Qt::Key_End);
     ASSERT_EQ(box().VertPosition(), bottom);
-    page().spnSelected->setValue(4);
+    sizeBox().setValue(4);
     const int height = 5 + 40 * 21 + 14;
     EXPECT_EQ(paintBox().height(), height);
     // The change's own paint held the position within its range first; the change's wider
@@ -263,14 +271,14 @@ TEST_F(ShowAllKeysTest, AShorterPictureBringsTheScrolledViewBack) {
 }
 
 TEST_F(ShowAllKeysTest, TheWindowSeesThePageKeysBeforeTheSizeBox) {
-    page().spnSelected->setFocus();
-    ASSERT_TRUE(page().spnSelected->hasFocus());
-    QTest::keyClick(page().spnSelected, Qt::Key_PageDown);
+    sizeBox().setFocus();
+    ASSERT_TRUE(sizeBox().hasFocus());
+    QTest::keyClick(&sizeBox(), Qt::Key_PageDown);
     EXPECT_EQ(box().VertPosition(), 414);
-    EXPECT_EQ(page().spnSelected->Value(), 12);
+    EXPECT_EQ(sizeBox().Value(), 12);
     // Other keys reach the box as usual.
-    QTest::keyClick(page().spnSelected, Qt::Key_Up);
-    EXPECT_EQ(page().spnSelected->Value(), 13);
+    QTest::keyClick(&sizeBox(), Qt::Key_Up);
+    EXPECT_EQ(sizeBox().Value(), 13);
     EXPECT_EQ(box().VertPosition(), 414);
 }
 

@@ -1,23 +1,32 @@
 // The Font Map page in the main window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 
+#include "support/named_controls.h"
 #include "views/ui/font_map_cells.h"
+#include "views/ui/font_map_page.h"
 #include "views/ui/main_window_fixture.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
 
-class FontMapViewTest : public test::MainWindowTest {
-protected:
-    FontMapPage& page() { return frm->fontMapPage(); }
-    QTableWidget& grid() { return *page().grdFontMap; }
-    QString label() { return page().lblCurrChar->text(); }
-    QString panel() { return page().pnlCurrChar->text(); }
+using test::control;
+
+class FontMapPageTest : public test::MainWindowTest {
+  protected:
+    // The page's sheet, the page made first if it has not been entered.
+    QWidget& sheet() {
+        frm->fontMapPage();
+        return *frm->tabFontMap;
+    }
+    QTableWidget& grid() { return *control<QTableWidget>(sheet(), "grdFontMap"); }
+    QString label() { return control<QLabel>(sheet(), "lblCurrChar")->text(); }
+    QString panel() { return control<QLabel>(sheet(), "pnlCurrChar")->text(); }
+    QFont panelFont() { return control<QLabel>(sheet(), "pnlCurrChar")->font(); }
     const FontMapCells& cells() {
         return *qobject_cast<const FontMapCells*>(grid().itemDelegate());
     }
@@ -37,7 +46,7 @@ protected:
     QStringList labels;
 };
 
-TEST_F(FontMapViewTest, TheGridHoldsCodes32To255RowByRow) {
+TEST_F(FontMapPageTest, TheGridHoldsCodes32To255RowByRow) {
     start();
     ASSERT_EQ(grid().columnCount(), 32);
     ASSERT_EQ(grid().rowCount(), 7);
@@ -55,19 +64,19 @@ TEST_F(FontMapViewTest, TheGridHoldsCodes32To255RowByRow) {
     EXPECT_EQ(grid().rowHeight(6), (grid().height() - 6) / 7);
 }
 
-TEST_F(FontMapViewTest, FirstEntryPassesThroughCode33AndEndsAtA) {
+TEST_F(FontMapPageTest, FirstEntryPassesThroughCode33AndEndsAtA) {
     start();
     recordLabels();
     clickTab(frm->tabFontMap);
     EXPECT_EQ(labels, (QStringList{"Current Character:  33  !", "Current Character:  65  A"}));
     EXPECT_EQ(panel(), QStringLiteral("A"));
-    EXPECT_EQ(page().lblGridHeading->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(control<QLabel>(sheet(), "lblGridHeading")->text(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(grid().font().family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(page().pnlCurrChar->font().family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(page().pnlCurrChar->font().pointSize(), 30);
+    EXPECT_EQ(panelFont().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(panelFont().pointSize(), 30);
 }
 
-TEST_F(FontMapViewTest, ReentryAtTheSameCellRaisesNothing) {
+TEST_F(FontMapPageTest, ReentryAtTheSameCellRaisesNothing) {
     start();
     clickTab(frm->tabFontMap);
     clickTab(frm->tabMain);
@@ -84,7 +93,7 @@ struct CellCase {
     QString panel;
 };
 
-class FontMapCellTest : public FontMapViewTest, public ::testing::WithParamInterface<CellCase> {};
+class FontMapCellTest : public FontMapPageTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(FontMapCellTest, ClickingACellShowsItsCodeAndCharacter) {
     start();
@@ -109,11 +118,11 @@ QImage rendered(QWidget& widget) {
     return widget.grab().toImage();
 }
 
-TEST_F(FontMapViewTest, TheDoubledAmpersandShowsAsOne) {
+TEST_F(FontMapPageTest, TheDoubledAmpersandShowsAsOne) {
     start();
     clickTab(frm->tabFontMap);
     clickCell(6, 0);
-    QLabel& shown = *page().pnlCurrChar;
+    QLabel& shown = *control<QLabel>(sheet(), "pnlCurrChar");
     QLabel reference;
     reference.setFont(shown.font());
     reference.setAlignment(shown.alignment());
@@ -127,7 +136,21 @@ TEST_F(FontMapViewTest, TheDoubledAmpersandShowsAsOne) {
     EXPECT_NE(rendered(shown), rendered(reference));
 }
 
-TEST_F(FontMapViewTest, TheKeyboardMovesTheCurrentCell) {
+TEST_F(FontMapPageTest, EnteredFromAnotherPagesControlTheBoldBoxTakesTheFocus) {
+    start();
+    activate();
+    control<QListWidget>(*frm->tabMain, "lstFonts")->setFocus();
+    clickTab(frm->tabFontMap);
+    EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(sheet(), "chkGridBold"));
+    // Entered again, the page's control that had the focus last takes it.
+    grid().setFocus();
+    clickTab(frm->tabMain);
+    control<QListWidget>(*frm->tabMain, "lstFonts")->setFocus();
+    clickTab(frm->tabFontMap);
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+}
+
+TEST_F(FontMapPageTest, TheKeyboardMovesTheCurrentCell) {
     start();
     activate();
     clickTab(frm->tabFontMap);
@@ -138,28 +161,28 @@ TEST_F(FontMapViewTest, TheKeyboardMovesTheCurrentCell) {
     EXPECT_EQ(label(), QStringLiteral("Current Character:  34  \""));
 }
 
-TEST_F(FontMapViewTest, EntryClearsTheStyleBoxesAndTheirStyle) {
+TEST_F(FontMapPageTest, EntryClearsTheStyleBoxesAndTheirStyle) {
     start();
     clickTab(frm->tabFontMap);
-    page().chkGridBold->click();
-    page().chkGridItalic->click();
+    control<QCheckBox>(sheet(), "chkGridBold")->click();
+    control<QCheckBox>(sheet(), "chkGridItalic")->click();
     EXPECT_TRUE(grid().font().bold());
-    EXPECT_TRUE(page().pnlCurrChar->font().bold());
+    EXPECT_TRUE(panelFont().bold());
     EXPECT_TRUE(grid().font().italic());
-    EXPECT_TRUE(page().pnlCurrChar->font().italic());
+    EXPECT_TRUE(panelFont().italic());
 
     clickTab(frm->tabShowAll);
     clickTab(frm->tabFontMap);
-    EXPECT_FALSE(page().chkGridBold->isChecked());
-    EXPECT_FALSE(page().chkGridItalic->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(sheet(), "chkGridBold")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(sheet(), "chkGridItalic")->isChecked());
     EXPECT_FALSE(grid().font().bold());
-    EXPECT_FALSE(page().pnlCurrChar->font().bold());
+    EXPECT_FALSE(panelFont().bold());
     EXPECT_FALSE(grid().font().italic());
-    EXPECT_FALSE(page().pnlCurrChar->font().italic());
+    EXPECT_FALSE(panelFont().italic());
     EXPECT_EQ(grid().font().pointSize(), 12);
 }
 
-TEST_F(FontMapViewTest, EntryReturnsToCellA) {
+TEST_F(FontMapPageTest, EntryReturnsToCellA) {
     start();
     clickTab(frm->tabFontMap);
     clickCell(20, 5);
@@ -173,22 +196,22 @@ TEST_F(FontMapViewTest, EntryReturnsToCellA) {
                                    "Current Character:  65  A"}));
 }
 
-TEST_F(FontMapViewTest, GridAndPanelDrawOnlyTheFontsOwnCharacters) {
+TEST_F(FontMapPageTest, GridAndPanelDrawOnlyTheFontsOwnCharacters) {
     start();
     clickTab(frm->tabFontMap);
     EXPECT_TRUE(grid().font().styleStrategy() & QFont::NoFontMerging);
-    EXPECT_TRUE(page().pnlCurrChar->font().styleStrategy() & QFont::NoFontMerging);
+    EXPECT_TRUE(panelFont().styleStrategy() & QFont::NoFontMerging);
     EXPECT_FALSE(cells().symbolFont());
     EXPECT_EQ(cells().drawnText(128), QString(QChar(0x20AC)));
     EXPECT_EQ(cells().drawnText(65), QStringLiteral("A"));
 }
 
-TEST_F(FontMapViewTest, ASymbolFontShowsItsOwnGlyphsAt20Points) {
+TEST_F(FontMapPageTest, ASymbolFontShowsItsOwnGlyphsAt20Points) {
     start();
     chooseFont(test::kSymbolFont);
     clickTab(frm->tabFontMap);
-    EXPECT_EQ(page().pnlCurrChar->font().pointSize(), 20);
-    EXPECT_EQ(page().pnlCurrChar->font().family(), test::kSymbolFont);
+    EXPECT_EQ(panelFont().pointSize(), 20);
+    EXPECT_EQ(panelFont().family(), test::kSymbolFont);
     EXPECT_TRUE(cells().symbolFont());
     EXPECT_EQ(cells().drawnText(128), QString(QChar(0x80)));
     clickCell(0, 3);
@@ -198,7 +221,7 @@ TEST_F(FontMapViewTest, ASymbolFontShowsItsOwnGlyphsAt20Points) {
     clickTab(frm->tabMain);
     chooseFont(QStringLiteral("FreeMono"));
     clickTab(frm->tabFontMap);
-    EXPECT_EQ(page().pnlCurrChar->font().pointSize(), 30);
+    EXPECT_EQ(panelFont().pointSize(), 30);
     EXPECT_FALSE(cells().symbolFont());
 }
 

@@ -1,16 +1,16 @@
-#include "views/ui/show_all_view.h"
+#include "views/ui/show_all_page.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <algorithm>
 
+#include "controls/error_report.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
 #include "platform/painter_text_canvas.h"
 #include "settings/sample_texts.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
@@ -22,25 +22,33 @@ constexpr int kResolveAheadSliceMs = 2;
 
 }  // namespace
 
-ShowAllView::ShowAllView(const CatalogueState& state, const QListWidget& fontList,
+ShowAllPage::ShowAllPage(QWidget& sheet, const CatalogueState& state, const QListWidget& fontList,
                          std::function<FontStyles()> sampleStyle, const SampleTexts& sampleTexts,
-                         const QString& headingFontName, ShowAllPage& page,
-                         const PageControl& pages, const FontServices& fonts)
+                         const QString& headingFontName, const PageControl& pages,
+                         const FontServices& fonts, MessageBoxes& messages)
     : state_(state),
       sampleStyle_(std::move(sampleStyle)),
       sampleTexts_(sampleTexts),
       headingFontName_(headingFontName),
-      page_(page),
+      sheet_(sheet),
       pages_(pages),
       fonts_(fonts),
       shown_(state, fontList),
-      rowFonts_(fonts) {
+      rowFonts_(fonts),
+      controls_(sheet) {
     resolveAheadTimer_.setSingleShot(true);
     resolveAheadTimer_.setInterval(0);
     QObject::connect(&resolveAheadTimer_, &QTimer::timeout, [this] { resolveAhead(); });
+    connectGuarded(messages, controls_.pbxSelected, &PaintBox::Paint, &receiver_,
+                   [this] { pbxSelectedPaint(); });
+    connectGuarded(messages, controls_.spnSelected, &SpinEdit::Change, &receiver_,
+                   [this] { spnSelectedChange(); });
+    // The scroll box's height is fixed by the design.
+    takePageScrollStep();
+    takeEntryFocus(sheet, *controls_.spnSelected);
 }
 
-SelectedFontsPicture ShowAllView::currentPicture() {
+SelectedFontsPicture ShowAllPage::currentPicture() {
     SelectedFontsPicture picture;
     picture.names = shown_.names();
     picture.headingFontName = headingFontName_;
@@ -48,13 +56,13 @@ SelectedFontsPicture ShowAllView::currentPicture() {
     const FontStyles style = sampleStyle_();
     picture.sampleBold = style.testFlag(fsBold);
     picture.sampleItalic = style.testFlag(fsItalic);
-    picture.ppi = page_.pbxSelected->logicalDpiY();
+    picture.ppi = controls_.pbxSelected->logicalDpiY();
     return picture;
 }
 
-int ShowAllView::DrawSelectedFonts(int size) {
+int ShowAllPage::DrawSelectedFonts(int size) {
     const SelectedFontsPicture picture = currentPicture();
-    PaintBox& box = *page_.pbxSelected;
+    PaintBox& box = *controls_.pbxSelected;
     if (QPainter* painter = box.Canvas()) {
         PainterTextCanvas canvas(*painter, rowFonts_);
         const QRect area = box.paintRect();
@@ -64,27 +72,27 @@ int ShowAllView::DrawSelectedFonts(int size) {
                                selectedFontsSteps(picture.ppi, size));
 }
 
-void ShowAllView::pbxSelectedPaint() {
-    const std::optional<int> size = page_.spnSelected->valueInRange();
+void ShowAllPage::pbxSelectedPaint() {
+    const std::optional<int> size = controls_.spnSelected->valueInRange();
     if (!size) {
         return;
     }
     const int height = DrawSelectedFonts(*size);
-    page_.pbxSelected->resize(page_.pbxSelected->width(), height);
-    page_.ScrollBox1->setVertRange(scrollRangeAfterPaint(height));
+    controls_.pbxSelected->resize(controls_.pbxSelected->width(), height);
+    controls_.ScrollBox1->setVertRange(scrollRangeAfterPaint(height));
     resolveAheadTimer_.start();
 }
 
-void ShowAllView::resolveAhead() {
-    const std::optional<int> size = page_.spnSelected->valueInRange();
-    if (pages_.ActivePage() != &page_ || !size) {
+void ShowAllPage::resolveAhead() {
+    const std::optional<int> size = controls_.spnSelected->valueInRange();
+    if (pages_.ActivePage() != &sheet_ || !size) {
         return;
     }
     const SelectedFontsPicture picture = currentPicture();
-    const ScrollBox& box = *page_.ScrollBox1;
+    const ScrollBox& box = *controls_.ScrollBox1;
     const int top = box.VertPosition();
     const int seen = box.visibleHeight();
-    ResolvingTextCanvas canvas(rowFonts_, *page_.pbxSelected,
+    ResolvingTextCanvas canvas(rowFonts_, *controls_.pbxSelected,
                                QDeadlineTimer(kResolveAheadSliceMs, Qt::PreciseTimer));
     // What Page Down shows first, then what Page Up shows.
     for (const int bandTop : {top + pageScrollStep_, top - pageScrollStep_}) {
@@ -97,18 +105,18 @@ void ShowAllView::resolveAhead() {
     }
 }
 
-void ShowAllView::spnSelectedChange() {
-    page_.pbxSelected->repaint();
-    const int height = DrawSelectedFonts(page_.spnSelected->Value());
-    page_.pbxSelected->resize(page_.pbxSelected->width(), height);
-    page_.ScrollBox1->setVertRange(scrollRangeAfterChange(height));
+void ShowAllPage::spnSelectedChange() {
+    controls_.pbxSelected->repaint();
+    const int height = DrawSelectedFonts(controls_.spnSelected->Value());
+    controls_.pbxSelected->resize(controls_.pbxSelected->width(), height);
+    controls_.ScrollBox1->setVertRange(scrollRangeAfterChange(height));
 }
 
-void ShowAllView::FormKeyDown(int key) {
-    if (pages_.ActivePage() != &page_) {
+void ShowAllPage::FormKeyDown(int key) {
+    if (pages_.ActivePage() != &sheet_) {
         return;
     }
-    ScrollBox& box = *page_.ScrollBox1;
+    ScrollBox& box = *controls_.ScrollBox1;
     const int position = box.VertPosition();
     const int range = box.VertRange();
     switch (key) {
@@ -129,12 +137,12 @@ void ShowAllView::FormKeyDown(int key) {
     }
 }
 
-void ShowAllView::scrollToTop() {
-    page_.ScrollBox1->setVertPosition(0);
+void ShowAllPage::scrollToTop() {
+    controls_.ScrollBox1->setVertPosition(0);
 }
 
-void ShowAllView::takePageScrollStep() {
-    pageScrollStep_ = (page_.ScrollBox1->height() * 95) / 100;
+void ShowAllPage::takePageScrollStep() {
+    pageScrollStep_ = (controls_.ScrollBox1->height() * 95) / 100;
 }
 
 }  // namespace glyphora

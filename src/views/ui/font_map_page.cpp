@@ -1,4 +1,4 @@
-#include "views/ui/font_map_view.h"
+#include "views/ui/font_map_page.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -7,11 +7,11 @@
 #include <QTableWidget>
 
 #include "controls/control_fonts.h"
+#include "controls/error_report.h"
 #include "platform/face_fonts.h"
 #include "system/char_codes.h"
 #include "views/font_map_texts.h"
 #include "views/ui/font_map_cells.h"
-#include "views/ui/view_pages.h"
 
 namespace glyphora {
 namespace {
@@ -22,18 +22,25 @@ constexpr int kGridHeightAllowance = 6;
 
 }  // namespace
 
-FontMapView::FontMapView(const CatalogueState& state, FontMapPage& page, const FontServices& fonts)
-    : state_(state), page_(page), fonts_(fonts) {}
-
-void FontMapView::gridMade() {
-    cells_ = new FontMapCells(page_.grdFontMap);
-    page_.grdFontMap->setItemDelegate(cells_);
+FontMapPage::FontMapPage(QWidget& sheet, const CatalogueState& state, const FontServices& fonts,
+                         MessageBoxes& messages)
+    : state_(state), fonts_(fonts), controls_(sheet) {
+    cells_ = new FontMapCells(controls_.grdFontMap);
+    controls_.grdFontMap->setItemDelegate(cells_);
     fillGrid();
     fitRowHeight();
+    connectGuarded(messages, controls_.grdFontMap, &QTableWidget::currentCellChanged, &receiver_,
+                   [this] { grdFontMapClick(); });
+    connectGuarded(messages, controls_.chkGridBold, &QCheckBox::toggled, &receiver_,
+                   [this] { chkGridBoldClick(); });
+    connectGuarded(messages, controls_.chkGridItalic, &QCheckBox::toggled, &receiver_,
+                   [this] { chkGridItalicClick(); });
+    // The first entry focuses the Bold box; later ones the control that had the focus last.
+    takeEntryFocus(sheet, *controls_.chkGridBold);
 }
 
-void FontMapView::fillGrid() {
-    QTableWidget& grid = *page_.grdFontMap;
+void FontMapPage::fillGrid() {
+    QTableWidget& grid = *controls_.grdFontMap;
     QFont font = grid.font();
     font.setPointSize(kGridPointSize);
     font.setBold(false);
@@ -52,8 +59,8 @@ void FontMapView::fillGrid() {
     grid.setCurrentCell(0, 0);
 }
 
-void FontMapView::fitRowHeight() {
-    QTableWidget& grid = *page_.grdFontMap;
+void FontMapPage::fitRowHeight() {
+    QTableWidget& grid = *controls_.grdFontMap;
     const int rowHeight = (grid.height() - kGridHeightAllowance) / kFontMapRows;
     grid.verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int row = 0; row < kFontMapRows; ++row) {
@@ -61,17 +68,17 @@ void FontMapView::fitRowHeight() {
     }
 }
 
-void FontMapView::ShowFontMap() {
-    page_.lblGridHeading->setText(state_.CurrentFontName);
-    page_.chkGridBold->setChecked(false);
-    page_.chkGridItalic->setChecked(false);
+void FontMapPage::ShowFontMap() {
+    controls_.lblGridHeading->setText(state_.CurrentFontName);
+    controls_.chkGridBold->setChecked(false);
+    controls_.chkGridItalic->setChecked(false);
 
     const QString& face = state_.CurrentFontName;
     cells_->setSymbolFont(fonts_.lookupFace(face).symbol);
-    const bool bold = page_.chkGridBold->isChecked();
-    const bool italic = page_.chkGridItalic->isChecked();
-    QLabel& panel = *page_.pnlCurrChar;
-    QTableWidget& grid = *page_.grdFontMap;
+    const bool bold = controls_.chkGridBold->isChecked();
+    const bool italic = controls_.chkGridItalic->isChecked();
+    QLabel& panel = *controls_.pnlCurrChar;
+    QTableWidget& grid = *controls_.grdFontMap;
     QFont panelFont = panel.font();
     // The enlarged character's size is the one the current font's styles asked for.
     if (state_.CurrCharPointSize > 0) {
@@ -85,29 +92,29 @@ void FontMapView::ShowFontMap() {
     grid.setCurrentCell(1, grid.currentColumn());
 }
 
-void FontMapView::grdFontMapClick() {
-    const QTableWidgetItem* cell = page_.grdFontMap->currentItem();
+void FontMapPage::grdFontMapClick() {
+    const QTableWidgetItem* cell = controls_.grdFontMap->currentItem();
     if (cell == nullptr) {
         return;
     }
     const int code = cell->data(kCellCodeRole).toInt();
     const CurrentCharCaptions captions =
         currentCharCaptions(code, cell->text(), cells_->drawnText(code));
-    page_.pnlCurrChar->setText(captions.panel);
-    page_.lblCurrChar->setText(captions.label);
-    page_.lblCurrChar->adjustSize();
+    controls_.pnlCurrChar->setText(captions.panel);
+    controls_.lblCurrChar->setText(captions.label);
+    controls_.lblCurrChar->adjustSize();
 }
 
-void FontMapView::chkGridBoldClick() {
-    const bool bold = page_.chkGridBold->isChecked();
-    setBoldOf(*page_.grdFontMap, bold);
-    setBoldOf(*page_.pnlCurrChar, bold);
+void FontMapPage::chkGridBoldClick() {
+    const bool bold = controls_.chkGridBold->isChecked();
+    setBoldOf(*controls_.grdFontMap, bold);
+    setBoldOf(*controls_.pnlCurrChar, bold);
 }
 
-void FontMapView::chkGridItalicClick() {
-    const bool italic = page_.chkGridItalic->isChecked();
-    setItalicOf(*page_.grdFontMap, italic);
-    setItalicOf(*page_.pnlCurrChar, italic);
+void FontMapPage::chkGridItalicClick() {
+    const bool italic = controls_.chkGridItalic->isChecked();
+    setItalicOf(*controls_.grdFontMap, italic);
+    setItalicOf(*controls_.pnlCurrChar, italic);
 }
 
 }  // namespace glyphora
