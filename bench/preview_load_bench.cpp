@@ -31,7 +31,7 @@
 #include "controls/user_interaction.h"
 #include "install/install_state.h"
 #include "install/truetype_names.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"

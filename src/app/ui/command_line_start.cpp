@@ -5,7 +5,7 @@
 #include "app/ui/mainform.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 

@@ -35,7 +35,7 @@
 #include "controls/window_style.h"
 #include "install/preview_printout.h"
 #include "install/ui/install_command.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/installing_dialog.h"
 #include "install/ui/leave_preview_install.h"

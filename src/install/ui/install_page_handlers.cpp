@@ -5,7 +5,7 @@
 
 #include "controls/file_controls.h"
 #include "controls/spin_edit.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 
 namespace glyphora {

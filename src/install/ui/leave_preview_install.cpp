@@ -4,7 +4,7 @@
 
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_page_updates.h"
 #include "install/ui/preview_sample.h"
 

@@ -1,7 +1,7 @@
 #include "install/ui/list_moves.h"
 
 #include "install/preview_moves.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 #include "install/ui/preview_sample.h"

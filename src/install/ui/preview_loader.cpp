@@ -11,7 +11,7 @@
 #include "controls/gauge.h"
 #include "controls/window_style.h"
 #include "install/preview_load.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 #include "install/ui/preview_sample.h"

@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "controls/file_controls.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 
 namespace glyphora {
 

@@ -9,7 +9,7 @@
 #include "controls/window_style.h"
 #include "install/font_file_types.h"
 #include "install/preview_moves.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 
 namespace glyphora {

@@ -8,7 +8,7 @@
 #include "controls/window_style.h"
 #include "install/preview_sample_face.h"
 #include "install/truetype_names.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 #include "platform/qfont_for_face.h"

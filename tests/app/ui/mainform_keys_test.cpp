@@ -10,7 +10,7 @@
 
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"

@@ -26,7 +26,7 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"

@@ -20,7 +20,7 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/font_installation.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"

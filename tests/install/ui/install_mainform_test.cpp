@@ -14,7 +14,7 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/name_table_writer.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "support/mainform_fixture.h"
 #include "support/test_files.h"

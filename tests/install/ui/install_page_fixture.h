@@ -22,7 +22,7 @@
 #include "install/install_state.h"
 #include "install/name_table_writer.h"
 #include "install/preview_entries.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "support/fake_font_services.h"

@@ -17,7 +17,7 @@
 
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/fontconfig_font_services.h"
 #include "support/mainform_fixture.h"

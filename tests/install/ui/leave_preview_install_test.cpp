@@ -12,7 +12,7 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/fake_printer_device.h"

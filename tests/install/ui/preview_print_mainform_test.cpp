@@ -12,7 +12,7 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "settings/ui/edit_sample_text_page.h"

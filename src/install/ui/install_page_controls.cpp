@@ -1,4 +1,4 @@
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 
 #include <QFrame>
 #include <QLabel>
