@@ -22,9 +22,7 @@ class EditSampleTextPage;
 class FontCatalogue;
 class FontMapPage;
 class FontMapView;
-class InstallCommand;
 class InstallPage;
-struct InstallPageHandlers;
 class LargeSamplePage;
 class MainPage;
 class PageControl;
@@ -59,7 +57,7 @@ public:
     FontMapPage* tabFontMap;
     ShowAllPage* tabShowAll;
     EditSampleTextPage* tabEdit;
-    InstallPage* tabInstall;
+    QWidget* tabInstall;
 
     QMenu* File2;
     QAction* Exit1;
@@ -79,14 +77,6 @@ public:
     FontMapPage& fontMapPage();
     EditSampleTextPage& editPage();
     InstallPage& installPage();
-    InstallPageHandlers& installHandlers() {
-        installPage();
-        return *installHandlers_;
-    }
-    InstallCommand& installCommand() {
-        installPage();
-        return *installCommand_;
-    }
 
     // The help document beside the program, else the one of the installation.
     QString helpFile() const;
@@ -108,8 +98,6 @@ public:
     void LeavePreviewInstall();
     void cmdPrintClick();
     void cmdHeadingFontClick();
-    // Print on the Preview/Install page: sample pages of the selected previewed fonts.
-    void cmdPreviewPrintClick();
     // Removes the font files that preview printing added; for leaving the Preview/Install page
     // and for closing the window.
     void RemovePrintAddedFonts();
@@ -138,8 +126,8 @@ private:
     void makeFontMapGrid();
     // The Edit Sample Text page's controls, given the texts, and its Save handler.
     void makeEditPage();
-    // The Preview/Install page's controls and handlers, with the texts and the folder that the
-    // start gives them.
+    // The Preview/Install page with its controls and handlers, with the texts and the folder that
+    // the start gives it.
     void makeInstallPage();
     // The Large Sample memo's text, now if the page is made, else when it is.
     void showLargeSampleText(const QString& text);
@@ -166,8 +154,7 @@ private:
     std::unique_ptr<FontMapView> fontMapView_;
     std::unique_ptr<ShowAllView> showAllView_;
     std::unique_ptr<PageSwitching> pageSwitching_;
-    std::unique_ptr<InstallPageHandlers> installHandlers_;
-    std::unique_ptr<InstallCommand> installCommand_;
+    std::unique_ptr<InstallPage> installPage_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
     QString settingsFile_;
     // The texts that the Large Sample memo and the preview sample are given when their pages

@@ -56,83 +56,80 @@ PreviewListBox* makeEntryList(QFrame* panel, const char* name, const QString& ac
 
 }  // namespace
 
-InstallPage::InstallPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabInstall"));
-    setFont(controlFont(true));
-}
-
-void InstallPage::makeControls() {
-    buildFolderArea();
-    buildLists();
-    buildSamplePane();
-    buildCommandButtons();
-    buildLoadingBar();
+InstallPageControls::InstallPageControls(QWidget& sheet) {
+    sheet.setFont(controlFont(true));
+    buildFolderArea(&sheet);
+    buildLists(&sheet);
+    buildSamplePane(&sheet);
+    buildCommandButtons(&sheet);
+    buildLoadingBar(&sheet);
     placeLoadingBar();
 }
 
-void InstallPage::buildFolderArea() {
+void InstallPageControls::buildFolderArea(QWidget* sheet) {
     // A fixed size: the heading's font is loaded only when the page is first shown.
-    Label21 = makeLabel(this, "Label21", QStringLiteral("Preview and Install Fonts"), 12, 4);
+    Label21 = makeLabel(sheet, "Label21", QStringLiteral("Preview and Install Fonts"), 12, 4);
     Label21->setFont(headingFont());
     placeAt(Label21, 12, 4, 420, 26);
-    Bevel1 = makeRule(this, "Bevel1", 32);
+    Bevel1 = makeRule(sheet, "Bevel1", 32);
 
-    Label24 = makeLabel(this, "Label24", QStringLiteral("Directory/Drive"), 12, 38);
-    Dir1 = named(new DirectoryListBox(this), "Dir1");
+    Label24 = makeLabel(sheet, "Label24", QStringLiteral("Directory/Drive"), 12, 38);
+    Dir1 = named(new DirectoryListBox(sheet), "Dir1");
     placeAt(Dir1, 8, 58, 193, 100);
     setIntegralHeight(Dir1, kFileItemHeight);
     Dir1->setAccessibleName(QStringLiteral("Folders"));
-    Drive1 = named(new DriveComboBox(this), "Drive1");
+    Drive1 = named(new DriveComboBox(sheet), "Drive1");
     placeAt(Drive1, 8, 167, 193, 22);
     Drive1->setAccessibleName(QStringLiteral("Drives"));
 
-    lblFontFiles = makeLabel(this, "lblFontFiles", QStringLiteral("Font Files: 0"), 212, 38);
-    File1 = named(new FileListBox(this), "File1");
+    lblFontFiles = makeLabel(sheet, "lblFontFiles", QStringLiteral("Font Files: 0"), 212, 38);
+    File1 = named(new FileListBox(sheet), "File1");
     // Shortened from 132 pixels to make room for the file type box below it.
     placeAt(File1, 212, 58, 181, 100);
     setIntegralHeight(File1, kFileItemHeight);
     File1->setAccessibleName(QStringLiteral("Font files"));
-    Filter1 = named(new FilterComboBox(this), "Filter1");
+    Filter1 = named(new FilterComboBox(sheet), "Filter1");
     placeAt(Filter1, 212, 167, 181, 22);
     Filter1->setFilters(FontFileTypeCaptions());
     Filter1->setFileList(File1);
     Filter1->setAccessibleName(QStringLiteral("File type"));
 
     cmdPreview =
-        makeButton(this, "cmdPreview", QStringLiteral("&Preview Fonts"), 404, 157, 117, 33);
+        makeButton(sheet, "cmdPreview", QStringLiteral("&Preview Fonts"), 404, 157, 117, 33);
     cmdPreview->setEnabled(false);
-    Bevel4 = makeRule(this, "Bevel4", 196);
+    Bevel4 = makeRule(sheet, "Bevel4", 196);
 }
 
-void InstallPage::buildLists() {
-    lblPAvailable = makeLabel(this, "lblPAvailable", QStringLiteral("Available Fonts: 0"), 12, 204);
-    lblPSelected = makeLabel(this, "lblPSelected", QStringLiteral("Selected Fonts: 0"), 428, 204);
+void InstallPageControls::buildLists(QWidget* sheet) {
+    lblPAvailable =
+        makeLabel(sheet, "lblPAvailable", QStringLiteral("Available Fonts: 0"), 12, 204);
+    lblPSelected = makeLabel(sheet, "lblPSelected", QStringLiteral("Selected Fonts: 0"), 428, 204);
 
-    lstPreview2 = named(new PreviewListBox(PreviewList::Order::AsAdded, this), "lstPreview2");
+    lstPreview2 = named(new PreviewListBox(PreviewList::Order::AsAdded, sheet), "lstPreview2");
     placeAt(lstPreview2, 724, 12, 33, 17);
     lstPreview2->setVisible(false);
 
-    Panel7 = makeLoweredPanel(this, "Panel7");
+    Panel7 = makeLoweredPanel(sheet, "Panel7");
     placeAt(Panel7, 8, 225, 337, 104);
     setBackground(Panel7, Qt::white);
     lstPreview = makeEntryList(Panel7, "lstPreview", QStringLiteral("Available fonts"));
-    Panel8 = makeLoweredPanel(this, "Panel8");
+    Panel8 = makeLoweredPanel(sheet, "Panel8");
     placeAt(Panel8, 424, 225, 337, 104);
     setBackground(Panel8, Qt::white);
     lstSelected = makeEntryList(Panel8, "lstSelected", QStringLiteral("Selected fonts"));
 
-    cmdAdd = makeMoveButton(this, "cmdAdd", QStringLiteral(">"), 223, QStringLiteral("Add"));
+    cmdAdd = makeMoveButton(sheet, "cmdAdd", QStringLiteral(">"), 223, QStringLiteral("Add"));
     cmdAddAll =
-        makeMoveButton(this, "cmdAddAll", QStringLiteral(">>"), 250, QStringLiteral("Add all"));
+        makeMoveButton(sheet, "cmdAddAll", QStringLiteral(">>"), 250, QStringLiteral("Add all"));
     cmdRemove =
-        makeMoveButton(this, "cmdRemove", QStringLiteral("<"), 277, QStringLiteral("Remove"));
-    cmdRemoveAll = makeMoveButton(this, "cmdRemoveAll", QStringLiteral("<<"), 304,
+        makeMoveButton(sheet, "cmdRemove", QStringLiteral("<"), 277, QStringLiteral("Remove"));
+    cmdRemoveAll = makeMoveButton(sheet, "cmdRemoveAll", QStringLiteral("<<"), 304,
                                   QStringLiteral("Remove all"));
 }
 
-void InstallPage::buildSamplePane() {
-    lblPreviewSample = makeLabel(this, "lblPreviewSample", QStringLiteral("Sample"), 12, 335);
-    Panel9 = makeLoweredPanel(this, "Panel9");
+void InstallPageControls::buildSamplePane(QWidget* sheet) {
+    lblPreviewSample = makeLabel(sheet, "lblPreviewSample", QStringLiteral("Sample"), 12, 335);
+    Panel9 = makeLoweredPanel(sheet, "Panel9");
     placeAt(Panel9, 8, 355, 489, 96);
     setBackground(Panel9, kSilver);
     memDispPreview = makeSampleMemo(Panel9, "memDispPreview", 489, 96);
@@ -144,29 +141,29 @@ void InstallPage::buildSamplePane() {
     memDispPreview->setFont(systemFont);
     memDispPreview->setAccessibleName(QStringLiteral("Sample of the previewed font"));
 
-    Label22 = makeLabel(this, "Label22", QStringLiteral("Sample Si&ze"), 503, 387);
+    Label22 = makeLabel(sheet, "Label22", QStringLiteral("Sample Si&ze"), 503, 387);
     Label22->setWordWrap(true);
     placeAt(Label22, 503, 387, 60, 36);
     Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    spnPreviewSize = makeSizeBox(this, "spnPreviewSize", 4, 20, 12, 503, 425, 49, 26,
+    spnPreviewSize = makeSizeBox(sheet, "spnPreviewSize", 4, 20, 12, 503, 425, 49, 26,
                                  QStringLiteral("Sample size"));
     Label22->setBuddy(spnPreviewSize);
 }
 
-void InstallPage::buildCommandButtons() {
-    cmdInstall = makeButton(this, "cmdInstall", QStringLiteral("&Install"), 667, 336, 93, 33);
+void InstallPageControls::buildCommandButtons(QWidget* sheet) {
+    cmdInstall = makeButton(sheet, "cmdInstall", QStringLiteral("&Install"), 667, 336, 93, 33);
     cmdInstall->setEnabled(false);
     cmdPreviewPrint =
-        makeButton(this, "cmdPreviewPrint", QStringLiteral("&Print"), 667, 378, 93, 33);
+        makeButton(sheet, "cmdPreviewPrint", QStringLiteral("&Print"), 667, 378, 93, 33);
     cmdPreviewPrint->setEnabled(false);
-    spnPreviewPrintSize = makeSizeBox(this, "spnPreviewPrintSize", 4, 20, 11, 711, 425, 49, 26,
+    spnPreviewPrintSize = makeSizeBox(sheet, "spnPreviewPrintSize", 4, 20, 11, 711, 425, 49, 26,
                                       QStringLiteral("Print size"));
-    Label26 = makeRightAlignedLabel(this, "Label26", QStringLiteral("Print &Size"), 705, 428, 90);
+    Label26 = makeRightAlignedLabel(sheet, "Label26", QStringLiteral("Print &Size"), 705, 428, 90);
     Label26->setBuddy(spnPreviewPrintSize);
 }
 
-void InstallPage::buildLoadingBar() {
-    pnlLoading = named(new QFrame(this), "pnlLoading");
+void InstallPageControls::buildLoadingBar(QWidget* sheet) {
+    pnlLoading = named(new QFrame(sheet), "pnlLoading");
     pnlLoading->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setBackground(pnlLoading, kSilver);
     resizeTo(pnlLoading, kPageWidth, kLoadingBarHeight);
@@ -180,17 +177,10 @@ void InstallPage::buildLoadingBar() {
     pnlLoading->setVisible(false);
 }
 
-void InstallPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (pnlLoading != nullptr) {
-        placeLoadingBar();
-    }
-}
-
-void InstallPage::placeLoadingBar() {
-    // The loading bar keeps to the bottom of the page, across its whole width.
+void InstallPageControls::placeLoadingBar() {
+    const QWidget& sheet = *pnlLoading->parentWidget();
     const int barHeight = designToScreen(kLoadingBarHeight);
-    pnlLoading->setGeometry(0, height() - barHeight, width(), barHeight);
+    pnlLoading->setGeometry(0, sheet.height() - barHeight, sheet.width(), barHeight);
 }
 
 }  // namespace glyphora

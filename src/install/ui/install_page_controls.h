@@ -1,9 +1,8 @@
 #pragma once
 // The controls of the Preview/Install page, laid out at their design places: the drive, folder
 // and file choosers, the available and selected lists with the buttons between them, the
-// sample pane, the Install and Print buttons and the loading bar. Handlers live in the page's
-// own classes (folder browsing, preview loading, list moves, the sample pane). The page is made
-// as an empty sheet; its controls are made by makeControls, when the page is first needed.
+// sample pane, the Install and Print buttons and the loading bar. The page (install_page.h)
+// makes them on its tab's sheet when it is first needed, and hands them to its handlers.
 
 #include <QWidget>
 
@@ -23,63 +22,59 @@ class Gauge;
 class PreviewListBox;
 class SpinEdit;
 
-class InstallPage : public QWidget {
-    Q_OBJECT
-  public:
-    explicit InstallPage(QWidget* parent = nullptr);
+// Made on the page's sheet, which takes the page's font.
+struct InstallPageControls {
+    explicit InstallPageControls(QWidget& sheet);
 
-    // Makes the controls; until then every control below is null.
-    void makeControls();
+    QLabel* Label21;
+    QFrame* Bevel1;
+    QLabel* Label24;
+    DirectoryListBox* Dir1;
+    DriveComboBox* Drive1;
+    QLabel* lblFontFiles;
+    FileListBox* File1;
+    FilterComboBox* Filter1;
+    QPushButton* cmdPreview;
+    QFrame* Bevel4;
 
-    QLabel* Label21 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label24 = nullptr;
-    DirectoryListBox* Dir1 = nullptr;
-    DriveComboBox* Drive1 = nullptr;
-    QLabel* lblFontFiles = nullptr;
-    FileListBox* File1 = nullptr;
-    FilterComboBox* Filter1 = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QFrame* Bevel4 = nullptr;
+    QLabel* lblPAvailable;
+    QLabel* lblPSelected;
+    PreviewListBox* lstPreview2;
+    QFrame* Panel7;
+    PreviewListBox* lstPreview;
+    QFrame* Panel8;
+    PreviewListBox* lstSelected;
+    QToolButton* cmdAdd;
+    QToolButton* cmdAddAll;
+    QToolButton* cmdRemove;
+    QToolButton* cmdRemoveAll;
 
-    QLabel* lblPAvailable = nullptr;
-    QLabel* lblPSelected = nullptr;
-    PreviewListBox* lstPreview2 = nullptr;
-    QFrame* Panel7 = nullptr;
-    PreviewListBox* lstPreview = nullptr;
-    QFrame* Panel8 = nullptr;
-    PreviewListBox* lstSelected = nullptr;
-    QToolButton* cmdAdd = nullptr;
-    QToolButton* cmdAddAll = nullptr;
-    QToolButton* cmdRemove = nullptr;
-    QToolButton* cmdRemoveAll = nullptr;
+    QLabel* lblPreviewSample;
+    QFrame* Panel9;
+    QPlainTextEdit* memDispPreview;
+    QLabel* Label22;
+    SpinEdit* spnPreviewSize;
 
-    QLabel* lblPreviewSample = nullptr;
-    QFrame* Panel9 = nullptr;
-    QPlainTextEdit* memDispPreview = nullptr;
-    QLabel* Label22 = nullptr;
-    SpinEdit* spnPreviewSize = nullptr;
+    QPushButton* cmdInstall;
+    QPushButton* cmdPreviewPrint;
+    QLabel* Label26;
+    SpinEdit* spnPreviewPrintSize;
 
-    QPushButton* cmdInstall = nullptr;
-    QPushButton* cmdPreviewPrint = nullptr;
-    QLabel* Label26 = nullptr;
-    SpinEdit* spnPreviewPrintSize = nullptr;
+    QFrame* pnlLoading;
+    QLabel* lblLoading;
+    Gauge* gaugeLoading;
+    QPushButton* cmdPreviewCancel;
 
-    QFrame* pnlLoading = nullptr;
-    QLabel* lblLoading = nullptr;
-    Gauge* gaugeLoading = nullptr;
-    QPushButton* cmdPreviewCancel = nullptr;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The loading bar keeps to the bottom of the sheet, across its whole width: the page places
+    // it again whenever the sheet is resized.
+    void placeLoadingBar();
 
   private:
-    void buildFolderArea();
-    void buildLists();
-    void buildSamplePane();
-    void buildCommandButtons();
-    void buildLoadingBar();
-    void placeLoadingBar();
+    void buildFolderArea(QWidget* sheet);
+    void buildLists(QWidget* sheet);
+    void buildSamplePane(QWidget* sheet);
+    void buildCommandButtons(QWidget* sheet);
+    void buildLoadingBar(QWidget* sheet);
 };
 
 }  // namespace glyphora

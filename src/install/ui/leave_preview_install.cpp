@@ -15,10 +15,10 @@ void PreviewInstallLeaving::run() {
     // them early.
     const WaitCursor wait;
 
-    ResetPreviewLists(page);
+    ResetPreviewLists(controls);
     // TrueType is the file type again; Preview Fonts follows the files it lists.
-    ResetFileType(page);
-    UpdatePreviewCounts(page);
+    ResetFileType(controls);
+    UpdatePreviewCounts(controls);
 
     sample.RemovePreviewSampleFont();
     removePrintAddedFonts();

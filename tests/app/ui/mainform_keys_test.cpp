@@ -10,7 +10,6 @@
 
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"
 #include "support/mainform_fixture.h"
@@ -81,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextBoxCase{"ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
                                 [](TfrmMain& w) { return w.tabEdit->txtPara; }},
                     TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
-                                [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
+                                [](TfrmMain& w) {
+                                    return control<QPlainTextEdit>(*w.tabInstall, "memDispPreview");
+                                }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
-#include "install/ui/install_page_controls.h"
 #include "printing/text_paragraphs.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "settings/ui/limited_text_edit.h"

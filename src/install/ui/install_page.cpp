@@ -1,0 +1,131 @@
+#include "install/ui/install_page.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <utility>
+
+#include "controls/error_report.h"
+#include "controls/file_controls.h"
+#include "controls/spin_edit.h"
+#include "controls/window_style.h"
+#include "install/ui/leave_preview_install.h"
+#include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_lock.h"
+
+namespace glyphora {
+
+// Places the loading bar again whenever the sheet is resized.
+class InstallPage::SheetEvents : public QObject {
+  public:
+    explicit SheetEvents(InstallPageControls& controls) : controls_(controls) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            controls_.placeLoadingBar();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    InstallPageControls& controls_;
+};
+
+InstallPage::InstallPage(QWidget& sheet, InstallPageServices services, InstallPageSteps steps)
+    : controls_(sheet),
+      steps_(std::move(steps)),
+      leaving_(services.leaving),
+      sample_(services.state, controls_, services.fonts),
+      folders_(controls_, services.messages, services.volumes),
+      loader_(services.state, controls_, services.pump, sample_, services.leaving),
+      moves_(controls_, sample_),
+      command_(services.state, controls_, steps_.markFirstMainFont, steps_.installProgress,
+               InstallServices{RegistryStore(services.registryStorePath), services.fonts,
+                               services.messages, services.pump},
+               services.leaving),
+      events_(std::make_unique<SheetEvents>(controls_)) {
+    sheet.installEventFilter(events_.get());
+    connectHandlers(services.messages);
+}
+
+InstallPage::~InstallPage() = default;
+
+void InstallPage::connectHandlers(MessageBoxes& messages) {
+    const auto on = [this, &messages](auto* sender, auto signal, std::function<void()> handler) {
+        connectGuarded(messages, sender, signal, events_.get(), std::move(handler));
+    };
+    on(controls_.Drive1, &DriveComboBox::Change, [this] { folders_.Drive1Change(); });
+    on(controls_.Dir1, &DirectoryListBox::Change, [this] { folders_.Dir1Change(); });
+    on(controls_.Filter1, &FilterComboBox::Change, [this] { folders_.Filter1Change(); });
+    on(controls_.cmdPreview, &QPushButton::clicked, [this] { loader_.cmdPreviewClick(); });
+    on(controls_.cmdPreviewCancel, &QPushButton::clicked,
+       [this] { loader_.cmdPreviewCancelClick(); });
+    on(controls_.lstPreview, &PreviewListBox::Click, [this] { sample_.lstPreviewClick(); });
+    on(controls_.lstSelected, &PreviewListBox::Click, [this] { sample_.lstSelectedClick(); });
+    on(controls_.cmdAdd, &QToolButton::clicked, [this] { moves_.cmdAddClick(); });
+    on(controls_.cmdAddAll, &QToolButton::clicked, [this] { moves_.cmdAddAllClick(); });
+    on(controls_.cmdRemove, &QToolButton::clicked, [this] { moves_.cmdRemoveClick(); });
+    on(controls_.cmdRemoveAll, &QToolButton::clicked, [this] { moves_.cmdRemoveAllClick(); });
+    for (SpinEdit* sizeBox : {controls_.spnPreviewSize, controls_.spnPreviewPrintSize}) {
+        on(sizeBox, &SpinEdit::Change, [this] { sample_.spnPreviewSizeChange(); });
+    }
+    on(controls_.cmdInstall, &QPushButton::clicked, [this] { command_.cmdInstallClick(); });
+    on(controls_.cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
+}
+
+void InstallPage::openFolder(const QString& folder) {
+    folders_.openFolder(folder);
+}
+
+void InstallPage::setFileType(int index) {
+    controls_.Filter1->setFilterIndex(index);
+}
+
+bool InstallPage::canPreviewFonts() const {
+    return controls_.cmdPreview->isEnabled();
+}
+
+void InstallPage::previewFonts() {
+    loader_.cmdPreviewClick();
+}
+
+const PreviewList& InstallPage::availableFonts() const {
+    return controls_.lstPreview->entries();
+}
+
+const PreviewList& InstallPage::selectedFonts() const {
+    return controls_.lstSelected->entries();
+}
+
+void InstallPage::addAvailableFont(int index) {
+    controls_.lstPreview->entries().select(index);
+    moves_.cmdAddClick();
+}
+
+void InstallPage::showSelectedFont(int index) {
+    controls_.lstSelected->entries().select(index);
+    sample_.lstSelectedClick();
+}
+
+void InstallPage::setSampleText(const QString& text) {
+    controls_.memDispPreview->setPlainText(text);
+    setTextColour(controls_.memDispPreview, Qt::white);
+}
+
+void InstallPage::leave() {
+    PreviewInstallLeaving{controls_, sample_, steps_.removePrintAddedFonts, steps_.rebuildFontList}
+        .run();
+}
+
+void InstallPage::removeSampleFont() {
+    sample_.RemovePreviewSampleFont();
+}
+
+void InstallPage::cmdPreviewPrintClick() {
+    // Nothing may change the selected list or the folder under the running loop.
+    const PreviewPageLock lock(controls_, leaving_);
+    steps_.printSelected(controls_.lstSelected->entries(), controls_.spnPreviewPrintSize->Value());
+}
+
+}  // namespace glyphora
