@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "controls/design_geometry.h"
-#include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
 #include "controls/page_control.h"
