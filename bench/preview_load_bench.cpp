@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -30,11 +31,9 @@
 #include "controls/page_control.h"
 #include "controls/qt_messages.h"
 #include "install/install_state.h"
+#include "install/preview_list.h"
 #include "install/truetype_names.h"
 #include "install/ui/install_page.h"
-#include "install/ui/install_page_handlers.h"
-#include "install/ui/preview_list_box.h"
-#include "install/ui/preview_page_updates.h"
 #include "name_floor.h"
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
@@ -117,30 +116,34 @@ struct StayingOnPage : PageLeaving {
 
 int run(const Options& options, const QString& folder) {
     InstallState state;
-    InstallPage page;
-    // As entering the page does in the program.
-    page.makeControls();
     FontconfigFontServices fonts;
     NoMessages messages;
     QtMessagePump pump;
     StayingOnPage leaving;
-    InstallPageHandlers handlers(state, page, fonts, messages, pump, {MountedVolume{"/", "", ""}},
-                                 leaving);
-    page.resize(page.sizeHint().expandedTo(QSize(780, 500)));
-    page.show();
+    // The page made on its sheet, as entering it does in the program, without a window around
+    // it: nothing here installs or prints.
+    QWidget sheet;
+    InstallPage page(
+        sheet,
+        InstallPageServices{
+            state, fonts, messages, pump, {MountedVolume{"/", "", ""}}, leaving, QString()},
+        InstallPageSteps{});
+    sheet.resize(sheet.sizeHint().expandedTo(QSize(780, 500)));
+    sheet.show();
     QCoreApplication::processEvents();
 
-    page.Dir1->setDirectory(folder);
-    handlers.folders.Dir1Change();
-    page.Filter1->setFilterIndex(options.type);
-    handlers.folders.Filter1Change();
-    const QStringList files = page.File1->fileNames();
+    page.setFileType(options.type);
+    page.openFolder(QDir(folder).absolutePath());
+    const QStringList files = sheet.findChild<FileListBox*>(QStringLiteral("File1"))->fileNames();
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no %s files in %s\n", qPrintable(page.Filter1->currentText()),
-                     qPrintable(folder));
+        std::fprintf(
+            stderr, "no %s files in %s\n",
+            qPrintable(sheet.findChild<FilterComboBox*>(QStringLiteral("Filter1"))->currentText()),
+            qPrintable(folder));
         return 1;
     }
-    const QString previewFolder = page.Dir1->Directory() + QLatin1Char('/');
+    const QString previewFolder =
+        sheet.findChild<DirectoryListBox*>(QStringLiteral("Dir1"))->Directory() + QLatin1Char('/');
 
     std::vector<std::string> paths;
     for (const QString& file : files) {
@@ -150,18 +153,20 @@ int run(const Options& options, const QString& folder) {
 
     std::size_t sink = 0;
     const auto loadPass = [&] {
-        handlers.loader.cmdPreviewClick();
-        sink += static_cast<std::size_t>(page.lstPreview->entries().count());
+        page.previewFonts();
+        sink += static_cast<std::size_t>(page.availableFonts().count());
     };
+    // The page left, which empties its lists and removes the sample's font, and the file type
+    // chosen again.
     const auto reset = [&] {
-        ResetPreviewLists(page);
-        handlers.sample.RemovePreviewSampleFont();
+        page.leave();
+        page.setFileType(options.type);
     };
 
     // A first round of each, untimed, brings the files into the cache.
     sink += floorPass(floor);
     loadPass();
-    const int listed = page.lstPreview->entries().count();
+    const int listed = page.availableFonts().count();
     const double n = static_cast<double>(files.size());
     const PairedFigures figures = pairedRounds(
         options.rounds, [&] { return n / secondsOf([&] { sink += floorPass(floor); }); },

@@ -1,13 +1,9 @@
 #include "app/ui/command_line_start.h"
 
-#include <QPushButton>
-
 #include "app/ui/mainform.h"
-#include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "install/preview_list.h"
 #include "install/ui/install_page.h"
-#include "install/ui/install_page_handlers.h"
-#include "install/ui/preview_list_box.h"
 
 namespace glyphora {
 namespace {
@@ -33,25 +29,23 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
         return;
     }
     InstallPage& page = window.installPage();
-    InstallPageHandlers& handlers = window.installHandlers();
-    window.PageControl1->setCurrentWidget(&page);
-    page.Filter1->setFilterIndex(request.fileType);
-    handlers.folders.openFolder(request.folder);
-    if (!page.cmdPreview->isEnabled()) {
+    window.PageControl1->setCurrentWidget(window.tabInstall);
+    page.setFileType(request.fileType);
+    page.openFolder(request.folder);
+    if (!page.canPreviewFonts()) {
         return;
     }
-    handlers.loader.cmdPreviewClick();
+    page.previewFonts();
 
     QStringList unread;
-    PreviewList& available = page.lstPreview->entries();
+    const PreviewList& available = page.availableFonts();
     for (const QString& fileName : request.fileNames) {
         // Every entry the file gave moves: a collection gives one for each of its faces.
         int moved = 0;
         for (int index = entryOfFile(available, fileName); index >= 0;
              index = entryOfFile(available, fileName)) {
             const int before = available.count();
-            available.select(index);
-            handlers.moves.cmdAddClick();
+            page.addAvailableFont(index);
             if (available.count() == before) {
                 break;
             }
@@ -61,11 +55,10 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
             unread << fileName;
         }
     }
-    PreviewList& selected = page.lstSelected->entries();
+    const PreviewList& selected = page.selectedFonts();
     for (const QString& fileName : request.fileNames) {
         if (const int index = entryOfFile(selected, fileName); index >= 0) {
-            selected.select(index);
-            handlers.sample.lstSelectedClick();
+            page.showSelectedFont(index);
             break;
         }
     }

@@ -25,18 +25,12 @@
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
-#include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "install/preview_printout.h"
-#include "install/ui/install_command.h"
 #include "install/ui/install_page.h"
-#include "install/ui/install_page_handlers.h"
 #include "install/ui/installing_dialog.h"
-#include "install/ui/leave_preview_install.h"
-#include "install/ui/preview_list_box.h"
-#include "install/ui/preview_page_lock.h"
 #include "printing/page_parts.h"
 #include "printing/ui/print_controls.h"
 #include "printing/ui/print_options_panel.h"
@@ -124,7 +118,7 @@ void TfrmMain::buildPages() {
     tabFontMap = named(new QWidget, "tabFontMap");
     tabShowAll = named(new QWidget, "tabShowAll");
     tabEdit = named(new QWidget, "tabEdit");
-    tabInstall = new InstallPage;
+    tabInstall = named(new QWidget, "tabInstall");
     PageControl1->addTab(tabMain, QStringLiteral("&Main"));
     PageControl1->addTab(tabLargeSample, QStringLiteral("&Large Sample"));
     PageControl1->addTab(tabFontMap, QStringLiteral("F&ont Map"));
@@ -192,34 +186,30 @@ void TfrmMain::makeEditPage() {
 
 InstallPage& TfrmMain::installPage() {
     PageControl1->makePage(tabInstall);
-    return *tabInstall;
+    return *installPage_;
 }
 
 void TfrmMain::makeInstallPage() {
-    tabInstall->makeControls();
-    installHandlers_ = std::make_unique<InstallPageHandlers>(
-        state_.install, *tabInstall, services_.fonts, services_.messages, services_.pump,
-        MountedVolumes(), *PageControl1);
-    installCommand_ = std::make_unique<InstallCommand>(
-        state_.install, *tabInstall, [this] { main_->markFirstFont(); },
-        InstallServices{RegistryStore(services_.registryStorePath), services_.fonts,
-                        services_.messages, services_.pump},
-        *PageControl1);
-    installCommand_->installation.setProgress(&installingDialog());
-    installHandlers_->connectEvents(this, [this](const std::function<void()>& handler) {
-        runGuarded(services_.messages, handler);
-    });
-    handle(tabInstall->cmdInstall, &QPushButton::clicked,
-           [this] { installCommand_->cmdInstallClick(); });
-    handle(tabInstall->cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
-
-    QFont previewFont = tabInstall->memDispPreview->font();
-    previewFont.setPointSize(12);
-    tabInstall->memDispPreview->setFont(previewFont);
+    InstallPageSteps steps{
+        .installProgress = [this]() -> InstallProgress& { return installingDialog(); },
+        .markFirstMainFont = [this] { main_->markFirstFont(); },
+        .printSelected =
+            [this](const PreviewList& selected, int pointSize) {
+                previewPrintout_->print({services_.currentPrinter(), printingDialog()}, selected,
+                                        {pointSize, sampleTexts_.sample(), sampleTexts_.title()});
+            },
+        .removePrintAddedFonts = [this] { RemovePrintAddedFonts(); },
+        .rebuildFontList =
+[this] { main_->rebuildFromPrinter(); }};
+    installPage_ = std::make_unique<InstallPage>(
+        *tabInstall,
+        InstallPageServices{state_.install, services_.fonts, services_.messages, services_.pump,
+                            MountedVolumes(), *PageControl1, services_.registryStorePath},
+        std::move(steps));
     if (previewSampleText_) {
         showPreviewSampleText();
     }
-    tabInstall->Dir1->setDirectory(QStringLiteral("/"));
+    installPage_->openFolder(QStringLiteral("/"));
 }
 
 void TfrmMain::showLargeSampleText(const QString& text) {
@@ -230,8 +220,7 @@ void TfrmMain::showLargeSampleText(const QString& text) {
 }
 
 void TfrmMain::showPreviewSampleText() {
-    tabInstall->memDispPreview->setPlainText(*previewSampleText_);
-    setTextColour(tabInstall->memDispPreview, Qt::white);
+    installPage_->setSampleText(*previewSampleText_);
 }
 
 void TfrmMain::buildViews() {
@@ -313,7 +302,7 @@ void TfrmMain::FormShow() {
     loadSampleTexts();
     showLargeSampleText(memoLines(largeSampleLines() + sampleTexts_.sample()));
     previewSampleText_ = memoLines(alphabetSampleText(sampleTexts_.sample()));
-    if (tabInstall->memDispPreview != nullptr) {
+    if (installPage_ != nullptr) {
         showPreviewSampleText();
     }
     state_.printing.SampleLines[2] = sampleTexts_.sample();
@@ -377,15 +366,6 @@ void TfrmMain::cmdPrintClick() {
     glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
 }
 
-void TfrmMain::cmdPreviewPrintClick() {
-    // Nothing may change the selected list or the folder under the running loop.
-    const PreviewPageLock lock(*tabInstall, *PageControl1);
-    const PreviewPrintInputs inputs{tabInstall->spnPreviewPrintSize->Value(),
-                                    sampleTexts_.sample(), sampleTexts_.title()};
-    previewPrintout_->print({services_.currentPrinter(), printingDialog()},
-                            tabInstall->lstSelected->entries(), inputs);
-}
-
 void TfrmMain::RemovePrintAddedFonts() { previewPrintout_->RemovePrintAddedFonts(); }
 
 void TfrmMain::cmdHeadingFontClick() {
@@ -400,8 +380,8 @@ void TfrmMain::cmdHeadingFontClick() {
 
 void TfrmMain::FormClose() {
     const WaitCursor wait;
-    if (installHandlers_ != nullptr) {
-        installHandlers_->sample.RemovePreviewSampleFont();
+    if (installPage_ != nullptr) {
+        installPage_->removeSampleFont();
     }
     RemovePrintAddedFonts();
 }
@@ -421,10 +401,7 @@ void TfrmMain::FormKeyDown(int key) {
 }
 
 void TfrmMain::LeavePreviewInstall() {
-    PreviewInstallLeaving{*tabInstall, installHandlers_->sample,
-                          [this] { RemovePrintAddedFonts(); },
-                          [this] { main_->rebuildFromPrinter(); }}
-        .run();
+    installPage().leave();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -19,9 +19,7 @@ namespace glyphora {
 
 class EditSampleTextPage;
 class FontMapPage;
-class InstallCommand;
 class InstallPage;
-struct InstallPageHandlers;
 class LargeSamplePage;
 class MainPage;
 class PageControl;
@@ -55,7 +53,7 @@ public:
     QWidget* tabFontMap;
     QWidget* tabShowAll;
     QWidget* tabEdit;
-    InstallPage* tabInstall;
+    QWidget* tabInstall;
 
     QMenu* File2;
     QAction* Exit1;
@@ -73,14 +71,6 @@ public:
     ShowAllPage& showAllPage();
     EditSampleTextPage& editPage();
     InstallPage& installPage();
-    InstallPageHandlers& installHandlers() {
-        installPage();
-        return *installHandlers_;
-    }
-    InstallCommand& installCommand() {
-        installPage();
-        return *installCommand_;
-    }
 
     // The help document beside the program, else the one of the installation.
     QString helpFile() const;
@@ -101,8 +91,6 @@ public:
     void LeavePreviewInstall();
     void cmdPrintClick();
     void cmdHeadingFontClick();
-    // Print on the Preview/Install page: sample pages of the selected previewed fonts.
-    void cmdPreviewPrintClick();
     // Removes the font files that preview printing added; for leaving the Preview/Install page
     // and for closing the window.
     void RemovePrintAddedFonts();
@@ -129,8 +117,8 @@ private:
     void connectHandlers();
     // The Edit Sample Text page, which the working texts move into.
     void makeEditPage();
-    // The Preview/Install page's controls and handlers, with the texts and the folder that the
-    // start gives them.
+    // The Preview/Install page with its controls and handlers, with the texts and the folder that
+    // the start gives it.
     void makeInstallPage();
     // The Large Sample memo's text, now if the page is made, else when it is.
     void showLargeSampleText(const QString& text);
@@ -157,8 +145,7 @@ private:
     std::unique_ptr<FontMapPage> fontMap_;
     std::unique_ptr<ShowAllPage> showAll_;
     std::unique_ptr<PageSwitching> pageSwitching_;
-    std::unique_ptr<InstallPageHandlers> installHandlers_;
-    std::unique_ptr<InstallCommand> installCommand_;
+    std::unique_ptr<InstallPage> installPage_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
     QString settingsFile_;
     // The texts that the Large Sample memo and the preview sample are given when their pages

@@ -10,12 +10,12 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 
 class FolderBrowser {
   public:
     // Fills the drive box with `volumes` (the root first) and chooses the root.
-    FolderBrowser(InstallPage& page, MessageBoxes& messages,
+    FolderBrowser(InstallPageControls& controls, MessageBoxes& messages,
                   const std::vector<MountedVolume>& volumes);
 
     // The user chose another drive: the folder list moves to it, or, when it cannot be read,
@@ -32,7 +32,7 @@ class FolderBrowser {
     void openFolder(const QString& folder);
 
   private:
-    InstallPage& page_;
+    InstallPageControls& controls_;
     MessageBoxes& messages_;
     std::vector<MountedVolume> volumes_;
 };

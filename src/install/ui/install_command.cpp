@@ -2,34 +2,43 @@
 
 #include <utility>
 
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 
 namespace glyphora {
 
-InstallCommand::InstallCommand(InstallState& state, InstallPage& page,
-                               std::function<void()> markFirstMainFont, InstallServices services,
+InstallCommand::InstallCommand(InstallState& state, InstallPageControls& controls,
+                               std::function<void()> markFirstMainFont,
+                               std::function<InstallProgress&()> progress, InstallServices services,
                                PageLeaving& leaving)
     : installation(state, std::move(services), *this),
-      page_(page),
+      controls_(controls),
       markFirstMainFont_(std::move(markFirstMainFont)),
+      progress_(std::move(progress)),
       leaving_(leaving) {}
 
+void InstallCommand::cmdInstallClick() {
+    if (progress_) {
+        installation.setProgress(&progress_());
+    }
+    installation.cmdInstallClick();
+}
+
 std::vector<PreviewEntry> InstallCommand::selectedEntries() const {
-    return page_.lstSelected->entries().entries();
+    return controls_.lstSelected->entries().entries();
 }
 
 void InstallCommand::setInstalling(bool installing) {
     if (installing) {
-        lock_.emplace(page_, leaving_);
+        lock_.emplace(controls_, leaving_);
     } else {
         lock_.reset();
     }
 }
 
 void InstallCommand::clearSelected() {
-    page_.lstSelected->entries().clear();
+    controls_.lstSelected->entries().clear();
 }
 
 void InstallCommand::markFirstMainFont() {
@@ -37,7 +46,7 @@ void InstallCommand::markFirstMainFont() {
 }
 
 void InstallCommand::updatePreviewButtons() {
-    UpdatePreviewButtons(page_);
+    UpdatePreviewButtons(controls_);
 }
 
 }  // namespace glyphora

@@ -11,17 +11,20 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PageLeaving;
 
 class InstallCommand : public InstallHost {
   public:
     // While an installation runs, `leaving` refuses moving to another page of the window.
     // `markFirstMainFont` marks the main font list's first entry selected after an installation.
-    InstallCommand(InstallState& state, InstallPage& page, std::function<void()> markFirstMainFont,
-                   InstallServices services, PageLeaving& leaving);
+    // `progress`, when given, is asked for the progress dialog as each installation starts.
+    InstallCommand(InstallState& state, InstallPageControls& controls,
+                   std::function<void()> markFirstMainFont,
+                   std::function<InstallProgress&()> progress, InstallServices services,
+                   PageLeaving& leaving);
 
-    void cmdInstallClick() { installation.cmdInstallClick(); }
+    void cmdInstallClick();
 
     std::vector<PreviewEntry> selectedEntries() const override;
     void setInstalling(bool installing) override;
@@ -32,8 +35,9 @@ class InstallCommand : public InstallHost {
     FontInstallation installation;
 
   private:
-    InstallPage& page_;
+    InstallPageControls& controls_;
     std::function<void()> markFirstMainFont_;
+    std::function<InstallProgress&()> progress_;
     PageLeaving& leaving_;
     std::optional<PreviewPageLock> lock_;
 };

@@ -1,196 +1,131 @@
 #include "install/ui/install_page.h"
 
-#include <QFrame>
-#include <QLabel>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
 
-#include "controls/control_factory.h"
-#include "controls/design_geometry.h"
+#include "controls/error_report.h"
 #include "controls/file_controls.h"
-#include "controls/gauge.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
-#include "install/font_file_types.h"
+#include "install/ui/leave_preview_install.h"
 #include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_lock.h"
 
 namespace glyphora {
-namespace {
 
-constexpr int kPageWidth = 769;
-constexpr int kLoadingBarHeight = 33;
-constexpr int kFileItemHeight = 16;
-// The entry lists' rows: the height of a line of the page's 13-pixel font.
-constexpr int kEntryItemHeight = 16;
+// Places the loading bar again whenever the sheet is resized.
+class InstallPage::SheetEvents : public QObject {
+  public:
+    explicit SheetEvents(InstallPageControls& controls) : controls_(controls) {}
 
-QFrame* makeRule(QWidget* parent, const char* name, int y) {
-    auto* rule = named(new QFrame(parent), name);
-    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    placeAt(rule, 8, y, kPageWidth - 16, 2);
-    return rule;
-}
-
-// A speed button between the two lists, disabled at start.
-QToolButton* makeMoveButton(QWidget* parent, const char* name, const QString& caption, int y,
-                            const QString& accessibleName) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setText(caption);
-    placeAt(button, 368, y, 29, 27);
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(accessibleName);
-    button->setEnabled(false);
-    return button;
-}
-
-// A sorted list of entries filling a lowered panel.
-PreviewListBox* makeEntryList(QFrame* panel, const char* name, const QString& accessibleName) {
-    auto* list = named(new PreviewListBox(PreviewList::Order::ByText, panel), name);
-    placeAt(list, 2, 2, 333, 100);
-    list->setFrameShape(QFrame::NoFrame);
-    setIntegralHeight(list, kEntryItemHeight);
-    setBackground(list->viewport(), Qt::white);
-    list->setAccessibleName(accessibleName);
-    return list;
-}
-
-}  // namespace
-
-InstallPage::InstallPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("tabInstall"));
-    setFont(controlFont(true));
-}
-
-void InstallPage::makeControls() {
-    buildFolderArea();
-    buildLists();
-    buildSamplePane();
-    buildCommandButtons();
-    buildLoadingBar();
-    placeLoadingBar();
-}
-
-void InstallPage::buildFolderArea() {
-    // A fixed size: the heading's font is loaded only when the page is first shown.
-    Label21 = makeLabel(this, "Label21", QStringLiteral("Preview and Install Fonts"), 12, 4);
-    Label21->setFont(headingFont());
-    placeAt(Label21, 12, 4, 420, 26);
-    Bevel1 = makeRule(this, "Bevel1", 32);
-
-    Label24 = makeLabel(this, "Label24", QStringLiteral("Directory/Drive"), 12, 38);
-    Dir1 = named(new DirectoryListBox(this), "Dir1");
-    placeAt(Dir1, 8, 58, 193, 100);
-    setIntegralHeight(Dir1, kFileItemHeight);
-    Dir1->setAccessibleName(QStringLiteral("Folders"));
-    Drive1 = named(new DriveComboBox(this), "Drive1");
-    placeAt(Drive1, 8, 167, 193, 22);
-    Drive1->setAccessibleName(QStringLiteral("Drives"));
-
-    lblFontFiles = makeLabel(this, "lblFontFiles", QStringLiteral("Font Files: 0"), 212, 38);
-    File1 = named(new FileListBox(this), "File1");
-    // Shortened from 132 pixels to make room for the file type box below it.
-    placeAt(File1, 212, 58, 181, 100);
-    setIntegralHeight(File1, kFileItemHeight);
-    File1->setAccessibleName(QStringLiteral("Font files"));
-    Filter1 = named(new FilterComboBox(this), "Filter1");
-    placeAt(Filter1, 212, 167, 181, 22);
-    Filter1->setFilters(FontFileTypeCaptions());
-    Filter1->setFileList(File1);
-    Filter1->setAccessibleName(QStringLiteral("File type"));
-
-    cmdPreview =
-        makeButton(this, "cmdPreview", QStringLiteral("&Preview Fonts"), 404, 157, 117, 33);
-    cmdPreview->setEnabled(false);
-    Bevel4 = makeRule(this, "Bevel4", 196);
-}
-
-void InstallPage::buildLists() {
-    lblPAvailable = makeLabel(this, "lblPAvailable", QStringLiteral("Available Fonts: 0"), 12, 204);
-    lblPSelected = makeLabel(this, "lblPSelected", QStringLiteral("Selected Fonts: 0"), 428, 204);
-
-    lstPreview2 = named(new PreviewListBox(PreviewList::Order::AsAdded, this), "lstPreview2");
-    placeAt(lstPreview2, 724, 12, 33, 17);
-    lstPreview2->setVisible(false);
-
-    Panel7 = makeLoweredPanel(this, "Panel7");
-    placeAt(Panel7, 8, 225, 337, 104);
-    setBackground(Panel7, Qt::white);
-    lstPreview = makeEntryList(Panel7, "lstPreview", QStringLiteral("Available fonts"));
-    Panel8 = makeLoweredPanel(this, "Panel8");
-    placeAt(Panel8, 424, 225, 337, 104);
-    setBackground(Panel8, Qt::white);
-    lstSelected = makeEntryList(Panel8, "lstSelected", QStringLiteral("Selected fonts"));
-
-    cmdAdd = makeMoveButton(this, "cmdAdd", QStringLiteral(">"), 223, QStringLiteral("Add"));
-    cmdAddAll =
-        makeMoveButton(this, "cmdAddAll", QStringLiteral(">>"), 250, QStringLiteral("Add all"));
-    cmdRemove =
-        makeMoveButton(this, "cmdRemove", QStringLiteral("<"), 277, QStringLiteral("Remove"));
-    cmdRemoveAll = makeMoveButton(this, "cmdRemoveAll", QStringLiteral("<<"), 304,
-                                  QStringLiteral("Remove all"));
-}
-
-void InstallPage::buildSamplePane() {
-    lblPreviewSample = makeLabel(this, "lblPreviewSample", QStringLiteral("Sample"), 12, 335);
-    Panel9 = makeLoweredPanel(this, "Panel9");
-    placeAt(Panel9, 8, 355, 489, 96);
-    setBackground(Panel9, kSilver);
-    memDispPreview = makeSampleMemo(Panel9, "memDispPreview", 489, 96);
-    memDispPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memDispPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont systemFont(drawableDesignFace(QStringLiteral("System")));
-    systemFont.setPointSize(12);
-    systemFont.setBold(true);
-    memDispPreview->setFont(systemFont);
-    memDispPreview->setAccessibleName(QStringLiteral("Sample of the previewed font"));
-
-    Label22 = makeLabel(this, "Label22", QStringLiteral("Sample Si&ze"), 503, 387);
-    Label22->setWordWrap(true);
-    placeAt(Label22, 503, 387, 60, 36);
-    Label22->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    spnPreviewSize = makeSizeBox(this, "spnPreviewSize", 4, 20, 12, 503, 425, 49, 26,
-                                 QStringLiteral("Sample size"));
-    Label22->setBuddy(spnPreviewSize);
-}
-
-void InstallPage::buildCommandButtons() {
-    cmdInstall = makeButton(this, "cmdInstall", QStringLiteral("&Install"), 667, 336, 93, 33);
-    cmdInstall->setEnabled(false);
-    cmdPreviewPrint =
-        makeButton(this, "cmdPreviewPrint", QStringLiteral("&Print"), 667, 378, 93, 33);
-    cmdPreviewPrint->setEnabled(false);
-    spnPreviewPrintSize = makeSizeBox(this, "spnPreviewPrintSize", 4, 20, 11, 711, 425, 49, 26,
-                                      QStringLiteral("Print size"));
-    Label26 = makeRightAlignedLabel(this, "Label26", QStringLiteral("Print &Size"), 705, 428, 90);
-    Label26->setBuddy(spnPreviewPrintSize);
-}
-
-void InstallPage::buildLoadingBar() {
-    pnlLoading = named(new QFrame(this), "pnlLoading");
-    pnlLoading->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setBackground(pnlLoading, kSilver);
-    resizeTo(pnlLoading, kPageWidth, kLoadingBarHeight);
-    lblLoading = makeLabel(pnlLoading, "lblLoading", QStringLiteral("Loading fonts"), 8, 8);
-    gaugeLoading = named(new Gauge(pnlLoading), "gaugeLoading");
-    placeAt(gaugeLoading, 148, 3, 518, 27);
-    gaugeLoading->setColours(Qt::black, Qt::yellow);
-    gaugeLoading->setAccessibleName(QStringLiteral("Loading progress"));
-    cmdPreviewCancel =
-        makeButton(pnlLoading, "cmdPreviewCancel", QStringLiteral("&Cancel"), 668, 3, 96, 25);
-    pnlLoading->setVisible(false);
-}
-
-void InstallPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (pnlLoading != nullptr) {
-        placeLoadingBar();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            controls_.placeLoadingBar();
+        }
+        return QObject::eventFilter(watched, event);
     }
+
+  private:
+    InstallPageControls& controls_;
+};
+
+InstallPage::InstallPage(QWidget& sheet, InstallPageServices services, InstallPageSteps steps)
+    : controls_(sheet),
+      steps_(std::move(steps)),
+      leaving_(services.leaving),
+      sample_(services.state, controls_, services.fonts),
+      folders_(controls_, services.messages, services.volumes),
+      loader_(services.state, controls_, services.pump, sample_, services.leaving),
+      moves_(controls_, sample_),
+      command_(services.state, controls_, steps_.markFirstMainFont, steps_.installProgress,
+               InstallServices{RegistryStore(services.registryStorePath), services.fonts,
+                               services.messages, services.pump},
+               services.leaving),
+      events_(std::make_unique<SheetEvents>(controls_)) {
+    sheet.installEventFilter(events_.get());
+    connectHandlers(services.messages);
 }
 
-void InstallPage::placeLoadingBar() {
-    // The loading bar keeps to the bottom of the page, across its whole width.
-    const int barHeight = designToScreen(kLoadingBarHeight);
-    pnlLoading->setGeometry(0, height() - barHeight, width(), barHeight);
+InstallPage::~InstallPage() = default;
+
+void InstallPage::connectHandlers(MessageBoxes& messages) {
+    const auto on = [this, &messages](auto* sender, auto signal, std::function<void()> handler) {
+        connectGuarded(messages, sender, signal, events_.get(), std::move(handler));
+    };
+    on(controls_.Drive1, &DriveComboBox::Change, [this] { folders_.Drive1Change(); });
+    on(controls_.Dir1, &DirectoryListBox::Change, [this] { folders_.Dir1Change(); });
+    on(controls_.Filter1, &FilterComboBox::Change, [this] { folders_.Filter1Change(); });
+    on(controls_.cmdPreview, &QPushButton::clicked, [this] { loader_.cmdPreviewClick(); });
+    on(controls_.cmdPreviewCancel, &QPushButton::clicked,
+       [this] { loader_.cmdPreviewCancelClick(); });
+    on(controls_.lstPreview, &PreviewListBox::Click, [this] { sample_.lstPreviewClick(); });
+    on(controls_.lstSelected, &PreviewListBox::Click, [this] { sample_.lstSelectedClick(); });
+    on(controls_.cmdAdd, &QToolButton::clicked, [this] { moves_.cmdAddClick(); });
+    on(controls_.cmdAddAll, &QToolButton::clicked, [this] { moves_.cmdAddAllClick(); });
+    on(controls_.cmdRemove, &QToolButton::clicked, [this] { moves_.cmdRemoveClick(); });
+    on(controls_.cmdRemoveAll, &QToolButton::clicked, [this] { moves_.cmdRemoveAllClick(); });
+    for (SpinEdit* sizeBox : {controls_.spnPreviewSize, controls_.spnPreviewPrintSize}) {
+        on(sizeBox, &SpinEdit::Change, [this] { sample_.spnPreviewSizeChange(); });
+    }
+    on(controls_.cmdInstall, &QPushButton::clicked, [this] { command_.cmdInstallClick(); });
+    on(controls_.cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
+}
+
+void InstallPage::openFolder(const QString& folder) {
+    folders_.openFolder(folder);
+}
+
+void InstallPage::setFileType(int index) {
+    controls_.Filter1->setFilterIndex(index);
+}
+
+bool InstallPage::canPreviewFonts() const {
+    return controls_.cmdPreview->isEnabled();
+}
+
+void InstallPage::previewFonts() {
+    loader_.cmdPreviewClick();
+}
+
+const PreviewList& InstallPage::availableFonts() const {
+    return controls_.lstPreview->entries();
+}
+
+const PreviewList& InstallPage::selectedFonts() const {
+    return controls_.lstSelected->entries();
+}
+
+void InstallPage::addAvailableFont(int index) {
+    controls_.lstPreview->entries().select(index);
+    moves_.cmdAddClick();
+}
+
+void InstallPage::showSelectedFont(int index) {
+    controls_.lstSelected->entries().select(index);
+    sample_.lstSelectedClick();
+}
+
+void InstallPage::setSampleText(const QString& text) {
+    controls_.memDispPreview->setPlainText(text);
+    setTextColour(controls_.memDispPreview, Qt::white);
+}
+
+void InstallPage::leave() {
+    PreviewInstallLeaving{controls_, sample_, steps_.removePrintAddedFonts, steps_.rebuildFontList}
+        .run();
+}
+
+void InstallPage::removeSampleFont() {
+    sample_.RemovePreviewSampleFont();
+}
+
+void InstallPage::cmdPreviewPrintClick() {
+    // Nothing may change the selected list or the folder under the running loop.
+    const PreviewPageLock lock(controls_, leaving_);
+    steps_.printSelected(controls_.lstSelected->entries(), controls_.spnPreviewPrintSize->Value());
 }
 
 }  // namespace glyphora

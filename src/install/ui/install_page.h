@@ -1,85 +1,117 @@
 #pragma once
-// The controls of the Preview/Install page, laid out at their design places: the drive, folder
-// and file choosers, the available and selected lists with the buttons between them, the
-// sample pane, the Install and Print buttons and the loading bar. Handlers live in the page's
-// own classes (folder browsing, preview loading, list moves, the sample pane). The page is made
-// as an empty sheet; its controls are made by makeControls, when the page is first needed.
+// The Preview/Install page: a folder's font files previewed, moved to the selected list, shown
+// in the sample pane, installed and printed. Made on its tab's sheet when the page is first
+// entered or first needed; it makes the page's controls there, keeps them, hands them to its
+// handlers and connects them, every handler running inside the default error report.
 
-#include <QWidget>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+#include "install/font_installation.h"
+#include "install/install_state.h"
+#include "install/ui/folder_browser.h"
+#include "install/ui/install_command.h"
+#include "install/ui/install_page_controls.h"
+#include "install/ui/list_moves.h"
+#include "install/ui/preview_loader.h"
+#include "install/ui/preview_sample.h"
+#include "system/font_services.h"
+#include "system/mounted_volumes.h"
+#include "system/user_interaction.h"
+
+class QWidget;
 
 namespace glyphora {
 
-class DirectoryListBox;
-class DriveComboBox;
-class FileListBox;
-class FilterComboBox;
-class Gauge;
-class PreviewListBox;
-class SpinEdit;
+class PageLeaving;
+class PreviewList;
 
-class InstallPage : public QWidget {
-    Q_OBJECT
+// What the page works with.
+struct InstallPageServices {
+    InstallState& state;
+    FontServices& fonts;
+    MessageBoxes& messages;
+    MessagePump& pump;
+    // The drive box's volumes, the root first.
+    std::vector<MountedVolume> volumes;
+    // Refuses moving to another page of the window while a load, an installation or a printout
+    // of the page runs.
+    PageLeaving& leaving;
+    // The registry store that Install records the installed fonts in.
+    QString registryStorePath;
+};
+
+// What the page asks of the window around it. A step not given does nothing.
+struct InstallPageSteps {
+    // The progress dialog of Install, asked for when an installation starts; without it an
+    // installation shows no progress.
+    std::function<InstallProgress&()> installProgress;
+    // Marks the main font list's first entry selected after an installation.
+    std::function<void()> markFirstMainFont = [] {};
+    // Print: the sample pages of the entries of `selected`, at `pointSize`, on the window's
+    // printer with its progress dialog.
+    std::function<void(const PreviewList& selected, int pointSize)> printSelected =
+        [](const PreviewList&, int) {};
+    // Leaving: withdraws the font files that preview printing added; builds the main font list
+    // again from the printer and shows its current font.
+    std::function<void()> removePrintAddedFonts = [] {};
+    std::function<void()> rebuildFontList = [] {};
+};
+
+class InstallPage {
   public:
-    explicit InstallPage(QWidget* parent = nullptr);
+    // Makes the page's controls on `sheet` and connects them to the page's handlers, which run
+    // inside the default error report of the services' message boxes.
+    InstallPage(QWidget& sheet, InstallPageServices services, InstallPageSteps steps);
+    ~InstallPage();
+    InstallPage(const InstallPage&) = delete;
+    InstallPage& operator=(const InstallPage&) = delete;
 
-    // Makes the controls; until then every control below is null.
-    void makeControls();
+    // Moves the drive box and the folder list to `folder` (absolute), as the user choosing its
+    // drive and then the folder would: the lists are reset and the folder's font files listed.
+    void openFolder(const QString& folder);
+    // Chooses the entry `index` of the file type box (install/font_file_types.h) without raising
+    // its change: the file list shows the files of that type, counted when a folder is opened.
+    void setFileType(int index);
+    // Whether Preview Fonts is enabled: the folder has files of the type, none of them listed yet.
+    bool canPreviewFonts() const;
+    // Preview Fonts.
+    void previewFonts();
 
-    QLabel* Label21 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label24 = nullptr;
-    DirectoryListBox* Dir1 = nullptr;
-    DriveComboBox* Drive1 = nullptr;
-    QLabel* lblFontFiles = nullptr;
-    FileListBox* File1 = nullptr;
-    FilterComboBox* Filter1 = nullptr;
-    QPushButton* cmdPreview = nullptr;
-    QFrame* Bevel4 = nullptr;
+    // The entries of the available and of the selected list.
+    const PreviewList& availableFonts() const;
+    const PreviewList& selectedFonts() const;
+    // Selects the available entry at `index` and presses ">".
+    void addAvailableFont(int index);
+    // Selects the selected list's entry at `index` and shows its sample, as a click on it does.
+    void showSelectedFont(int index);
 
-    QLabel* lblPAvailable = nullptr;
-    QLabel* lblPSelected = nullptr;
-    PreviewListBox* lstPreview2 = nullptr;
-    QFrame* Panel7 = nullptr;
-    PreviewListBox* lstPreview = nullptr;
-    QFrame* Panel8 = nullptr;
-    PreviewListBox* lstSelected = nullptr;
-    QToolButton* cmdAdd = nullptr;
-    QToolButton* cmdAddAll = nullptr;
-    QToolButton* cmdRemove = nullptr;
-    QToolButton* cmdRemoveAll = nullptr;
-
-    QLabel* lblPreviewSample = nullptr;
-    QFrame* Panel9 = nullptr;
-    QPlainTextEdit* memDispPreview = nullptr;
-    QLabel* Label22 = nullptr;
-    SpinEdit* spnPreviewSize = nullptr;
-
-    QPushButton* cmdInstall = nullptr;
-    QPushButton* cmdPreviewPrint = nullptr;
-    QLabel* Label26 = nullptr;
-    SpinEdit* spnPreviewPrintSize = nullptr;
-
-    QFrame* pnlLoading = nullptr;
-    QLabel* lblLoading = nullptr;
-    Gauge* gaugeLoading = nullptr;
-    QPushButton* cmdPreviewCancel = nullptr;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The sample pane's text, shown in white until a font's sample shows.
+    void setSampleText(const QString& text);
+    // The leaving steps of the page (install/ui/leave_preview_install.h).
+    void leave();
+    // Removes the file added for the sample, if any; for closing the window.
+    void removeSampleFont();
 
   private:
-    void buildFolderArea();
-    void buildLists();
-    void buildSamplePane();
-    void buildCommandButtons();
-    void buildLoadingBar();
-    void placeLoadingBar();
+    class SheetEvents;
+
+    void connectHandlers(MessageBoxes& messages);
+    // Print: sample pages of the selected previewed fonts.
+    void cmdPreviewPrintClick();
+
+    InstallPageControls controls_;
+    InstallPageSteps steps_;
+    PageLeaving& leaving_;
+    PreviewSample sample_;
+    FolderBrowser folders_;
+    PreviewLoader loader_;
+    ListMoves moves_;
+    InstallCommand command_;
+    // Receives the controls' signals and the sheet's resizes for as long as the page lives.
+    std::unique_ptr<SheetEvents> events_;
 };
 
 }  // namespace glyphora

@@ -4,7 +4,7 @@
 
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_page_updates.h"
 #include "install/ui/preview_sample.h"
 
@@ -15,10 +15,10 @@ void PreviewInstallLeaving::run() {
     // them early.
     const WaitCursor wait;
 
-    ResetPreviewLists(page);
+    ResetPreviewLists(controls);
     // TrueType is the file type again; Preview Fonts follows the files it lists.
-    ResetFileType(page);
-    UpdatePreviewCounts(page);
+    ResetFileType(controls);
+    UpdatePreviewCounts(controls);
 
     sample.RemovePreviewSampleFont();
     removePrintAddedFonts();

@@ -7,11 +7,11 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PreviewSample;
 
 struct PreviewInstallLeaving {
-    InstallPage& page;
+    InstallPageControls& controls;
     PreviewSample& sample;
     // Withdraws the font files a preview printout added.
     std::function<void()> removePrintAddedFonts;

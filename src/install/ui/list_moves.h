@@ -3,13 +3,13 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PreviewListBox;
 class PreviewSample;
 
 class ListMoves {
   public:
-    ListMoves(InstallPage& page, PreviewSample& sample);
+    ListMoves(InstallPageControls& controls, PreviewSample& sample);
 
     // ">": the selected available entry moves; the entry that took its place is selected and
     // shown.
@@ -24,7 +24,7 @@ class ListMoves {
     void SelectAfterMove(PreviewListBox& list, int index);
 
   private:
-    InstallPage& page_;
+    InstallPageControls& controls_;
     PreviewSample& sample_;
 };
 

@@ -11,7 +11,7 @@
 #include "controls/gauge.h"
 #include "controls/window_style.h"
 #include "install/preview_load.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 #include "install/ui/preview_sample.h"
@@ -30,60 +30,61 @@ class GaugeDisplay : public PreviewLoadDisplay {
 
 }  // namespace
 
-PreviewLoader::PreviewLoader(InstallState& state, InstallPage& page, MessagePump& pump,
+PreviewLoader::PreviewLoader(InstallState& state, InstallPageControls& controls, MessagePump& pump,
                              PreviewSample& sample, PageLeaving& leaving)
-    : state_(state), page_(page), pump_(pump), sample_(sample), leaving_(leaving) {}
+    : state_(state), controls_(controls), pump_(pump), sample_(sample), leaving_(leaving) {}
 
 void PreviewLoader::cmdPreviewClick() {
     if (loading_) {
         return;
     }
     state_.PreviewCancelRequested = false;
-    const QStringList files = page_.File1->fileNames();
-    page_.lblLoading->setText(QStringLiteral("Loading %1 fonts").arg(files.size()));
-    page_.lblLoading->adjustSize();
-    page_.gaugeLoading->setProgress(0);
-    page_.pnlLoading->show();
-    page_.pnlLoading->raise();
-    page_.pnlLoading->repaint();
-    state_.PreviewFolder = page_.Dir1->Directory() + QLatin1Char('/');
+    const QStringList files = controls_.File1->fileNames();
+    controls_.lblLoading->setText(QStringLiteral("Loading %1 fonts").arg(files.size()));
+    controls_.lblLoading->adjustSize();
+    controls_.gaugeLoading->setProgress(0);
+    controls_.pnlLoading->show();
+    controls_.pnlLoading->raise();
+    controls_.pnlLoading->repaint();
+    state_.PreviewFolder = controls_.Dir1->Directory() + QLatin1Char('/');
     loadEntries(files);
-    page_.pnlLoading->hide();
+    controls_.pnlLoading->hide();
     listLoadedEntries();
-    UpdatePreviewCounts(page_);
+    UpdatePreviewCounts(controls_);
 }
 
 void PreviewLoader::loadEntries(const QStringList& files) {
     loading_ = true;
     {
-        const ControlHold hold({page_.Drive1, page_.Dir1, page_.cmdPreview, page_.cmdAdd,
-                                page_.cmdAddAll, page_.cmdRemove, page_.cmdRemoveAll},
-                               &leaving_);
-        GaugeDisplay display(*page_.gaugeLoading);
+        const ControlHold hold(
+            {controls_.Drive1, controls_.Dir1, controls_.cmdPreview, controls_.cmdAdd,
+             controls_.cmdAddAll, controls_.cmdRemove, controls_.cmdRemoveAll},
+            &leaving_);
+        GaugeDisplay display(*controls_.gaugeLoading);
         LoadPreviewEntries(state_.PreviewFolder, files, pump_, state_.PreviewCancelRequested,
-                           display, page_.lstPreview2->entries());
+                           display, controls_.lstPreview2->entries());
     }
     loading_ = false;
     // The load sets Preview Fonts, ">" and ">>" itself (below); "<" and "<<" follow the selected
     // list, which the load does not touch.
-    const bool anySelected = page_.lstSelected->entries().count() > 0;
-    page_.cmdRemove->setEnabled(anySelected);
-    page_.cmdRemoveAll->setEnabled(anySelected);
+    const bool anySelected = controls_.lstSelected->entries().count() > 0;
+    controls_.cmdRemove->setEnabled(anySelected);
+    controls_.cmdRemoveAll->setEnabled(anySelected);
 }
 
 void PreviewLoader::listLoadedEntries() {
-    PreviewList& available = page_.lstPreview->entries();
-    available.assign(page_.lstPreview2->entries().entries());
+    PreviewList& available = controls_.lstPreview->entries();
+    available.assign(controls_.lstPreview2->entries().entries());
     const bool found = available.count() > 0;
-    setTextColour(page_.memDispPreview, found ? Qt::black : Qt::white);
+    setTextColour(controls_.memDispPreview, found ? Qt::black : Qt::white);
     if (found) {
-        page_.lstPreview->setFocus();
+        controls_.lstPreview->setFocus();
         available.select(0);
         sample_.lstPreviewClick();
     }
-    page_.cmdAdd->setEnabled(found);
-    page_.cmdAddAll->setEnabled(found);
-    page_.cmdPreview->setEnabled(!found);
+    controls_.cmdAdd->setEnabled(found);
+    controls_.cmdAddAll->setEnabled(found);
+    controls_.cmdPreview->setEnabled(!found);
 }
 
 void PreviewLoader::cmdPreviewCancelClick() {

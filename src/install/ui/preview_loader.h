@@ -7,15 +7,15 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PageLeaving;
 class PreviewSample;
 
 class PreviewLoader {
   public:
     // While a load runs, `leaving` refuses moving to another page of the window.
-    PreviewLoader(InstallState& state, InstallPage& page, MessagePump& pump, PreviewSample& sample,
-                  PageLeaving& leaving);
+    PreviewLoader(InstallState& state, InstallPageControls& controls, MessagePump& pump,
+                  PreviewSample& sample, PageLeaving& leaving);
 
     void cmdPreviewClick();
     // Cancel on the loading bar: the running load stops before its next file.
@@ -29,7 +29,7 @@ class PreviewLoader {
     void listLoadedEntries();
 
     InstallState& state_;
-    InstallPage& page_;
+    InstallPageControls& controls_;
     MessagePump& pump_;
     PreviewSample& sample_;
     PageLeaving& leaving_;

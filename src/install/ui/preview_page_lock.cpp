@@ -4,13 +4,14 @@
 #include <QToolButton>
 
 #include "controls/file_controls.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 
 namespace glyphora {
 
-PreviewPageLock::PreviewPageLock(InstallPage& page, PageLeaving& leaving)
-    : hold_({page.Drive1, page.Dir1, page.cmdPreview, page.cmdAdd, page.cmdAddAll, page.cmdRemove,
-             page.cmdRemoveAll, page.cmdInstall, page.cmdPreviewPrint},
+PreviewPageLock::PreviewPageLock(InstallPageControls& controls, PageLeaving& leaving)
+    : hold_({controls.Drive1, controls.Dir1, controls.cmdPreview, controls.cmdAdd,
+             controls.cmdAddAll, controls.cmdRemove, controls.cmdRemoveAll, controls.cmdInstall,
+             controls.cmdPreviewPrint},
             &leaving) {}
 
 }  // namespace glyphora

@@ -7,12 +7,12 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PageLeaving;
 
 class PreviewPageLock {
   public:
-    PreviewPageLock(InstallPage& page, PageLeaving& leaving);
+    PreviewPageLock(InstallPageControls& controls, PageLeaving& leaving);
 
   private:
     ControlHold hold_;

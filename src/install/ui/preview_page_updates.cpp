@@ -9,7 +9,7 @@
 #include "controls/window_style.h"
 #include "install/font_file_types.h"
 #include "install/preview_moves.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 
 namespace glyphora {
@@ -20,52 +20,52 @@ void setCaption(QLabel* label, const QString& caption) {
     label->adjustSize();
 }
 
-void applyButtonStates(InstallPage& page, const PreviewButtonStates& states) {
-    page.cmdAdd->setEnabled(states.add);
-    page.cmdAddAll->setEnabled(states.addAll);
-    page.cmdRemove->setEnabled(states.remove);
-    page.cmdRemoveAll->setEnabled(states.removeAll);
-    page.cmdInstall->setEnabled(states.install);
-    page.cmdPreviewPrint->setEnabled(states.print);
+void applyButtonStates(InstallPageControls& controls, const PreviewButtonStates& states) {
+    controls.cmdAdd->setEnabled(states.add);
+    controls.cmdAddAll->setEnabled(states.addAll);
+    controls.cmdRemove->setEnabled(states.remove);
+    controls.cmdRemoveAll->setEnabled(states.removeAll);
+    controls.cmdInstall->setEnabled(states.install);
+    controls.cmdPreviewPrint->setEnabled(states.print);
 }
 
 }  // namespace
 
-void UpdatePreviewCounts(InstallPage& page) {
-    setCaption(page.lblPAvailable,
-               QStringLiteral("Available Fonts: %1").arg(page.lstPreview->entries().count()));
-    setCaption(page.lblPSelected,
-               QStringLiteral("Selected Fonts: %1").arg(page.lstSelected->entries().count()));
+void UpdatePreviewCounts(InstallPageControls& controls) {
+    setCaption(controls.lblPAvailable,
+               QStringLiteral("Available Fonts: %1").arg(controls.lstPreview->entries().count()));
+    setCaption(controls.lblPSelected,
+               QStringLiteral("Selected Fonts: %1").arg(controls.lstSelected->entries().count()));
 }
 
-void UpdatePreviewButtons(InstallPage& page) {
-    applyButtonStates(page,
-                      previewButtonRule(page.lstPreview->entries(), page.lstSelected->entries()));
-    UpdatePreviewCounts(page);
+void UpdatePreviewButtons(InstallPageControls& controls) {
+    applyButtonStates(controls, previewButtonRule(controls.lstPreview->entries(),
+                                                  controls.lstSelected->entries()));
+    UpdatePreviewCounts(controls);
 }
 
-void ShowNoPreviewSample(InstallPage& page) {
-    setCaption(page.lblPreviewSample, QStringLiteral("Sample"));
-    setTextColour(page.memDispPreview, Qt::white);
+void ShowNoPreviewSample(InstallPageControls& controls) {
+    setCaption(controls.lblPreviewSample, QStringLiteral("Sample"));
+    setTextColour(controls.memDispPreview, Qt::white);
 }
 
-void ShowFontFiles(InstallPage& page) {
-    const int files = page.File1->count();
-    setCaption(page.lblFontFiles, QStringLiteral("Font Files: %1").arg(files));
-    page.cmdPreview->setEnabled(files >= 1 && page.lstPreview2->entries().count() == 0);
+void ShowFontFiles(InstallPageControls& controls) {
+    const int files = controls.File1->count();
+    setCaption(controls.lblFontFiles, QStringLiteral("Font Files: %1").arg(files));
+    controls.cmdPreview->setEnabled(files >= 1 && controls.lstPreview2->entries().count() == 0);
 }
 
-void ResetFileType(InstallPage& page) {
-    page.Filter1->setFilterIndex(kDefaultFontFileType);
-    ShowFontFiles(page);
+void ResetFileType(InstallPageControls& controls) {
+    controls.Filter1->setFilterIndex(kDefaultFontFileType);
+    ShowFontFiles(controls);
 }
 
-void ResetPreviewLists(InstallPage& page) {
-    page.lstPreview->entries().clear();
-    page.lstPreview2->entries().clear();
-    page.lstSelected->entries().clear();
-    applyButtonStates(page, PreviewButtonStates{});
-    ShowNoPreviewSample(page);
+void ResetPreviewLists(InstallPageControls& controls) {
+    controls.lstPreview->entries().clear();
+    controls.lstPreview2->entries().clear();
+    controls.lstSelected->entries().clear();
+    applyButtonStates(controls, PreviewButtonStates{});
+    ShowNoPreviewSample(controls);
 }
 
 }  // namespace glyphora

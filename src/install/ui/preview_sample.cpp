@@ -8,22 +8,23 @@
 #include "controls/window_style.h"
 #include "install/preview_sample_face.h"
 #include "install/truetype_names.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "install/ui/preview_list_box.h"
 #include "install/ui/preview_page_updates.h"
 #include "platform/qfont_for_face.h"
 
 namespace glyphora {
 
-PreviewSample::PreviewSample(InstallState& state, InstallPage& page, FontServices& fonts)
-    : state_(state), page_(page), fonts_(fonts) {}
+PreviewSample::PreviewSample(InstallState& state, InstallPageControls& controls,
+                             FontServices& fonts)
+    : state_(state), controls_(controls), fonts_(fonts) {}
 
 void PreviewSample::lstPreviewClick() {
-    ShowPreviewSample(*page_.lstPreview);
+    ShowPreviewSample(*controls_.lstPreview);
 }
 
 void PreviewSample::lstSelectedClick() {
-    ShowPreviewSample(*page_.lstSelected);
+    ShowPreviewSample(*controls_.lstSelected);
 }
 
 void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
@@ -31,7 +32,7 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     RemovePreviewSampleFont();
     const int selected = list.entries().selectedIndex();
     if (selected < 0) {
-        ShowNoPreviewSample(page_);
+        ShowNoPreviewSample(controls_);
         return;
     }
     const PreviewEntry& entry = list.entries().entry(selected);
@@ -44,15 +45,15 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     const PreviewSampleFace face =
         ownFace ? PreviewSampleFace{*ownFace}
                 : previewSampleFace(entry, fonts_, {state_.FaceBold, state_.FaceItalic});
-    QPlainTextEdit& pane = *page_.memDispPreview;
+    QPlainTextEdit& pane = *controls_.memDispPreview;
     pane.setFont(
         fontForFace(fonts_, face.faceName, pane.font().pointSizeF(), face.bold, face.italic));
     // Black as after a load; only a sample shown after the empty case below finds it white.
     setTextColour(&pane, Qt::black);
     pane.repaint();
-    page_.lblPreviewSample->setText(QStringLiteral("Sample: ") + trimmedFullName(entry.Text));
-    page_.lblPreviewSample->adjustSize();
-    page_.lblPreviewSample->repaint();
+    controls_.lblPreviewSample->setText(QStringLiteral("Sample: ") + trimmedFullName(entry.Text));
+    controls_.lblPreviewSample->adjustSize();
+    controls_.lblPreviewSample->repaint();
 }
 
 void PreviewSample::RemovePreviewSampleFont() {
@@ -65,7 +66,7 @@ void PreviewSample::RemovePreviewSampleFont() {
 }
 
 void PreviewSample::spnPreviewSizeChange() {
-    setPointSizeFrom(*page_.spnPreviewSize, *page_.memDispPreview);
+    setPointSizeFrom(*controls_.spnPreviewSize, *controls_.memDispPreview);
 }
 
 }  // namespace glyphora

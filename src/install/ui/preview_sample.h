@@ -8,12 +8,12 @@
 
 namespace glyphora {
 
-class InstallPage;
+struct InstallPageControls;
 class PreviewListBox;
 
 class PreviewSample {
   public:
-    PreviewSample(InstallState& state, InstallPage& page, FontServices& fonts);
+    PreviewSample(InstallState& state, InstallPageControls& controls, FontServices& fonts);
 
     void lstPreviewClick();
     void lstSelectedClick();
@@ -27,7 +27,7 @@ class PreviewSample {
 
   private:
     InstallState& state_;
-    InstallPage& page_;
+    InstallPageControls& controls_;
     FontServices& fonts_;
 };
 

@@ -13,14 +13,16 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/name_table_writer.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/test_files.h"
 #include "system/mounted_volumes.h"
 
 namespace glyphora {
 namespace {
+
+using test::control;
 
 QStringList textsOf(const PreviewListBox& list) {
     QStringList texts;
@@ -161,20 +163,22 @@ TEST_P(CommandLineStart, ShowsTheFolderAndSelectsTheFiles) {
         parseCommandLine(folders.expand(c.arguments), QDir::rootPath(), probePath);
     openStartRequest(window, request);
 
-    InstallPage& page = window.installPage();
-    QWidget* expectedPage = c.onInstallPage ? static_cast<QWidget*>(&page) : window.tabMain;
+    window.installPage();
+    QWidget& page = *window.tabInstall;
+    QWidget* expectedPage = c.onInstallPage ? &page : window.tabMain;
     EXPECT_EQ(window.PageControl1->currentWidget(), expectedPage);
     const QString folder = folders.expand(QString::fromUtf8(c.folder));
-    EXPECT_EQ(page.Dir1->Directory(), folder);
-    EXPECT_EQ(page.Drive1->Drive(), volumeRootOf(MountedVolumes(), folder));
+    EXPECT_EQ(control<DirectoryListBox>(page, "Dir1")->Directory(), folder);
+    EXPECT_EQ(control<DriveComboBox>(page, "Drive1")->Drive(),
+              volumeRootOf(MountedVolumes(), folder));
     if (c.onInstallPage) {
-        EXPECT_EQ(page.File1->Directory(), folder);
+        EXPECT_EQ(control<FileListBox>(page, "File1")->Directory(), folder);
     }
-    EXPECT_EQ(page.Filter1->FilterIndex(), c.fileType);
-    EXPECT_EQ(textsOf(*page.lstPreview), c.available);
-    EXPECT_EQ(textsOf(*page.lstSelected), c.selected);
-    EXPECT_EQ(page.lblPreviewSample->text(), QString::fromUtf8(c.sampleLabel));
-    EXPECT_EQ(page.lblPSelected->text(),
+    EXPECT_EQ(control<FilterComboBox>(page, "Filter1")->FilterIndex(), c.fileType);
+    EXPECT_EQ(textsOf(*control<PreviewListBox>(page, "lstPreview")), c.available);
+    EXPECT_EQ(textsOf(*control<PreviewListBox>(page, "lstSelected")), c.selected);
+    EXPECT_EQ(control<QLabel>(page, "lblPreviewSample")->text(), QString::fromUtf8(c.sampleLabel));
+    EXPECT_EQ(control<QLabel>(page, "lblPSelected")->text(),
               QStringLiteral("Selected Fonts: %1").arg(c.selected.size()));
     EXPECT_EQ(fixture.messages.texts(), folders.expand(c.messages));
     for (const auto& shown : fixture.messages.shown()) {
@@ -196,13 +200,14 @@ TEST(CommandLineStartLeaving, ThePageOpenedSoIsResetWhenTheUserLeavesIt) {
     test::MainformFixture fixture;
     TfrmMain& window = fixture.start();
     openStartRequest(window, parseCommandLine({folders.expand("%A/b.ttf")}, "/", probePath));
-    ASSERT_EQ(textsOf(*window.tabInstall->lstSelected), QStringList{"Beech"});
+    ASSERT_EQ(textsOf(*control<PreviewListBox>(*window.tabInstall, "lstSelected")),
+              QStringList{"Beech"});
 
     window.PageControl1->setCurrentWidget(window.tabMain);
-    EXPECT_TRUE(textsOf(*window.tabInstall->lstSelected).isEmpty());
-    EXPECT_TRUE(textsOf(*window.tabInstall->lstPreview).isEmpty());
-    EXPECT_EQ(window.tabInstall->lblPreviewSample->text(), "Sample");
-    EXPECT_EQ(window.tabInstall->lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_TRUE(textsOf(*control<PreviewListBox>(*window.tabInstall, "lstSelected")).isEmpty());
+    EXPECT_TRUE(textsOf(*control<PreviewListBox>(*window.tabInstall, "lstPreview")).isEmpty());
+    EXPECT_EQ(control<QLabel>(*window.tabInstall, "lblPreviewSample")->text(), "Sample");
+    EXPECT_EQ(control<QLabel>(*window.tabInstall, "lblPSelected")->text(), "Selected Fonts: 0");
 }
 
 struct ProgramRun {

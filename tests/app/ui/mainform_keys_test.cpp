@@ -10,7 +10,6 @@
 
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
@@ -84,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "ParagraphText", [](TfrmMain& w) { return w.tabEdit; },
                         [](TfrmMain& w) { return control<QPlainTextEdit>(*w.tabEdit, "txtPara"); }},
                     TextBoxCase{"PreviewSample", [](TfrmMain& w) { return w.tabInstall; },
-                                [](TfrmMain& w) { return w.tabInstall->memDispPreview; }}),
+                                [](TfrmMain& w) {
+                                    return control<QPlainTextEdit>(*w.tabInstall, "memDispPreview");
+                                }}),
     [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });
 
 // The controls that Tab reaches on the Main page, from the font list on, in their order; a

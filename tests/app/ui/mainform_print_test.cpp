@@ -17,7 +17,6 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
-#include "install/ui/install_page.h"
 #include "printing/text_paragraphs.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"

@@ -29,7 +29,7 @@
 #include "controls/paint_box.h"
 #include "controls/scroll_box.h"
 #include "controls/spin_edit.h"
-#include "install/ui/install_page.h"
+#include "install/ui/install_page_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
@@ -90,10 +90,13 @@ TEST(MainformStartTest, FirstStartWritesTheDefaultsAndShowsTheFirstFont) {
               "1234567890!@#$%^&*()-=+{}[];:'\",.?\n"
               "The quick brown fox jumps over the lazy dog.");
     // The Preview/Install page, made later, starts with the text the window was shown with.
-    EXPECT_EQ(w.installPage().memDispPreview->toPlainText(),
+    w.installPage();
+    EXPECT_EQ(control<QPlainTextEdit>(*w.tabInstall, "memDispPreview")->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
               "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(w.tabInstall->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(
+        control<QPlainTextEdit>(*w.tabInstall, "memDispPreview")->palette().color(QPalette::Text),
+        QColor(Qt::white));
     EXPECT_EQ(s.printing.SampleLines[0], "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(s.printing.SampleLines[1].size(), 60);
     EXPECT_EQ(s.printing.SampleLines[2], "The quick brown fox jumps over the lazy dog.");
@@ -130,7 +133,7 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
     MainformFixture f;
     TfrmMain& w = f.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    InstallPage& page = *w.tabInstall;
+    QWidget& page = *w.tabInstall;
     EXPECT_TRUE(page.findChildren<QWidget*>().isEmpty());
 
     clickTabOf(w, page);
@@ -146,20 +149,21 @@ TEST(MainformStartTest, ThePreviewInstallPageIsMadeWhenItsTabIsFirstClicked) {
         }
         return hidden;
     };
-    InstallPage madeFirst;
-    madeFirst.makeControls();
+    QWidget madeFirst;
+    const InstallPageControls madeFirstControls(madeFirst);
     madeFirst.show();
     EXPECT_EQ(hiddenControls(page), hiddenControls(madeFirst));
     EXPECT_EQ(hiddenControls(page), QStringList({"lstPreview2", "pnlLoading"}));
-    EXPECT_EQ(page.pnlLoading->geometry().bottom(), page.rect().bottom());
-    EXPECT_EQ(page.pnlLoading->width(), page.width());
+    EXPECT_EQ(control<QFrame>(page, "pnlLoading")->geometry().bottom(), page.rect().bottom());
+    EXPECT_EQ(control<QFrame>(page, "pnlLoading")->width(), page.width());
     // What the start gives the page: the root folder and the sample text in white.
-    EXPECT_EQ(page.Dir1->Directory(), "/");
-    EXPECT_EQ(page.memDispPreview->toPlainText(),
+    EXPECT_EQ(control<DirectoryListBox>(page, "Dir1")->Directory(), "/");
+    EXPECT_EQ(control<QPlainTextEdit>(page, "memDispPreview")->toPlainText(),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\n"
               "The quick brown fox jumps over the lazy dog.");
-    EXPECT_EQ(page.memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(page.memDispPreview->font().pointSize(), 12);
+    EXPECT_EQ(control<QPlainTextEdit>(page, "memDispPreview")->palette().color(QPalette::Text),
+              QColor(Qt::white));
+    EXPECT_EQ(control<QPlainTextEdit>(page, "memDispPreview")->font().pointSize(), 12);
     EXPECT_TRUE(f.messages.shown().empty());
 }
 

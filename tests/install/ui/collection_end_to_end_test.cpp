@@ -15,18 +15,18 @@
 #include <QRawFont>
 #include <QToolButton>
 
-#include "catalogue/ui/main_page.h"
 #include "app/ui/mainform.h"
+#include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "install/font_installation.h"
 #include "install/font_records.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "printing/ui/printing_dialog.h"
 #include "support/fake_printer_services.h"
+#include "support/named_controls.h"
 #include "support/pdf_words.h"
 #include "support/private_cupsd.h"
 #include "support/scripted_messages.h"
@@ -91,16 +91,17 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
     window.show();
     window.state().printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
 
-    InstallPage& page = *window.tabInstall;
+    QWidget& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);
-    page.Dir1->setDirectory(previewFolder);
-    EXPECT_EQ(page.lblFontFiles->text(), QStringLiteral("Font Files: 0"));
-    page.Filter1->setCurrentIndex(3);
-    EXPECT_EQ(page.File1->fileNames(), QStringList({"microhei.ttc", "sans-bold.otf"}));
-    page.cmdPreview->click();
+    control<DirectoryListBox>(page, "Dir1")->setDirectory(previewFolder);
+    EXPECT_EQ(control<QLabel>(page, "lblFontFiles")->text(), QStringLiteral("Font Files: 0"));
+    control<FilterComboBox>(page, "Filter1")->setCurrentIndex(3);
+    EXPECT_EQ(control<FileListBox>(page, "File1")->fileNames(),
+              QStringList({"microhei.ttc", "sans-bold.otf"}));
+    control<QPushButton>(page, "cmdPreview")->click();
 
     // One entry per face, the two faces of the collection with their file and index.
-    PreviewList& available = page.lstPreview->entries();
+    PreviewList& available = control<PreviewListBox>(page, "lstPreview")->entries();
     ASSERT_EQ(available.count(), 3);
     const int regular = entryWithText(available, QStringLiteral("WenQuanYi Micro Hei"));
     const int mono = entryWithText(available, QStringLiteral("WenQuanYi Micro Hei Mono"));
@@ -117,16 +118,17 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
     for (const auto& [row, family] :
          {std::pair{regular, "WenQuanYi Micro Hei"}, std::pair{mono, "WenQuanYi Micro Hei Mono"}}) {
         available.select(row);
-        emit page.lstPreview->Click();
-        EXPECT_EQ(QRawFont::fromFont(page.memDispPreview->font()).familyName(),
+        emit control<PreviewListBox>(page, "lstPreview")->Click();
+        EXPECT_EQ(QRawFont::fromFont(control<QPlainTextEdit>(page, "memDispPreview")->font())
+                      .familyName(),
                   QString::fromLatin1(family));
         EXPECT_EQ(fonts.addedCount(previewFolder + "/microhei.ttc"), 1);
     }
 
     // The printout embeds every face's own font.
-    page.cmdAddAll->click();
-    ASSERT_EQ(page.lstSelected->entries().count(), 3);
-    page.cmdPreviewPrint->click();
+    control<QToolButton>(page, "cmdAddAll")->click();
+    ASSERT_EQ(control<PreviewListBox>(page, "lstSelected")->entries().count(), 3);
+    control<QPushButton>(page, "cmdPreviewPrint")->click();
     const QStringList pdfs = QDir(printFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     const QString pdf = QDir(printFolder).filePath(pdfs[0]);
@@ -142,7 +144,7 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
     EXPECT_TRUE(findPdfWord(words, QStringLiteral("Mono")));
 
     // Install: the collection's file once, a value for each face, every face listed.
-    page.cmdInstall->click();
+    control<QPushButton>(page, "cmdInstall")->click();
     EXPECT_EQ(messages.texts(), QStringList{installedFontsMessage(3)});
     const QString fontsFolder = RegistryStore::userFontsFolder();
     EXPECT_EQ(QDir(fontsFolder).entryList(QDir::Files | QDir::Hidden),
@@ -162,9 +164,9 @@ TEST(CollectionEndToEnd, EveryFacePreviewsPrintsAndInstallsAsItself) {
 
     // Leaving the page chooses TrueType again.
     window.PageControl1->setCurrentWidget(window.tabMain);
-    EXPECT_EQ(page.Filter1->FilterIndex(), 0);
-    EXPECT_TRUE(page.File1->fileNames().isEmpty());
-    EXPECT_EQ(page.lblFontFiles->text(), QStringLiteral("Font Files: 0"));
+    EXPECT_EQ(control<FilterComboBox>(page, "Filter1")->FilterIndex(), 0);
+    EXPECT_TRUE(control<FileListBox>(page, "File1")->fileNames().isEmpty());
+    EXPECT_EQ(control<QLabel>(page, "lblFontFiles")->text(), QStringLiteral("Font Files: 0"));
     for (const QString& file : QDir(fontsFolder).entryList(QDir::Files)) {
         QFile::remove(QDir(fontsFolder).filePath(file));
     }

@@ -22,7 +22,6 @@
 #include "controls/page_control.h"
 #include "install/font_installation.h"
 #include "install/font_records.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/cups_printer_services.h"
 #include "platform/fontconfig_font_services.h"
@@ -84,13 +83,13 @@ TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
                     ->findItems("Glyt EndToEnd", Qt::MatchExactly)
                     .isEmpty());
 
-    InstallPage& page = *window.tabInstall;
+    QWidget& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);
-    page.Dir1->setDirectory(previewFolder);
-    page.cmdPreview->click();
-    ASSERT_EQ(page.lstPreview->entries().count(), 1);
-    page.cmdAddAll->click();
-    page.cmdInstall->click();
+    control<DirectoryListBox>(page, "Dir1")->setDirectory(previewFolder);
+    control<QPushButton>(page, "cmdPreview")->click();
+    ASSERT_EQ(control<PreviewListBox>(page, "lstPreview")->entries().count(), 1);
+    control<QToolButton>(page, "cmdAddAll")->click();
+    control<QPushButton>(page, "cmdInstall")->click();
 
     EXPECT_EQ(messages.texts(), QStringList{installedFontsMessage(1)});
     const QString installed = RegistryStore::userFontsFolder() + "/glyendtoend.ttf";
@@ -133,28 +132,29 @@ TEST(InstallEndToEnd, AFileNameThatIsNoUtf8IsListedPreviewedPrintedAndInstalled)
     ScriptedMessageBoxes& messages = real.messages;
     TfrmMain& window = real.window;
     FakePrinterDevice& printer = real.printer;
-    InstallPage& page = *window.tabInstall;
+    QWidget& page = *window.tabInstall;
     window.PageControl1->setCurrentWidget(&page);
 
-    page.Dir1->setDirectory(previewFolder);
-    ASSERT_EQ(page.File1->count(), 1);
+    control<DirectoryListBox>(page, "Dir1")->setDirectory(previewFolder);
+    ASSERT_EQ(control<FileListBox>(page, "File1")->count(), 1);
     const QString mark(QChar(0xFFFD));
-    EXPECT_EQ(page.File1->item(0)->text(), "bad-" + mark + mark + ".ttf");
-    EXPECT_EQ(page.File1->fileNames(), QStringList{fileName});
+    EXPECT_EQ(control<FileListBox>(page, "File1")->item(0)->text(), "bad-" + mark + mark + ".ttf");
+    EXPECT_EQ(control<FileListBox>(page, "File1")->fileNames(), QStringList{fileName});
 
-    page.cmdPreview->click();
-    ASSERT_EQ(page.lstPreview->entries().count(), 1);
+    control<QPushButton>(page, "cmdPreview")->click();
+    ASSERT_EQ(control<PreviewListBox>(page, "lstPreview")->entries().count(), 1);
     const QString previewed = previewFolder + "/" + fileName;
     EXPECT_EQ(fonts.addedCount(previewed), 1) << "the sample's file was added";
-    EXPECT_EQ(QRawFont::fromFont(page.memDispPreview->font()).familyName(),
-              QStringLiteral("Glyt BadName"));
+    EXPECT_EQ(
+        QRawFont::fromFont(control<QPlainTextEdit>(page, "memDispPreview")->font()).familyName(),
+        QStringLiteral("Glyt BadName"));
 
-    page.cmdAddAll->click();
-    page.cmdPreviewPrint->click();
+    control<QToolButton>(page, "cmdAddAll")->click();
+    control<QPushButton>(page, "cmdPreviewPrint")->click();
     EXPECT_EQ(fonts.addedCount(previewed), 2) << "the printout's file was added too";
     EXPECT_EQ(printer.printedPages().size(), 1u);
 
-    page.cmdInstall->click();
+    control<QPushButton>(page, "cmdInstall")->click();
     EXPECT_EQ(messages.texts(), QStringList{installedFontsMessage(1)});
     const QByteArray installed =
         QFile::encodeName(RegistryStore::userFontsFolder()) + '/' + fileBytes;

@@ -13,9 +13,10 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "controls/spin_edit.h"
 #include "install/name_table_writer.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_held_controls.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "support/test_files.h"
@@ -31,7 +32,8 @@ class InstallInMainform : public ::testing::Test {
     void SetUp() override {
         folder = test::freshTestFolder();
         window = &fixture.start();
-        page = &window->installPage();
+        window->installPage();
+        page = window->tabInstall;
     }
 
     void writeFont(const QString& fileName, const QString& fullName) {
@@ -51,18 +53,19 @@ class InstallInMainform : public ::testing::Test {
 
     test::MainformFixture fixture;
     TfrmMain* window = nullptr;
-    InstallPage* page = nullptr;
+    QWidget* page = nullptr;  // the page's sheet, its tab
     QString folder;
 };
 
 TEST_F(InstallInMainform, TheFolderListStartsAtTheRoot) {
-    EXPECT_EQ(page->Dir1->Directory(), "/");
-    EXPECT_EQ(page->Drive1->Drive(), "/");
+    EXPECT_EQ(control<DirectoryListBox>(*page, "Dir1")->Directory(), "/");
+    EXPECT_EQ(control<DriveComboBox>(*page, "Drive1")->Drive(), "/");
     const int files = static_cast<int>(FontFileNames("/").size());
-    EXPECT_EQ(page->File1->count(), files);
-    EXPECT_EQ(page->lblFontFiles->text(), QStringLiteral("Font Files: %1").arg(files));
-    EXPECT_EQ(page->cmdPreview->isEnabled(), files > 0);
-    EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
+    EXPECT_EQ(control<FileListBox>(*page, "File1")->count(), files);
+    EXPECT_EQ(control<QLabel>(*page, "lblFontFiles")->text(),
+              QStringLiteral("Font Files: %1").arg(files));
+    EXPECT_EQ(control<QPushButton>(*page, "cmdPreview")->isEnabled(), files > 0);
+    EXPECT_EQ(control<QLabel>(*page, "lblPAvailable")->text(), "Available Fonts: 0");
     EXPECT_TRUE(fixture.messages.shown().empty());
 }
 
@@ -70,7 +73,7 @@ TEST_F(InstallInMainform, NoOtherPageCanBeEnteredWhileALoadRuns) {
     writeFont("a.ttf", "Ash");
     writeFont("b.ttf", "Beech");
     enterInstallPage();
-    page->Dir1->setDirectory(folder);
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
     QList<bool> during;
     fixture.pump.at(fixture.pump.calls() + 2, [&] {
         during = enabledPages();
@@ -78,18 +81,18 @@ TEST_F(InstallInMainform, NoOtherPageCanBeEnteredWhileALoadRuns) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
         QTest::keyClick(window->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
     });
-    page->cmdPreview->click();
+    control<QPushButton>(*page, "cmdPreview")->click();
     EXPECT_EQ(during, QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(window->PageControl1->currentWidget(), page);
     EXPECT_EQ(enabledPages(), QList<bool>(6, true));
-    EXPECT_EQ(page->lstPreview->entries().count(), 2);
+    EXPECT_EQ(control<PreviewListBox>(*page, "lstPreview")->entries().count(), 2);
 }
 
 TEST_F(InstallInMainform, ClosingTheWindowRemovesTheSampleFont) {
     writeFont("a.ttf", "Ash");
     enterInstallPage();
-    page->Dir1->setDirectory(folder);
-    page->cmdPreview->click();
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
+    control<QPushButton>(*page, "cmdPreview")->click();
     const QString path = folder + "/a.ttf";
     ASSERT_EQ(fixture.fonts.addedCount(path), 1);
     const int notices = fixture.fonts.notices();
@@ -103,13 +106,11 @@ TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedLis
     writeFont("glyinstash.ttf", "Ash");
     writeFont("glyinstbeech.ttf", "Beech");
     enterInstallPage();
-    page->Dir1->setDirectory(folder);
-    page->cmdPreview->click();
-    page->cmdAddAll->click();
-    ASSERT_TRUE(page->cmdInstall->isEnabled());
-    const QList<QWidget*> held{page->Drive1,       page->Dir1,       page->cmdPreview,
-                               page->cmdAdd,       page->cmdAddAll,  page->cmdRemove,
-                               page->cmdRemoveAll, page->cmdInstall, page->cmdPreviewPrint};
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
+    control<QPushButton>(*page, "cmdPreview")->click();
+    control<QToolButton>(*page, "cmdAddAll")->click();
+    ASSERT_TRUE(control<QPushButton>(*page, "cmdInstall")->isEnabled());
+    const QList<QWidget*> held = test::previewPageHeldControls(*page);
     QList<bool> during;
     fixture.pump.at(fixture.pump.calls() + 2, [&] {
         for (QWidget* control : held) {
@@ -118,23 +119,25 @@ TEST_F(InstallInMainform, InstallHoldsThePageWhileItRunsAndEmptiesTheSelectedLis
         during << enabledPages();
     });
 
-    page->cmdInstall->click();
+    control<QPushButton>(*page, "cmdInstall")->click();
 
     EXPECT_EQ(during,
               QList<bool>(9, false) + QList<bool>({false, false, false, false, false, true}));
     EXPECT_EQ(fixture.messages.texts(), QStringList{"Installed 2 fonts"});
     const QString fontsFolder = window->state().install.FontsFolder;
     EXPECT_TRUE(QFile::exists(fontsFolder + "glyinstash.ttf"));
-    EXPECT_EQ(page->lstSelected->entries().count(), 0);
-    EXPECT_EQ(page->lstPreview->entries().count(), 0);
-    EXPECT_EQ(page->lblPSelected->text(), "Selected Fonts: 0");
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{page->cmdRemove, page->cmdRemoveAll, page->cmdInstall,
-                                         page->cmdPreviewPrint, page->cmdPreview, page->cmdAdd}) {
+    EXPECT_EQ(control<PreviewListBox>(*page, "lstSelected")->entries().count(), 0);
+    EXPECT_EQ(control<PreviewListBox>(*page, "lstPreview")->entries().count(), 0);
+    EXPECT_EQ(control<QLabel>(*page, "lblPSelected")->text(), "Selected Fonts: 0");
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             control<QToolButton>(*page, "cmdRemove"), control<QToolButton>(*page, "cmdRemoveAll"),
+             control<QPushButton>(*page, "cmdInstall"),
+             control<QPushButton>(*page, "cmdPreviewPrint"),
+             control<QPushButton>(*page, "cmdPreview"), control<QToolButton>(*page, "cmdAdd")}) {
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     }
-    EXPECT_TRUE(page->Drive1->isEnabled());
-    EXPECT_TRUE(page->Dir1->isEnabled());
+    EXPECT_TRUE(control<DriveComboBox>(*page, "Drive1")->isEnabled());
+    EXPECT_TRUE(control<DirectoryListBox>(*page, "Dir1")->isEnabled());
     EXPECT_EQ(enabledPages(), QList<bool>(6, true));
     EXPECT_EQ(control<QLabel>(*window->tabMain, "lblFonts")->text(),
               QStringLiteral("Fonts: %1")

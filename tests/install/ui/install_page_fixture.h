@@ -1,7 +1,8 @@
 #pragma once
-// The Preview/Install page with its handlers, connected as the main window connects them, over
-// a font table that logs every file added and removed, scripted message boxes and pump, and the
-// volumes a test chooses. Font files are written into a folder of the test's own.
+// The Preview/Install page made on a sheet of its own, as the main window makes it on its tab,
+// over a font table that logs every file added and removed, scripted message boxes and pump,
+// and the volumes a test chooses. Its controls are reached by their names. Font files are
+// written into a folder of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <memory>
 
 #include "controls/design_geometry.h"
-#include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/gauge.h"
 #include "controls/page_control.h"
@@ -23,9 +23,9 @@
 #include "install/name_table_writer.h"
 #include "install/preview_entries.h"
 #include "install/ui/install_page.h"
-#include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
 #include "support/fake_font_services.h"
+#include "support/named_controls.h"
 #include "support/scripted_messages.h"
 #include "support/test_files.h"
 
@@ -55,21 +55,26 @@ class InstallPageFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = freshTestFolder();
-        page.makeControls();
-        makeHandlers({MountedVolume{"/", "/dev/root", "ext4"}});
-        resizeTo(&page, 769, 492);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        makePage({MountedVolume{"/", "/dev/root", "ext4"}});
     }
 
-    void makeHandlers(const std::vector<MountedVolume>& volumes) {
-        context = std::make_unique<QObject>();
-        handlers = std::make_unique<InstallPageHandlers>(
-            state, page, pageFonts(), messages, pump, volumes, leaving);
-        handlers->connectEvents(context.get(), [this](const std::function<void()>& handler) {
-            runGuarded(messages, handler);
-        });
+    // The page made on a fresh sheet with `volumes` in its drive box, the sheet shown at the
+    // size of the window's page; the page made before goes with its sheet.
+    void makePage(const std::vector<MountedVolume>& volumes) {
+        page.reset();
+        sheet_ = std::make_unique<QWidget>();
+        page = std::make_unique<InstallPage>(
+            *sheet_,
+            InstallPageServices{state, pageFonts(), messages, pump, volumes, leaving,
+                                folder + "/registry.json"},
+            InstallPageSteps{});
+        resizeTo(sheet_.get(), 769, 492);
+        sheet_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet_.get()));
     }
+
+    // The sheet the page's controls are on.
+    QWidget& sheet() const { return *sheet_; }
 
     // The font services the page works with: the logging table, unless a test brings others.
     virtual FontServices& pageFonts() { return fonts; }
@@ -85,11 +90,11 @@ class InstallPageFixture : public ::testing::Test {
     }
 
     // Opens `folder` in the folder list, as the user does.
-    void openFolder() { page.Dir1->setDirectory(folder); }
+    void openFolder() { control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(folder); }
     // Opens the folder and presses Preview Fonts.
     void loadFolder() {
         openFolder();
-        page.cmdPreview->click();
+        control<QPushButton>(sheet(), "cmdPreview")->click();
     }
     // Fonts "<text>" in files "<text>.ttf", loaded.
     void loadFonts(const QStringList& fullNames) {
@@ -110,18 +115,20 @@ class InstallPageFixture : public ::testing::Test {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    QColor paneTextColour() const { return page.memDispPreview->palette().color(QPalette::Text); }
+    QColor paneTextColour() const {
+        return control<QPlainTextEdit>(sheet(), "memDispPreview")->palette().color(QPalette::Text);
+    }
 
     InstallState state;
-    InstallPage page;
     LoggingFontServices fonts;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
     RecordedLeaving leaving;
     QList<bool>& leavingAllowed = leaving.changes;
-    std::unique_ptr<QObject> context;
-    std::unique_ptr<InstallPageHandlers> handlers;
     QString folder;
+    std::unique_ptr<QWidget> sheet_;
+    // Goes before its sheet, so that no signal of a control being destroyed reaches a handler.
+    std::unique_ptr<InstallPage> page;
 };
 
 }  // namespace glyphora::test

@@ -17,14 +17,16 @@
 
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/fontconfig_font_services.h"
 #include "support/mainform_fixture.h"
+#include "support/named_controls.h"
 #include "support/test_files.h"
 
 namespace glyphora {
 namespace {
+
+using test::control;
 
 class InstallPageLook : public ::testing::Test {
   protected:
@@ -96,25 +98,27 @@ class InstallPageLook : public ::testing::Test {
     test::MainformFixture f;
     FontconfigFontServices fonts;
     std::unique_ptr<TfrmMain> window;
-    InstallPage* page = nullptr;
+    QWidget* page = nullptr;  // the page's sheet, its tab
     QString folder;
 };
 
 TEST_F(InstallPageLook, ThePageShowsWholeWhileLoadingAndAfterwards) {
     look(QStringLiteral("install_start"));
-    page->Dir1->setDirectory(folder);
-    EXPECT_EQ(page->lblFontFiles->text(), "Font Files: 9");
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
+    EXPECT_EQ(control<QLabel>(*page, "lblFontFiles")->text(), "Font Files: 9");
     f.pump.at(f.pump.calls() + 5, [this] { look(QStringLiteral("install_loading")); });
-    page->cmdPreview->click();
-    ASSERT_EQ(page->lstPreview->entries().count(), 8);
-    QListView& list = *page->lstPreview;
+    control<QPushButton>(*page, "cmdPreview")->click();
+    ASSERT_EQ(control<PreviewListBox>(*page, "lstPreview")->entries().count(), 8);
+    QListView& list = *control<PreviewListBox>(*page, "lstPreview");
     const QRect row = list.visualRect(list.model()->index(0, 0));
     EXPECT_GE(row.height(), list.fontMetrics().height());
-    page->cmdAdd->click();
-    page->cmdAdd->click();
+    control<QToolButton>(*page, "cmdAdd")->click();
+    control<QToolButton>(*page, "cmdAdd")->click();
     look(QStringLiteral("install_previewed"));
     // The sample is drawn in the previewed file's own face.
-    EXPECT_EQ(QRawFont::fromFont(page->memDispPreview->font()).familyName(), "DejaVu Serif");
+    EXPECT_EQ(
+        QRawFont::fromFont(control<QPlainTextEdit>(*page, "memDispPreview")->font()).familyName(),
+        "DejaVu Serif");
     EXPECT_TRUE(f.messages.shown().empty());
 }
 

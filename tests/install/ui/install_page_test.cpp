@@ -5,11 +5,11 @@
 #include <QComboBox>
 
 #include "install/ui/install_page_fixture.h"
-#include "install/ui/preview_page_updates.h"
 
 namespace glyphora {
 namespace {
 
+using test::control;
 using test::InstallPageFixture;
 
 struct PlaceCase {
@@ -23,13 +23,13 @@ class PagePlaces : public InstallPageFixture, public ::testing::WithParamInterfa
 
 TEST_P(PagePlaces, ControlIsAtItsDesignPlaceWithItsCaption) {
     const PlaceCase& c = GetParam();
-    auto* control = page.findChild<QWidget*>(QString::fromLatin1(c.name));
-    ASSERT_NE(control, nullptr) << c.name;
-    EXPECT_EQ(control->pos(), QPoint(designToScreen(c.x), designToScreen(c.y))) << c.name;
+    auto* widget = sheet().findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr) << c.name;
+    EXPECT_EQ(widget->pos(), QPoint(designToScreen(c.x), designToScreen(c.y))) << c.name;
     QString caption;
-    if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
         caption = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         caption = button->text();
     }
     EXPECT_EQ(caption, c.caption) << c.name;
@@ -57,26 +57,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InstallPageFixture, StartsWithNothingToPreviewAndTheLoadingBarHidden) {
     for (QWidget* button : std::initializer_list<QWidget*>{
-             page.cmdPreview, page.cmdAdd, page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll,
-             page.cmdInstall, page.cmdPreviewPrint}) {
+             control<QPushButton>(sheet(), "cmdPreview"), control<QToolButton>(sheet(), "cmdAdd"),
+             control<QToolButton>(sheet(), "cmdAddAll"), control<QToolButton>(sheet(), "cmdRemove"),
+             control<QToolButton>(sheet(), "cmdRemoveAll"),
+             control<QPushButton>(sheet(), "cmdInstall"),
+             control<QPushButton>(sheet(), "cmdPreviewPrint")}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
-    EXPECT_FALSE(page.pnlLoading->isVisible());
-    EXPECT_FALSE(page.lstPreview2->isVisible());
-    EXPECT_EQ(page.spnPreviewSize->Value(), 12);
-    EXPECT_EQ(page.spnPreviewPrintSize->Value(), 11);
-    EXPECT_EQ(page.gaugeLoading->Progress(), 0);
+    EXPECT_FALSE(control<QFrame>(sheet(), "pnlLoading")->isVisible());
+    EXPECT_FALSE(control<PreviewListBox>(sheet(), "lstPreview2")->isVisible());
+    EXPECT_EQ(control<SpinEdit>(sheet(), "spnPreviewSize")->Value(), 12);
+    EXPECT_EQ(control<SpinEdit>(sheet(), "spnPreviewPrintSize")->Value(), 11);
+    EXPECT_EQ(control<Gauge>(sheet(), "gaugeLoading")->Progress(), 0);
     // The loading bar lies along the bottom of the page.
-    EXPECT_EQ(page.pnlLoading->geometry().bottom(), page.rect().bottom());
-    EXPECT_EQ(page.pnlLoading->width(), page.width());
+    EXPECT_EQ(control<QFrame>(sheet(), "pnlLoading")->geometry().bottom(), sheet().rect().bottom());
+    EXPECT_EQ(control<QFrame>(sheet(), "pnlLoading")->width(), sheet().width());
 }
 
 TEST_F(InstallPageFixture, ControlsWithoutACaptionHaveAnAccessibleName) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             page.Dir1, page.Drive1, page.File1, page.lstPreview, page.lstSelected,
-             page.memDispPreview, page.spnPreviewSize, page.spnPreviewPrintSize, page.gaugeLoading,
-             page.cmdAdd, page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll}) {
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             control<DirectoryListBox>(sheet(), "Dir1"), control<DriveComboBox>(sheet(), "Drive1"),
+             control<FileListBox>(sheet(), "File1"), control<PreviewListBox>(sheet(), "lstPreview"),
+             control<PreviewListBox>(sheet(), "lstSelected"),
+             control<QPlainTextEdit>(sheet(), "memDispPreview"),
+             control<SpinEdit>(sheet(), "spnPreviewSize"),
+             control<SpinEdit>(sheet(), "spnPreviewPrintSize"),
+             control<Gauge>(sheet(), "gaugeLoading"), control<QToolButton>(sheet(), "cmdAdd"),
+             control<QToolButton>(sheet(), "cmdAddAll"), control<QToolButton>(sheet(), "cmdRemove"),
+             control<QToolButton>(sheet(), "cmdRemoveAll")}) {
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
     }
 }
 
@@ -93,10 +102,10 @@ TEST_P(FolderFiles, AreCountedAndEnablePreviewFonts) {
         writeText(name);
     }
     openFolder();
-    EXPECT_EQ(page.lblFontFiles->text(), GetParam().count);
-    EXPECT_EQ(page.cmdPreview->isEnabled(), GetParam().previewEnabled);
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_EQ(page.lblPSelected->text(), "Selected Fonts: 0");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), GetParam().count);
+    EXPECT_EQ(control<QPushButton>(sheet(), "cmdPreview")->isEnabled(), GetParam().previewEnabled);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 0");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPSelected")->text(), "Selected Fonts: 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,31 +119,33 @@ TEST_F(InstallPageFixture, FileListShowsTheFolderFilesSortedByName) {
         writeText(name);
     }
     openFolder();
-    EXPECT_EQ(page.File1->fileNames(), QStringList({"Alpha.TTF", "beta.ttf", "zeta.ttf"}));
-    ASSERT_EQ(page.File1->count(), 3);
-    EXPECT_EQ(page.File1->item(0)->text(), "Alpha.TTF");
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->fileNames(),
+              QStringList({"Alpha.TTF", "beta.ttf", "zeta.ttf"}));
+    ASSERT_EQ(control<FileListBox>(sheet(), "File1")->count(), 3);
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->item(0)->text(), "Alpha.TTF");
 }
 
 TEST_F(InstallPageFixture, OpeningASubfolderInTheFolderListListsItsFiles) {
     QDir(folder).mkdir("fonts");
     writeText("fonts/one.ttf");
     openFolder();
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 0");
-    QTreeWidgetItem* current = page.Dir1->currentItem();
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 0");
+    QTreeWidgetItem* current = control<DirectoryListBox>(sheet(), "Dir1")->currentItem();
     ASSERT_NE(current, nullptr);
     ASSERT_EQ(current->childCount(), 1);
     QTreeWidgetItem* sub = current->child(0);
     EXPECT_EQ(sub->text(0), "fonts");
-    emit page.Dir1->itemActivated(sub, 0);
-    EXPECT_EQ(page.Dir1->Directory(), folder + "/fonts");
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 1");
-    EXPECT_EQ(page.Dir1->currentItem()->text(0), "fonts");
+    emit control<DirectoryListBox>(sheet(), "Dir1")->itemActivated(sub, 0);
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), folder + "/fonts");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 1");
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->currentItem()->text(0), "fonts");
 }
 
 TEST_F(InstallPageFixture, FolderListShowsTheChainFromTheRoot) {
-    page.Dir1->setDirectory("/usr/share");
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory("/usr/share");
     QStringList chain;
-    for (QTreeWidgetItem* item = page.Dir1->currentItem(); item != nullptr; item = item->parent()) {
+    for (QTreeWidgetItem* item = control<DirectoryListBox>(sheet(), "Dir1")->currentItem();
+         item != nullptr; item = item->parent()) {
         chain.prepend(item->text(0));
     }
     EXPECT_EQ(chain, QStringList({"/", "usr", "share"}));
@@ -142,21 +153,24 @@ TEST_F(InstallPageFixture, FolderListShowsTheChainFromTheRoot) {
 
 TEST_F(InstallPageFixture, ChangingTheFolderEmptiesTheListsButKeepsTheSampleFontAdded) {
     loadFonts({"Alpha", "Beta", "Gamma"});
-    page.cmdAdd->click();
-    ASSERT_EQ(page.lstSelected->entries().count(), 1);
+    control<QToolButton>(sheet(), "cmdAdd")->click();
+    ASSERT_EQ(control<PreviewListBox>(sheet(), "lstSelected")->entries().count(), 1);
     QDir(folder).mkdir("other");
-    page.Dir1->setDirectory(folder + "/other");
-    EXPECT_EQ(page.lstPreview->entries().count(), 0);
-    EXPECT_EQ(page.lstPreview2->entries().count(), 0);
-    EXPECT_EQ(page.lstSelected->entries().count(), 0);
-    for (QWidget* button : std::initializer_list<QWidget*>{page.cmdAdd, page.cmdAddAll,
-                                                           page.cmdRemove, page.cmdRemoveAll,
-                                                           page.cmdInstall, page.cmdPreviewPrint}) {
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(folder + "/other");
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 0);
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview2")->entries().count(), 0);
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstSelected")->entries().count(), 0);
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             control<QToolButton>(sheet(), "cmdAdd"), control<QToolButton>(sheet(), "cmdAddAll"),
+             control<QToolButton>(sheet(), "cmdRemove"),
+             control<QToolButton>(sheet(), "cmdRemoveAll"),
+             control<QPushButton>(sheet(), "cmdInstall"),
+             control<QPushButton>(sheet(), "cmdPreviewPrint")}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_EQ(page.lblPSelected->text(), "Selected Fonts: 0");
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 0");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPSelected")->text(), "Selected Fonts: 0");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample");
     EXPECT_EQ(paneTextColour(), QColor(Qt::white));
     EXPECT_EQ(fonts.addedCount(pathOf("Beta.ttf")), 1);
 }
@@ -169,43 +183,46 @@ class Drives : public InstallPageFixture {
         QDir(folder).mkdir("volume/sub");
         writeText("volume/a.ttf");
         volume = folder + "/volume";
-        makeHandlers({MountedVolume{"/", "", ""}, MountedVolume{volume, "/dev/sdb1", "vfat"},
-                      MountedVolume{folder + "/no-medium", "/dev/sr0", "iso9660"}});
+        makePage({MountedVolume{"/", "", ""}, MountedVolume{volume, "/dev/sdb1", "vfat"},
+                  MountedVolume{folder + "/no-medium", "/dev/sr0", "iso9660"}});
     }
 
-    void choose(const QString& root) { page.Drive1->setCurrentIndex(page.Drive1->findData(root)); }
+    void choose(const QString& root) {
+        control<DriveComboBox>(sheet(), "Drive1")
+            ->setCurrentIndex(control<DriveComboBox>(sheet(), "Drive1")->findData(root));
+    }
 
     QString volume;
 };
 
 TEST_F(Drives, TheDriveBoxOffersTheVolumesWithTheRootFirstAndChosen) {
-    ASSERT_EQ(page.Drive1->count(), 3);
-    EXPECT_EQ(page.Drive1->itemText(0), "/");
-    EXPECT_EQ(page.Drive1->Drive(), "/");
+    ASSERT_EQ(control<DriveComboBox>(sheet(), "Drive1")->count(), 3);
+    EXPECT_EQ(control<DriveComboBox>(sheet(), "Drive1")->itemText(0), "/");
+    EXPECT_EQ(control<DriveComboBox>(sheet(), "Drive1")->Drive(), "/");
 }
 
 TEST_F(Drives, ChoosingADriveMovesTheFolderListToItsCurrentFolder) {
     openFolder();
     choose(volume);
-    EXPECT_EQ(page.Dir1->Drive(), volume);
-    EXPECT_EQ(page.Dir1->Directory(), volume);
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 1");
-    page.Dir1->setDirectory(volume + "/sub");
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Drive(), volume);
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), volume);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 1");
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(volume + "/sub");
     choose("/");
-    EXPECT_EQ(page.Dir1->Directory(), folder);
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), folder);
     choose(volume);
-    EXPECT_EQ(page.Dir1->Directory(), volume + "/sub");
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), volume + "/sub");
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(Drives, ADriveWhoseCurrentFolderIsGoneStartsAtItsRoot) {
     openFolder();
     choose(volume);
-    page.Dir1->setDirectory(volume + "/sub");
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(volume + "/sub");
     choose("/");
     ASSERT_TRUE(QDir(volume).rmdir("sub"));
     choose(volume);
-    EXPECT_EQ(page.Dir1->Directory(), volume);
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), volume);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -215,11 +232,11 @@ TEST_F(Drives, ADriveThatCannotBeReadIsReportedAndNothingElseChanges) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].kind, "error");
     EXPECT_EQ(messages.shown()[0].text, "Error reading drive " + folder + "/no-medium");
-    EXPECT_EQ(page.Drive1->Drive(), "/");
-    EXPECT_EQ(page.Dir1->Drive(), "/");
-    EXPECT_EQ(page.Dir1->Directory(), folder);
-    EXPECT_EQ(page.File1->fileNames(), QStringList({"Alpha.ttf"}));
-    EXPECT_EQ(page.lstPreview->entries().count(), 1);
+    EXPECT_EQ(control<DriveComboBox>(sheet(), "Drive1")->Drive(), "/");
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Drive(), "/");
+    EXPECT_EQ(control<DirectoryListBox>(sheet(), "Dir1")->Directory(), folder);
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->fileNames(), QStringList({"Alpha.ttf"}));
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 1);
 }
 
 // The file type box under the file list.
@@ -231,17 +248,19 @@ class FileTypes : public InstallPageFixture {
             writeText(name);
         }
     }
-    void choose(int type) { page.Filter1->setCurrentIndex(type); }
+    void choose(int type) { control<FilterComboBox>(sheet(), "Filter1")->setCurrentIndex(type); }
 };
 
 TEST_F(FileTypes, OfferTheFourTypesWithTrueTypeChosen) {
-    ASSERT_EQ(page.Filter1->count(), 4);
-    EXPECT_EQ(page.Filter1->itemText(0), "TrueType Fonts (*.ttf)");
-    EXPECT_EQ(page.Filter1->itemText(1), "OpenType Fonts (*.otf)");
-    EXPECT_EQ(page.Filter1->itemText(2), "Font Collections (*.ttc;*.otc)");
-    EXPECT_EQ(page.Filter1->itemText(3), "All Font Files (*.ttf;*.otf;*.ttc;*.otc)");
-    EXPECT_EQ(page.Filter1->FilterIndex(), 0);
-    EXPECT_FALSE(page.Filter1->accessibleName().isEmpty());
+    ASSERT_EQ(control<FilterComboBox>(sheet(), "Filter1")->count(), 4);
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->itemText(0), "TrueType Fonts (*.ttf)");
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->itemText(1), "OpenType Fonts (*.otf)");
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->itemText(2),
+              "Font Collections (*.ttc;*.otc)");
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->itemText(3),
+              "All Font Files (*.ttf;*.otf;*.ttc;*.otc)");
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->FilterIndex(), 0);
+    EXPECT_FALSE(control<FilterComboBox>(sheet(), "Filter1")->accessibleName().isEmpty());
 }
 
 struct TypeCase {
@@ -254,9 +273,10 @@ class FileTypeChoice : public FileTypes, public ::testing::WithParamInterface<Ty
 TEST_P(FileTypeChoice, ListsAndCountsTheFilesOfTheTypeWithoutRegardToCase) {
     openFolder();
     choose(GetParam().type);
-    EXPECT_EQ(page.File1->fileNames(), GetParam().files);
-    EXPECT_EQ(page.lblFontFiles->text(), QString("Font Files: %1").arg(GetParam().files.size()));
-    EXPECT_TRUE(page.cmdPreview->isEnabled());
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->fileNames(), GetParam().files);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(),
+              QString("Font Files: %1").arg(GetParam().files.size()));
+    EXPECT_TRUE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,34 +288,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileTypes, ATypeWithoutFilesInTheFolderDisablesPreviewFonts) {
     QDir(folder).mkdir("ttf-only");
     writeText("ttf-only/one.ttf");
-    page.Dir1->setDirectory(folder + "/ttf-only");
-    ASSERT_TRUE(page.cmdPreview->isEnabled());
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(folder + "/ttf-only");
+    ASSERT_TRUE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
     choose(2);
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 0");
-    EXPECT_FALSE(page.cmdPreview->isEnabled());
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 0");
+    EXPECT_FALSE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
     choose(0);
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 1");
-    EXPECT_TRUE(page.cmdPreview->isEnabled());
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 1");
+    EXPECT_TRUE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
 }
 
 TEST_F(FileTypes, ChangingTheTypeKeepsTheListsOfEntries) {
     writeFont("alpha.ttf", "Alpha");
     writeFont("beta.ttf", "Beta");
     loadFolder();
-    page.cmdAdd->click();
-    ASSERT_EQ(page.lstPreview->entries().count(), 1);
-    ASSERT_EQ(page.lstSelected->entries().count(), 1);
-    ASSERT_FALSE(page.cmdPreview->isEnabled());
+    control<QToolButton>(sheet(), "cmdAdd")->click();
+    ASSERT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 1);
+    ASSERT_EQ(control<PreviewListBox>(sheet(), "lstSelected")->entries().count(), 1);
+    ASSERT_FALSE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
     choose(3);
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 8");
-    EXPECT_EQ(page.lstPreview->entries().count(), 1);
-    EXPECT_EQ(page.lstPreview2->entries().count(), 2);
-    EXPECT_EQ(page.lstSelected->entries().count(), 1);
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 1");
-    EXPECT_EQ(page.lblPSelected->text(), "Selected Fonts: 1");
-    EXPECT_TRUE(page.cmdInstall->isEnabled());
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 8");
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 1);
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview2")->entries().count(), 2);
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstSelected")->entries().count(), 1);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 1");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPSelected")->text(), "Selected Fonts: 1");
+    EXPECT_TRUE(control<QPushButton>(sheet(), "cmdInstall")->isEnabled());
     // The folder's fonts are listed already: a second load would list them twice.
-    EXPECT_FALSE(page.cmdPreview->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
 }
 
 TEST_F(FileTypes, ALoadReadsTheFilesOfTheChosenType) {
@@ -303,37 +323,39 @@ TEST_F(FileTypes, ALoadReadsTheFilesOfTheChosenType) {
     writeFont("plain.ttf", "Plain Bold");
     openFolder();
     choose(1);
-    page.cmdPreview->click();
-    ASSERT_EQ(page.lstPreview->entries().count(), 1);
-    EXPECT_EQ(page.lstPreview->entries().entry(0).Text, "Outline Bold");
+    control<QPushButton>(sheet(), "cmdPreview")->click();
+    ASSERT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 1);
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().entry(0).Text,
+              "Outline Bold");
 }
 
 TEST_F(FileTypes, ANewFolderKeepsTheChosenType) {
     choose(1);
     openFolder();
-    EXPECT_EQ(page.Filter1->FilterIndex(), 1);
-    EXPECT_EQ(page.File1->fileNames(), QStringList({"c.otf", "D.OTF"}));
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 2");
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->FilterIndex(), 1);
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->fileNames(), QStringList({"c.otf", "D.OTF"}));
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 2");
 }
 
 TEST_F(FileTypes, ResettingChoosesTrueTypeAgainAndCountsItsFiles) {
     openFolder();
     choose(3);
-    ResetFileType(page);
-    EXPECT_EQ(page.Filter1->FilterIndex(), 0);
-    EXPECT_EQ(page.File1->fileNames(), QStringList({"a.ttf", "B.TTF"}));
-    EXPECT_EQ(page.lblFontFiles->text(), "Font Files: 2");
-    EXPECT_TRUE(page.cmdPreview->isEnabled());
+    // Leaving the page resets it.
+    page->leave();
+    EXPECT_EQ(control<FilterComboBox>(sheet(), "Filter1")->FilterIndex(), 0);
+    EXPECT_EQ(control<FileListBox>(sheet(), "File1")->fileNames(), QStringList({"a.ttf", "B.TTF"}));
+    EXPECT_EQ(control<QLabel>(sheet(), "lblFontFiles")->text(), "Font Files: 2");
+    EXPECT_TRUE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
 }
 
 TEST_F(FileTypes, TheShorterFileListLeavesRoomForTheBoxAboveTheRule) {
-    const QRect list = page.File1->geometry();
-    const QRect box = page.Filter1->geometry();
+    const QRect list = control<FileListBox>(sheet(), "File1")->geometry();
+    const QRect box = control<FilterComboBox>(sheet(), "Filter1")->geometry();
     EXPECT_LE(list.bottom(), box.top());
     EXPECT_EQ(box.left(), list.left());
     EXPECT_EQ(box.width(), list.width());
-    EXPECT_LT(box.bottom(), page.Bevel4->geometry().top());
-    EXPECT_EQ(box.top(), page.Drive1->geometry().top());
+    EXPECT_LT(box.bottom(), control<QFrame>(sheet(), "Bevel4")->geometry().top());
+    EXPECT_EQ(box.top(), control<DriveComboBox>(sheet(), "Drive1")->geometry().top());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "catalogue/ui/main_page.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "install/ui/install_page.h"
 #include "install/ui/preview_list_box.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/fake_printer_device.h"
@@ -28,7 +27,8 @@ class LeavePreviewInstallTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window = &f.start();
-        page = &window->installPage();
+        window->installPage();
+        page = window->tabInstall;
     }
     // Enters the page and leaves it for `next`, as tab clicks do.
     void visitInstallPageThenGoTo(QWidget* next) {
@@ -37,7 +37,7 @@ class LeavePreviewInstallTest : public ::testing::Test {
     }
     MainformFixture f;
     TfrmMain* window = nullptr;
-    InstallPage* page = nullptr;
+    QWidget* page = nullptr;  // the page's sheet, its tab
 };
 
 TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
@@ -53,12 +53,15 @@ TEST_F(LeavePreviewInstallTest, LeavingAfterDoingNothingStillRebuildsTheList) {
     EXPECT_EQ(list.currentRow(), 0);
     EXPECT_EQ(control<QLabel>(*window->tabMain, "lblSelected")->text(), "Selected: 1");
     EXPECT_EQ(window->state().catalogue.CurrentFontName, "Alpha Sans");
-    EXPECT_EQ(page->lblPAvailable->text(), "Available Fonts: 0");
-    EXPECT_EQ(page->lblPreviewSample->text(), "Sample");
-    EXPECT_EQ(page->memDispPreview->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(control<QLabel>(*page, "lblPAvailable")->text(), "Available Fonts: 0");
+    EXPECT_EQ(control<QLabel>(*page, "lblPreviewSample")->text(), "Sample");
+    EXPECT_EQ(control<QPlainTextEdit>(*page, "memDispPreview")->palette().color(QPalette::Text),
+              QColor(Qt::white));
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             page->cmdInstall, page->cmdPreviewPrint, page->cmdAdd, page->cmdAddAll,
-             page->cmdRemove, page->cmdRemoveAll}) {
+             control<QPushButton>(*page, "cmdInstall"),
+             control<QPushButton>(*page, "cmdPreviewPrint"), control<QToolButton>(*page, "cmdAdd"),
+             control<QToolButton>(*page, "cmdAddAll"), control<QToolButton>(*page, "cmdRemove"),
+             control<QToolButton>(*page, "cmdRemoveAll")}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
 }
@@ -88,9 +91,9 @@ TEST_F(LeavePreviewInstallTest, FontsTheLeavingFindsCountAsScreenFonts) {
 
 TEST_F(LeavePreviewInstallTest, PreviewFontsStaysDisabledForAFolderWithoutFontFiles) {
     const QString empty = SealedEnvironment::instance().makeFolder("no-fonts");
-    page->Dir1->setDirectory(empty);
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(empty);
     visitInstallPageThenGoTo(window->tabMain);
-    EXPECT_FALSE(page->cmdPreview->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*page, "cmdPreview")->isEnabled());
 }
 
 TEST_F(LeavePreviewInstallTest, TheSampleAndPrintedFontsAreWithdrawnWhenThePageIsLeft) {
@@ -98,11 +101,11 @@ TEST_F(LeavePreviewInstallTest, TheSampleAndPrintedFontsAreWithdrawnWhenThePageI
     const QString file = folder + "/leafy.ttf";
     writeTestFont(file, {"Leafy Test", "Regular"});
     window->PageControl1->setCurrentWidget(page);
-    page->Dir1->setDirectory(folder);
-    page->cmdPreview->click();
+    control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
+    control<QPushButton>(*page, "cmdPreview")->click();
     ASSERT_EQ(f.fonts.addedCount(file), 1);  // the sample
-    page->cmdAddAll->click();
-    page->cmdPreviewPrint->click();
+    control<QToolButton>(*page, "cmdAddAll")->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
     ASSERT_EQ(f.printer->printedPages().size(), 1u);
     ASSERT_EQ(f.fonts.addedCount(file), 2);  // and the printout
     const int notices = f.fonts.notices();
@@ -113,7 +116,7 @@ TEST_F(LeavePreviewInstallTest, TheSampleAndPrintedFontsAreWithdrawnWhenThePageI
     EXPECT_EQ(f.fonts.notices(), notices + 2);  // one notice for each removal
     EXPECT_TRUE(window->state().install.PreviewSampleFile.isEmpty());
     EXPECT_TRUE(window->state().install.PrintAddedFonts.empty());
-    EXPECT_EQ(page->lstSelected->entries().count(), 0);
+    EXPECT_EQ(control<PreviewListBox>(*page, "lstSelected")->entries().count(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace glyphora {
 namespace {
 
+using test::control;
 using test::InstallPageFixture;
 using test::textsOf;
 
@@ -27,15 +28,21 @@ class PreviewLoading : public InstallPageFixture {
                 for (QWidget* control : heldControls()) {
                     enabled << control->isEnabled();
                 }
-                turns.push_back({page.pnlLoading->isVisible(), page.lblLoading->text(),
-                                 page.gaugeLoading->Progress(), enabled});
+                turns.push_back({control<QFrame>(sheet(), "pnlLoading")->isVisible(),
+                                 control<QLabel>(sheet(), "lblLoading")->text(),
+                                 control<Gauge>(sheet(), "gaugeLoading")->Progress(), enabled});
             });
         }
     }
 
     std::vector<QWidget*> heldControls() const {
-        return {page.Drive1,    page.Dir1,      page.cmdPreview,  page.cmdAdd,
-                page.cmdAddAll, page.cmdRemove, page.cmdRemoveAll};
+        return {control<DriveComboBox>(sheet(), "Drive1"),
+                control<DirectoryListBox>(sheet(), "Dir1"),
+                control<QPushButton>(sheet(), "cmdPreview"),
+                control<QToolButton>(sheet(), "cmdAdd"),
+                control<QToolButton>(sheet(), "cmdAddAll"),
+                control<QToolButton>(sheet(), "cmdRemove"),
+                control<QToolButton>(sheet(), "cmdRemoveAll")};
     }
 
     std::vector<Turn> turns;
@@ -57,29 +64,30 @@ TEST_F(PreviewLoading, ListsTheFontsByFullNameSortedAndShowsTheFirst) {
     ASSERT_EQ(turns.size(), 10u);
     EXPECT_EQ(turns[0].loadingText, "Loading 10 fonts");
     EXPECT_TRUE(turns[0].barVisible);
-    EXPECT_EQ(textsOf(page.lstPreview->entries()),
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
               QStringList({"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Ilex", "Juniper"}));
-    EXPECT_EQ(page.lstPreview2->entries().count(), 8);
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 8");
-    EXPECT_EQ(page.lstPreview->entries().selectedIndex(), 0);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: Alder");
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview2")->entries().count(), 8);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 8");
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().selectedIndex(), 0);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: Alder");
     EXPECT_EQ(fonts.log, QStringList({added("file1.ttf")}));
     EXPECT_EQ(paneTextColour(), QColor(Qt::black));
-    EXPECT_FALSE(page.pnlLoading->isVisible());
-    EXPECT_TRUE(page.cmdAdd->isEnabled());
-    EXPECT_TRUE(page.cmdAddAll->isEnabled());
-    EXPECT_FALSE(page.cmdRemove->isEnabled());
-    EXPECT_FALSE(page.cmdPreview->isEnabled());
+    EXPECT_FALSE(control<QFrame>(sheet(), "pnlLoading")->isVisible());
+    EXPECT_TRUE(control<QToolButton>(sheet(), "cmdAdd")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(sheet(), "cmdAddAll")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(sheet(), "cmdRemove")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
     EXPECT_EQ(state.PreviewFolder, folder + "/");
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(PreviewLoading, HoldsWhatCouldChangeTheListsWhileItRuns) {
     loadFonts({"Ash", "Beech", "Cedar"});
-    page.Dir1->setDirectory(folder + "/");  // the same folder: nothing changes
-    ASSERT_TRUE(page.cmdAddAll->isEnabled());
-    page.cmdAddAll->click();
-    ASSERT_TRUE(page.cmdRemove->isEnabled());
+    control<DirectoryListBox>(sheet(), "Dir1")
+        ->setDirectory(folder + "/");  // the same folder: nothing changes
+    ASSERT_TRUE(control<QToolButton>(sheet(), "cmdAddAll")->isEnabled());
+    control<QToolButton>(sheet(), "cmdAddAll")->click();
+    ASSERT_TRUE(control<QToolButton>(sheet(), "cmdRemove")->isEnabled());
     QDir(folder).mkdir("more");
     const QString first = folder;
     folder += "/more";
@@ -88,17 +96,18 @@ TEST_F(PreviewLoading, HoldsWhatCouldChangeTheListsWhileItRuns) {
     openFolder();
     leavingAllowed.clear();
     recordTurns(2);
-    page.cmdPreview->click();
+    control<QPushButton>(sheet(), "cmdPreview")->click();
 
     ASSERT_EQ(turns.size(), 2u);
     for (const Turn& turn : turns) {
         EXPECT_EQ(turn.enabled, QList<bool>(7, false));
     }
     EXPECT_EQ(leavingAllowed, QList<bool>({false, true}));
-    EXPECT_TRUE(page.Drive1->isEnabled());
-    EXPECT_TRUE(page.Dir1->isEnabled());
-    EXPECT_FALSE(page.cmdRemove->isEnabled());
-    EXPECT_EQ(textsOf(page.lstPreview->entries()), QStringList({"Yew"}));
+    EXPECT_TRUE(control<DriveComboBox>(sheet(), "Drive1")->isEnabled());
+    EXPECT_TRUE(control<DirectoryListBox>(sheet(), "Dir1")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(sheet(), "cmdRemove")->isEnabled());
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
+              QStringList({"Yew"}));
 }
 
 TEST_F(PreviewLoading, GaugeShowsTheShareOfTheFilesRead) {
@@ -107,16 +116,16 @@ TEST_F(PreviewLoading, GaugeShowsTheShareOfTheFilesRead) {
         writeFont(QString(name) + ".ttf", QString(name) + " Font");
     }
     QDir(folder).mkdir("sub");
-    page.Dir1->setDirectory(folder + "/sub");
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory(folder + "/sub");
     recordTurns(4);
     openFolder();
-    page.cmdPreview->click();
+    control<QPushButton>(sheet(), "cmdPreview")->click();
     QList<int> gauge;
     for (const Turn& turn : turns) {
         gauge << turn.gauge;
     }
     EXPECT_EQ(gauge, QList<int>({0, 0, 25, 50}));
-    EXPECT_EQ(page.gaugeLoading->Progress(), 75);
+    EXPECT_EQ(control<Gauge>(sheet(), "gaugeLoading")->Progress(), 75);
 }
 
 TEST_F(PreviewLoading, CancelDuringTheFourthFileListsTheFirstFour) {
@@ -124,14 +133,16 @@ TEST_F(PreviewLoading, CancelDuringTheFourthFileListsTheFirstFour) {
         writeFont(QString(name) + ".ttf", QString(name).toUpper() + " Font");
     }
     openFolder();
-    pump.at(5, [this] { QTest::mouseClick(page.cmdPreviewCancel, Qt::LeftButton); });
-    page.cmdPreview->click();
+    pump.at(5, [this] {
+        QTest::mouseClick(control<QPushButton>(sheet(), "cmdPreviewCancel"), Qt::LeftButton);
+    });
+    control<QPushButton>(sheet(), "cmdPreview")->click();
     EXPECT_TRUE(state.PreviewCancelRequested);
-    EXPECT_EQ(textsOf(page.lstPreview->entries()),
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
               QStringList({"A Font", "B Font", "C Font", "D Font"}));
-    EXPECT_EQ(page.lstPreview->entries().selectedIndex(), 0);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: A Font");
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 4");
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().selectedIndex(), 0);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: A Font");
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 4");
     EXPECT_EQ(pump.calls(), 5);
 }
 
@@ -140,32 +151,35 @@ TEST_F(PreviewLoading, NoFileWithANameLeavesPreviewFontsEnabled) {
     test::writeBytes(pathOf("empty.ttf"), QByteArray());
     QDir(folder).mkdir("dir.ttf");
     openFolder();
-    page.cmdPreview->click();
-    EXPECT_EQ(page.lstPreview->entries().count(), 0);
-    EXPECT_EQ(page.lblPAvailable->text(), "Available Fonts: 0");
+    control<QPushButton>(sheet(), "cmdPreview")->click();
+    EXPECT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().count(), 0);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPAvailable")->text(), "Available Fonts: 0");
     EXPECT_EQ(paneTextColour(), QColor(Qt::white));
-    EXPECT_TRUE(page.cmdPreview->isEnabled());
-    EXPECT_FALSE(page.cmdAdd->isEnabled());
-    EXPECT_FALSE(page.cmdAddAll->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(sheet(), "cmdPreview")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(sheet(), "cmdAdd")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(sheet(), "cmdAddAll")->isEnabled());
     EXPECT_TRUE(fonts.log.isEmpty());
     EXPECT_TRUE(messages.shown().empty());
     // A second load reads every file again.
     writeFont("one.ttf", "Now A Font");
-    page.cmdPreview->click();
-    EXPECT_EQ(textsOf(page.lstPreview->entries()), QStringList({"Now A Font"}));
+    control<QPushButton>(sheet(), "cmdPreview")->click();
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
+              QStringList({"Now A Font"}));
 }
 
 TEST_F(PreviewLoading, TwoFilesWithTheSameFullNameGiveTwoEntries) {
     writeFont("one.ttf", "Twin");
     writeFont("two.ttf", "Twin");
     loadFolder();
-    EXPECT_EQ(textsOf(page.lstPreview->entries()), QStringList({"Twin", "Twin"}));
-    EXPECT_EQ(test::fileNamesOf(page.lstPreview->entries()), QStringList({"one.ttf", "two.ttf"}));
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
+              QStringList({"Twin", "Twin"}));
+    EXPECT_EQ(test::fileNamesOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
+              QStringList({"one.ttf", "two.ttf"}));
 }
 
 TEST_F(PreviewLoading, TheRootFolderGivesADoubledSeparator) {
-    page.Dir1->setDirectory("/");
-    handlers->loader.cmdPreviewClick();
+    control<DirectoryListBox>(sheet(), "Dir1")->setDirectory("/");
+    page->previewFonts();
     EXPECT_EQ(state.PreviewFolder, "//");
 }
 
@@ -178,10 +192,10 @@ TEST_F(PreviewLoading, RealFontsAreListedByTheirFullNames) {
         ASSERT_TRUE(QFile::copy(file, pathOf(QFileInfo(file).fileName()))) << file.toStdString();
     }
     loadFolder();
-    EXPECT_EQ(textsOf(page.lstPreview->entries()),
+    EXPECT_EQ(textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
               QStringList({"DejaVu Sans", "DejaVu Serif Bold", "FreeSerif Bold Italic",
                            "Liberation Mono Italic"}));
-    const PreviewList& list = page.lstPreview->entries();
+    const PreviewList& list = control<PreviewListBox>(sheet(), "lstPreview")->entries();
     EXPECT_EQ(list.entry(1).Record->FamilyName, "DejaVu Serif");
     EXPECT_EQ(list.entry(1).Record->FileName, "DejaVuSerif-Bold.ttf");
 }

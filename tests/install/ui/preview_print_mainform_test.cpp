@@ -13,8 +13,8 @@
 #include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "install/ui/install_page.h"
-#include "install/ui/install_page_handlers.h"
 #include "install/ui/preview_list_box.h"
+#include "install/ui/preview_page_held_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
@@ -24,6 +24,7 @@
 namespace glyphora {
 namespace {
 
+using test::control;
 using test::TextOutCall;
 
 class PreviewPrintInMainform : public ::testing::Test {
@@ -31,7 +32,8 @@ class PreviewPrintInMainform : public ::testing::Test {
     void SetUp() override {
         folder = test::freshTestFolder() + u'/';
         window = &fixture.start();
-        page = &window->installPage();
+        window->installPage();
+        page = window->tabInstall;
         window->editPage();
         test::control<QLineEdit>(*window->tabEdit, "txtTitle")
             ->setText(QStringLiteral("Specimens"));
@@ -48,9 +50,9 @@ class PreviewPrintInMainform : public ::testing::Test {
             test::writeTestFont(path(QStringLiteral("pp%1.ttf").arg(file++, 2, 10, QChar(u'0'))),
                                 layout);
         }
-        page->Dir1->setDirectory(folder);
-        page->cmdPreview->click();
-        page->cmdAddAll->click();
+        control<DirectoryListBox>(*page, "Dir1")->setDirectory(folder);
+        control<QPushButton>(*page, "cmdPreview")->click();
+        control<QToolButton>(*page, "cmdAddAll")->click();
     }
     QString path(const QString& fileName) const { return folder + fileName; }
     int added(int file) const {
@@ -81,19 +83,19 @@ class PreviewPrintInMainform : public ::testing::Test {
 
     test::MainformFixture fixture;
     TfrmMain* window = nullptr;
-    InstallPage* page = nullptr;
+    QWidget* page = nullptr;  // the page's sheet, its tab
     QString folder;
 };
 
 TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStaysAdded) {
     selectFonts({QStringLiteral("Ash")});
-    page->spnPreviewPrintSize->setValue(20);
+    control<SpinEdit>(*page, "spnPreviewPrintSize")->setValue(20);
     const int shownInPane = added(0);
     window->editPage();
     test::control<QLineEdit>(*window->tabEdit, "txtSample")
         ->setText(QStringLiteral("Quartz sphinx"));
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     ASSERT_EQ(fixture.printer->printedPages().size(), 1u);
     EXPECT_EQ(namesOn(0), QStringList{"Ash"});
@@ -118,10 +120,9 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
 
 TEST_F(PreviewPrintInMainform, ClosingTheWindowRemovesTheSampleFileAndThePrintedFileOnceEach) {
     selectFonts({QStringLiteral("Ash")});
-    page->lstSelected->entries().select(0);
-    window->installHandlers().sample.lstSelectedClick();
+    window->installPage().showSelectedFont(0);
     ASSERT_EQ(added(0), 1);
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
     ASSERT_EQ(added(0), 2);
     const int notices = fixture.fonts.notices();
 
@@ -139,7 +140,7 @@ TEST_F(PreviewPrintInMainform, ElevenFontsFillAPageAndBeginASecondThatHoldsOnlyI
     }
     selectFonts(names);
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     ASSERT_EQ(fixture.printer->printedPages().size(), 2u);
     QStringList sorted = names;
@@ -155,7 +156,7 @@ TEST_F(PreviewPrintInMainform, ElevenFontsFillAPageAndBeginASecondThatHoldsOnlyI
 
 TEST_F(PreviewPrintInMainform, ASecondPrintoutRemovesTheFirstOnesFilesAfterItsHeading) {
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
     const int base0 = added(0) - 1;
     const int base1 = added(1) - 1;
     int seen0 = -1;
@@ -167,7 +168,7 @@ TEST_F(PreviewPrintInMainform, ASecondPrintoutRemovesTheFirstOnesFilesAfterItsHe
         drawnBefore = test::textOutsOf(fixture.printer->Canvas().calls()).size();
     });
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     EXPECT_EQ(seen0, base0);
     EXPECT_EQ(seen1, base1);
@@ -193,7 +194,7 @@ TEST_P(PreviewPrintCancel, CancelInTheFirstTurnKeepsTheFirstFileRecorded) {
     const int before1 = c.fonts > 1 ? added(1) : 0;
     fixture.pump.at(fixture.pump.calls() + 1, [&] { fixture.printing->cmdCancel->click(); });
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     EXPECT_EQ(fixture.printer->printedPages().size(), c.printed);
     EXPECT_EQ(fixture.printer->discardedPages().size(), c.discarded);
@@ -216,7 +217,7 @@ TEST_F(PreviewPrintInMainform, TheLastFaceTheFamilyReportsDecidesTheStyle) {
                                     {QStringLiteral("Regular"), QStringLiteral("Bold Italic")});
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Ash Condensed")}, QStringLiteral("Ash"));
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     const std::vector<TextOutCall> samples = samplesOn(0);
     ASSERT_EQ(samples.size(), 6u);
@@ -227,9 +228,7 @@ TEST_F(PreviewPrintInMainform, TheLastFaceTheFamilyReportsDecidesTheStyle) {
 
 TEST_F(PreviewPrintInMainform, ThePageIsHeldWhileThePrintoutRuns) {
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
-    const QList<QWidget*> held{page->Drive1,       page->Dir1,       page->cmdPreview,
-                               page->cmdAdd,       page->cmdAddAll,  page->cmdRemove,
-                               page->cmdRemoveAll, page->cmdInstall, page->cmdPreviewPrint};
+    const QList<QWidget*> held = test::previewPageHeldControls(*page);
     QList<bool> during;
     QList<bool> pagesDuring;
     QString printed;
@@ -241,10 +240,10 @@ TEST_F(PreviewPrintInMainform, ThePageIsHeldWhileThePrintoutRuns) {
             pagesDuring << window->PageControl1->isTabEnabled(i);
         }
         printed = fixture.printing->lblPrinted->text();
-        page->cmdPreviewPrint->click();  // disabled: no second printout
+        control<QPushButton>(*page, "cmdPreviewPrint")->click();  // disabled: no second printout
     });
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     EXPECT_EQ(during, QList<bool>(9, false));
     EXPECT_EQ(pagesDuring, QList<bool>({false, false, false, false, false, true}));
@@ -252,8 +251,10 @@ TEST_F(PreviewPrintInMainform, ThePageIsHeldWhileThePrintoutRuns) {
     EXPECT_EQ(fixture.printing->lblSelected->text(), "Fonts Selected: 2");
     EXPECT_EQ(fixture.printer->beginCount(), 1);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             page->Drive1, page->Dir1, page->cmdRemove, page->cmdRemoveAll, page->cmdInstall,
-             page->cmdPreviewPrint}) {
+             control<DriveComboBox>(*page, "Drive1"), control<DirectoryListBox>(*page, "Dir1"),
+             control<QToolButton>(*page, "cmdRemove"), control<QToolButton>(*page, "cmdRemoveAll"),
+             control<QPushButton>(*page, "cmdInstall"),
+             control<QPushButton>(*page, "cmdPreviewPrint")}) {
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     }
     for (int i = 0; i < window->PageControl1->count(); ++i) {
@@ -263,18 +264,18 @@ TEST_F(PreviewPrintInMainform, ThePageIsHeldWhileThePrintoutRuns) {
 
 TEST_F(PreviewPrintInMainform, APrinterErrorEndsThePrintoutAndGivesThePageBack) {
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
     const int printedBefore = added(0);
     fixture.printer->failBeginAt(2, QStringLiteral("The printer is not ready."));
     fixture.messages.clear();
 
-    page->cmdPreviewPrint->click();
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
 
     EXPECT_EQ(fixture.messages.texts(), QStringList{"The printer is not ready."});
     EXPECT_FALSE(fixture.printing->isVisible());
     EXPECT_FALSE(fixture.printer->Printing());
-    EXPECT_TRUE(page->cmdPreviewPrint->isEnabled());
-    EXPECT_TRUE(page->Dir1->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(*page, "cmdPreviewPrint")->isEnabled());
+    EXPECT_TRUE(control<DirectoryListBox>(*page, "Dir1")->isEnabled());
     for (int i = 0; i < window->PageControl1->count(); ++i) {
         EXPECT_TRUE(window->PageControl1->isTabEnabled(i)) << i;
     }

@@ -8,14 +8,16 @@
 namespace glyphora {
 namespace {
 
+using test::control;
+
 class PreviewSampleTest : public test::InstallPageFixture {};
 
 TEST_F(PreviewSampleTest, EachSampleAddsItsFileOnceAndTheNextRemovesIt) {
     loadFonts({"Ash", "Beech"});
-    click(page.lstPreview, 1);
-    click(page.lstPreview, 1);
-    handlers->sample.RemovePreviewSampleFont();
-    handlers->sample.RemovePreviewSampleFont();
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    page->removeSampleFont();
+    page->removeSampleFont();
     EXPECT_EQ(fonts.log,
               QStringList({added("Ash.ttf"), removed("Ash.ttf"), added("Beech.ttf"),
                            removed("Beech.ttf"), added("Beech.ttf"), removed("Beech.ttf")}));
@@ -27,17 +29,17 @@ TEST_F(PreviewSampleTest, EachSampleAddsItsFileOnceAndTheNextRemovesIt) {
 
 TEST_F(PreviewSampleTest, TheSelectedListShowsItsSampleToo) {
     loadFonts({"Ash", "Beech"});
-    page.cmdAddAll->click();
-    click(page.lstSelected, 1);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: Beech");
+    control<QToolButton>(sheet(), "cmdAddAll")->click();
+    click(control<PreviewListBox>(sheet(), "lstSelected"), 1);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: Beech");
     EXPECT_EQ(state.PreviewSampleFile, pathOf("Beech.ttf"));
 }
 
 TEST_F(PreviewSampleTest, ChoosingAnEntryByKeyboardShowsItsSample) {
     loadFonts({"Ash", "Beech"});
-    page.lstPreview->setFocus();
-    QTest::keyClick(page.lstPreview, Qt::Key_Down);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: Beech");
+    control<PreviewListBox>(sheet(), "lstPreview")->setFocus();
+    QTest::keyClick(control<PreviewListBox>(sheet(), "lstPreview"), Qt::Key_Down);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: Beech");
 }
 
 TEST_F(PreviewSampleTest, AShortFullNameIsTheFaceAndALongOneTheFamilyWithItsStyle) {
@@ -47,15 +49,15 @@ TEST_F(PreviewSampleTest, AShortFullNameIsTheFaceAndALongOneTheFamilyWithItsStyl
     writeFont("long.ttf", longName, "Long Family");
     writeFont("short.ttf", "Short Face", "Unused Family");
     loadFolder();
-    ASSERT_EQ(page.lstPreview->entries().entry(0).Text, longName);
-    QFont font = page.memDispPreview->font();
+    ASSERT_EQ(control<PreviewListBox>(sheet(), "lstPreview")->entries().entry(0).Text, longName);
+    QFont font = control<QPlainTextEdit>(sheet(), "memDispPreview")->font();
     EXPECT_EQ(font.family(), "Long Family");
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
     EXPECT_TRUE(state.FaceBold);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: " + longName);
-    click(page.lstPreview, 1);
-    font = page.memDispPreview->font();
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: " + longName);
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    font = control<QPlainTextEdit>(sheet(), "memDispPreview")->font();
     EXPECT_EQ(font.family(), "Short Face");
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());
@@ -71,8 +73,9 @@ class SampleSize : public test::InstallPageFixture,
                    public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SampleSize, AppliesValuesInsideTheBoxRange) {
-    page.spnPreviewSize->setText(GetParam().typed);
-    EXPECT_EQ(page.memDispPreview->font().pointSize(), GetParam().pointSize);
+    control<SpinEdit>(sheet(), "spnPreviewSize")->setText(GetParam().typed);
+    EXPECT_EQ(control<QPlainTextEdit>(sheet(), "memDispPreview")->font().pointSize(),
+              GetParam().pointSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SampleSize,
@@ -81,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SampleSize,
 
 TEST_F(PreviewSampleTest, ThePrintSizeBoxReappliesTheSampleSize) {
     loadFonts({"Ash"});
-    page.spnPreviewSize->setText("16");
-    QFont font = page.memDispPreview->font();
+    control<SpinEdit>(sheet(), "spnPreviewSize")->setText("16");
+    QFont font = control<QPlainTextEdit>(sheet(), "memDispPreview")->font();
     font.setPointSize(9);
-    page.memDispPreview->setFont(font);
-    page.spnPreviewPrintSize->setText("18");
-    EXPECT_EQ(page.memDispPreview->font().pointSize(), 16);
-    EXPECT_EQ(page.lblPreviewSample->text(), "Sample: Ash");
+    control<QPlainTextEdit>(sheet(), "memDispPreview")->setFont(font);
+    control<SpinEdit>(sheet(), "spnPreviewPrintSize")->setText("18");
+    EXPECT_EQ(control<QPlainTextEdit>(sheet(), "memDispPreview")->font().pointSize(), 16);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(), "Sample: Ash");
     EXPECT_EQ(fonts.log.size(), 1);
 }
 
