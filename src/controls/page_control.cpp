@@ -141,4 +141,10 @@ void PageControl::onCurrentChanged(int index) {
     emit Change();
 }
 
+void takeEntryFocus(const QWidget& sheet, QWidget& control) {
+    if (sheet.window()->focusWidget() == &sheet) {
+        control.setFocus();
+    }
+}
+
 }  // namespace glyphora

@@ -64,4 +64,8 @@ private:
     bool silent_ = false;
 };
 
+// A page made as it is entered has no controls yet while the switch to it runs, and a switch
+// from a control of another page leaves the focus on the sheet itself; `control` takes it then.
+void takeEntryFocus(const QWidget& sheet, QWidget& control);
+
 }  // namespace glyphora

@@ -87,8 +87,6 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    previewPrintout_ = std::make_unique<PreviewPrintout>(state_.install, state_.printing,
-                                                         services_.fonts, services_.pump);
     buildViews();
     connectHandlers();
     qApp->installEventFilter(this);
@@ -190,6 +188,8 @@ InstallPage& TfrmMain::installPage() {
 }
 
 void TfrmMain::makeInstallPage() {
+    previewPrintout_ = std::make_unique<PreviewPrintout>(state_.install, state_.printing,
+                                                         services_.fonts, services_.pump);
     InstallPageSteps steps{
         .installProgress = [this]() -> InstallProgress& { return installingDialog(); },
         .markFirstMainFont = [this] { main_->markFirstFont(); },
@@ -366,7 +366,12 @@ void TfrmMain::cmdPrintClick() {
     glyphora::cmdPrintClick(run, options, services_.messages, fontPagePrintouts());
 }
 
-void TfrmMain::RemovePrintAddedFonts() { previewPrintout_->RemovePrintAddedFonts(); }
+void TfrmMain::RemovePrintAddedFonts() {
+    // Preview printing is the Preview/Install page's: before the page, nothing was added.
+    if (previewPrintout_ != nullptr) {
+        previewPrintout_->RemovePrintAddedFonts();
+    }
+}
 
 void TfrmMain::cmdHeadingFontClick() {
     IniFile settings(settingsFile());

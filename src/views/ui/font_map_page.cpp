@@ -8,6 +8,7 @@
 
 #include "controls/control_fonts.h"
 #include "controls/error_report.h"
+#include "controls/page_control.h"
 #include "platform/face_fonts.h"
 #include "system/char_codes.h"
 #include "views/font_map_texts.h"

@@ -6,6 +6,7 @@
 
 #include "controls/control_fonts.h"
 #include "controls/error_report.h"
+#include "controls/page_control.h"
 #include "controls/spin_edit.h"
 #include "platform/face_fonts.h"
 
@@ -14,6 +15,7 @@ namespace glyphora {
 LargeSamplePage::LargeSamplePage(QWidget& sheet, const CatalogueState& state,
                                  const FontServices& fonts, MessageBoxes& messages)
     : state_(state), fonts_(fonts), controls_(sheet) {
+    takeEntryFocus(sheet, *controls_.spnLargeSample);
     connectGuarded(messages, controls_.spnLargeSample, &SpinEdit::Change, &receiver_,
                    [this] { spnLargeSampleChange(); });
     connectGuarded(messages, controls_.chkLargeBold, &QCheckBox::toggled, &receiver_,

@@ -106,10 +106,4 @@ ShowAllControls::ShowAllControls(QWidget& sheet) {
     ScrollBox1->setWidget(pbxSelected);
 }
 
-void takeEntryFocus(const QWidget& sheet, QWidget& control) {
-    if (sheet.window()->focusWidget() == &sheet) {
-        control.setFocus();
-    }
-}
-
 }  // namespace glyphora

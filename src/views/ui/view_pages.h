@@ -56,8 +56,4 @@ struct ShowAllControls {
     PaintBox* pbxSelected;
 };
 
-// A page made as it is entered has no controls yet while the switch to it runs, and a switch
-// from a control of another page leaves the focus on the sheet itself; `control` takes it then.
-void takeEntryFocus(const QWidget& sheet, QWidget& control);
-
 }  // namespace glyphora

@@ -181,5 +181,14 @@ TEST_F(LargeSamplePageTest, APrinterOnlyFontNeverReachesThePage) {
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("screen font,\r\nso the")));
 }
 
+TEST_F(LargeSamplePageTest, EnteredFromAnotherPagesControlTheSizeBoxTakesTheFocus) {
+    start();
+    activate();
+    control<QListWidget>(*frm->tabMain, "lstFonts")->setFocus();
+    clickTab(frm->tabLargeSample);
+    EXPECT_EQ(QApplication::focusWidget(),
+              control<SpinEdit>(*frm->tabLargeSample, "spnLargeSample"));
+}
+
 }  // namespace
 }  // namespace glyphora
