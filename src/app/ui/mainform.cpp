@@ -57,9 +57,10 @@ constexpr int kNarrowScreenWidth = 800;
 
 // The large sample's fixed lines, each ended by a line break.
 QString largeSampleLines() {
-    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
-                          "abcdefghijklmnopqrstuvwxyz\r\n"
-                          "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
+    return QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n"
+        "abcdefghijklmnopqrstuvwxyz\r\n"
+        "1234567890!@#$%^&*()-=+{}[];:'\",.?\r\n");
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
     setBackground(this, kSilver);
     buildPages();
     buildMenus();
-    buildViews();
+    buildPageSwitching();
     connectHandlers();
     qApp->installEventFilter(this);
     runGuarded(services_.messages, [this] { FormCreate(); });
@@ -134,8 +135,8 @@ void TfrmMain::buildPages() {
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
         MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
-    // The pages that a start seldom shows get their controls when they are first needed: the
-    // Preview/Install page with the folder listing it starts with.
+    // Every page but Main is made on its tab's sheet when it is first entered, or first asked
+    // for (largeSamplePage() and the like): a start makes the Main page alone.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
         largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
                                                          services_.fonts, services_.messages);
@@ -199,8 +200,7 @@ void TfrmMain::makeInstallPage() {
                                         {pointSize, sampleTexts_.sample(), sampleTexts_.title()});
             },
         .removePrintAddedFonts = [this] { RemovePrintAddedFonts(); },
-        .rebuildFontList =
-[this] { main_->rebuildFromPrinter(); }};
+        .rebuildFontList = [this] { main_->rebuildFromPrinter(); }};
     installPage_ = std::make_unique<InstallPage>(
         *tabInstall,
         InstallPageServices{state_.install, services_.fonts, services_.messages, services_.pump,
@@ -223,7 +223,7 @@ void TfrmMain::showPreviewSampleText() {
     installPage_->setSampleText(*previewSampleText_);
 }
 
-void TfrmMain::buildViews() {
+void TfrmMain::buildPageSwitching() {
     const SwitchedPages pages{tabMain,    tabLargeSample, tabFontMap,
                               tabShowAll, tabInstall,     &main_->fontList()};
     PageSteps steps{[this] { largeSamplePage().showCurrentFont(); },
@@ -391,9 +391,13 @@ void TfrmMain::FormClose() {
     RemovePrintAddedFonts();
 }
 
-void TfrmMain::Exit1Click() { close(); }
+void TfrmMain::Exit1Click() {
+    close();
+}
 
-void TfrmMain::UsingGlyphora1Click() { services_.showHelp(helpFile()); }
+void TfrmMain::UsingGlyphora1Click() {
+    services_.showHelp(helpFile());
+}
 
 void TfrmMain::About1Click() {
     aboutBox().exec();

@@ -33,7 +33,7 @@ class TfrmInstalling;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmMain(MainformServices services, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -99,21 +99,21 @@ public:
     // (mainform_printouts.cpp).
     FontPagePrintouts fontPagePrintouts();
 
-signals:
+  signals:
     // Raised once while the window is first shown, when the splash window may go.
     void splashNoLongerNeeded();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();
     void buildMenus();
-    void buildViews();
+    void buildPageSwitching();
     void connectHandlers();
     // The Edit Sample Text page, which the working texts move into.
     void makeEditPage();
