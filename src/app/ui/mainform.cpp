@@ -2,31 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabBar>
 
 #include "app/program_files.h"
 #include "app/registry_start.h"
 #include "app/ui/about.h"
 #include "catalogue/detail_texts.h"
-#include "catalogue/ui/detail_pane.h"
-#include "catalogue/ui/font_catalogue.h"
 #include "catalogue/ui/main_page.h"
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
 #include "controls/page_control.h"
-#include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "install/preview_printout.h"
 #include "install/ui/install_page.h"
