@@ -23,8 +23,9 @@ if [[ "${1:-}" == "--test" ]]; then
         fonts-wqy-microhei
         cups cups-client cups-bsd printer-driver-cups-pdf
         clang libclang-rt-14-dev
-        # validators of the desktop entry and the AppStream metainfo
-        desktop-file-utils appstream
+        # validators of the desktop entry and the AppStream metainfo, the MIME database they
+        # are checked against, and man and groff to render the manual page
+        desktop-file-utils appstream shared-mime-info man-db groff-base
     )
 fi
 

@@ -9,6 +9,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# shellcheck source=tests/app/package_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/package_checks.sh"
 
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.txt") ||
     { cat "$work/cpack.txt" >&2; fail "cpack failed"; }
@@ -19,6 +21,11 @@ deb="${packages[0]}"
 dpkg-deb -I "$deb" >"$work/info.txt"
 field() { sed -n "s/^ $1: //p" "$work/info.txt"; }
 [[ "$(field Package)" == "glyphora" ]] || fail "package name: $(field Package)"
+# The long description: the lines after the Description field's summary, up to the next field.
+description="$(sed -n '/^ Description:/,/^ [A-Z][A-Za-z-]*:/p' "$work/info.txt")"
+for kind in TrueType OpenType collection '\*\.otc'; do
+    grep -q "$kind" <<<"$description" || fail "the package's description does not name $kind"
+done
 depends="$(field Depends)"
 for needed in libqt6widgets6 libqt6printsupport6 libfontconfig1 libcups2 libc6 \
     xdg-utils qt6-qpa-plugins; do
@@ -33,6 +40,8 @@ expected=(
     ./usr/share/metainfo/org.glyphora.glyphora.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/glyphora.svg
     ./usr/share/icons/hicolor/48x48/apps/glyphora.png
+    ./usr/share/man/man1/glyphora.1.gz
+    ./usr/share/doc/glyphora/copyright
 )
 for file in "${expected[@]}"; do
     grep -qx "$file" "$work/files.txt" || fail "$file is not in the package"
@@ -40,3 +49,11 @@ done
 if grep -v '^\./usr/' "$work/files.txt" | grep -qv '^\./$'; then
     fail "files outside /usr: $(grep -v '^\./usr/' "$work/files.txt")"
 fi
+
+# The files as the package holds them.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+check_desktop_entry_and_metainfo "$root/usr/share/applications/glyphora.desktop" \
+    "$root/usr/share/metainfo/org.glyphora.glyphora.metainfo.xml" "$work"
+check_manual_page "$root/usr/share/man/man1/glyphora.1.gz" "$root/usr/bin/glyphora" "$work"
+check_copyright_file "$root/usr/share/doc/glyphora/copyright"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, checks the files and their validators, then starts
+# Installs the build into a temporary prefix, checks the files and their validators (the desktop
+# entry, the metainfo, the manual page and the copyright file: package_checks.sh), then starts
 # the installed program with its folder read-only: the settings file must appear in the user's
 # configuration folder, and nothing beside the program.
 # Usage: installed_program_test.sh BUILD_FOLDER
@@ -20,6 +21,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# shellcheck source=tests/app/package_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/package_checks.sh"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -30,6 +33,8 @@ expected=(
     share/applications/glyphora.desktop
     share/metainfo/org.glyphora.glyphora.metainfo.xml
     share/icons/hicolor/scalable/apps/glyphora.svg
+    share/man/man1/glyphora.1.gz
+    share/doc/glyphora/copyright
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/glyphora.png")
@@ -46,12 +51,10 @@ for size in 16 24 32 48 64 128 256; do
     [[ "$width $height" == "$size $size" ]] || fail "the ${size}px icon is ${width}x${height}"
 done
 
-desktop-file-validate "$prefix/share/applications/glyphora.desktop" ||
-    fail "desktop-file-validate refused the desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.glyphora.glyphora.metainfo.xml" ||
-    fail "appstreamcli refused the metainfo"
-grep -qx 'Exec=glyphora %F' "$prefix/share/applications/glyphora.desktop" ||
-    fail "the desktop entry does not start glyphora with the files"
+check_desktop_entry_and_metainfo "$prefix/share/applications/glyphora.desktop" \
+    "$prefix/share/metainfo/org.glyphora.glyphora.metainfo.xml" "$work"
+check_manual_page "$prefix/share/man/man1/glyphora.1.gz" "$prefix/bin/glyphora" "$work"
+check_copyright_file "$prefix/share/doc/glyphora/copyright"
 
 # The installed program, in a sealed home, its folder read-only.
 home="$work/home"
