@@ -57,3 +57,36 @@ check_desktop_entry_and_metainfo "$root/usr/share/applications/glyphora.desktop"
     "$root/usr/share/metainfo/org.glyphora.glyphora.metainfo.xml" "$work"
 check_manual_page "$root/usr/share/man/man1/glyphora.1.gz" "$root/usr/bin/glyphora" "$work"
 check_copyright_file "$root/usr/share/doc/glyphora/copyright"
+
+# The README's install steps, run with stand-ins for the commands they call, as root and as
+# another user: apt installs the package that cpack made whatever its version and architecture,
+# through sudo only when the user is not root.
+readme="$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+sed -n '/^## Install it as a desktop program/,/^## /p' "$readme" | sed -n 's/^    //p' >"$work/steps.sh"
+grep -q 'apt install' "$work/steps.sh" || fail "the README's install steps do not run apt install"
+stand_ins="$work/stand-ins"
+mkdir -p "$stand_ins"
+for command in cmake cpack apt sudo id; do
+    cat >"$stand_ins/$command" <<STAND_IN
+#!/usr/bin/env bash
+echo "$command \$*" >>"\$STEPS_LOG"
+if [[ "$command" == id ]]; then echo "\$STEPS_UID"; fi
+if [[ "$command" == sudo ]]; then "\$@"; fi
+STAND_IN
+    chmod +x "$stand_ins/$command"
+done
+while read -r uid expected; do
+    tree="$work/readme-$uid"
+    mkdir -p "$tree/scripts" "$tree/build"
+    printf '#!/bin/sh\n' >"$tree/scripts/install-deps.sh"
+    chmod +x "$tree/scripts/install-deps.sh"
+    : >"$tree/build/glyphora_9.8.7_arm64.deb"
+    (cd "$tree" && STEPS_LOG="$tree/log" STEPS_UID="$uid" PATH="$stand_ins:$PATH" \
+        bash -e "$work/steps.sh") || fail "the README's install steps failed as user $uid"
+    installs="$(grep -E '^(sudo|apt) .*install' "$tree/log" | head -n 1)"
+    [[ "$installs" == "$expected" ]] ||
+        fail "as user $uid the README's steps ran \"$installs\", not \"$expected\""
+done <<'CASES'
+0 apt install ./build/glyphora_9.8.7_arm64.deb
+1000 sudo apt install ./build/glyphora_9.8.7_arm64.deb
+CASES
