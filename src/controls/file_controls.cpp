@@ -192,9 +192,7 @@ void FileListBox::fill() {
     if (reading_.valid()) {
         dropped_.push_back(std::move(reading_));
     }
-    std::erase_if(dropped_, [](const std::future<QStringList>& reading) {
-        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    forgetFinishedReadings();
     clear();
     names_.clear();
     shown_ = 0;
@@ -235,8 +233,15 @@ void FileListBox::continueListing() {
     if (shown_ == names_.size()) {
         steps_->stop();
         listing_ = false;
+        forgetFinishedReadings();
         emit Listed();
     }
+}
+
+void FileListBox::forgetFinishedReadings() {
+    std::erase_if(dropped_, [](const std::future<QStringList>& reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {

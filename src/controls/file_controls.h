@@ -116,6 +116,8 @@ class FileListBox : public QListWidget {
     void fill();
     // The next step of a listing that runs: the names taken once read, or the next block shown.
     void continueListing();
+    // Lets go of the dropped readings whose threads have finished.
+    void forgetFinishedReadings();
 
     QString directory_;
     QStringList masks_;
