@@ -134,6 +134,7 @@ int run(const Options& options, const QString& folder) {
 
     page.setFileType(options.type);
     page.openFolder(QDir(folder).absolutePath());
+    page.canPreviewFonts();  // a big folder's file list is complete once this answers
     const QStringList files = sheet.findChild<FileListBox*>(QStringLiteral("File1"))->fileNames();
     if (files.isEmpty()) {
         std::fprintf(

@@ -5,6 +5,10 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include <dirent.h>
 
 #include "controls/design_geometry.h"
 #include "system/file_names.h"
@@ -14,6 +18,28 @@ namespace glyphora {
 namespace {
 
 constexpr int kFolderIndent = 10;
+
+// A folder of no more entries than this is listed at once: reading and sorting them takes a
+// few milliseconds. A bigger one is read on a thread, polled at the interval, then shown a block
+// of names at a time, each block taking a few milliseconds.
+constexpr int kEntriesListedAtOnce = 4096;
+constexpr std::chrono::milliseconds kReadingPollInterval{10};
+constexpr qsizetype kNamesShownAtOnce = 4096;
+
+// Whether `folder` has no more than `limit` entries (or cannot be read): counted by the names
+// alone, which is quick also for a folder of a hundred thousand files.
+bool FolderHasFewEntries(const QString& folder, int limit) {
+    DIR* dir = ::opendir(encodeFileName(folder).constData());
+    if (dir == nullptr) {
+        return true;
+    }
+    int entries = 0;
+    while (entries <= limit && ::readdir(dir) != nullptr) {
+        ++entries;
+    }
+    ::closedir(dir);
+    return entries <= limit;
+}
 
 class FixedHeightDelegate : public QStyledItemDelegate {
   public:
@@ -141,10 +167,15 @@ void DirectoryListBox::openItem(QTreeWidgetItem* item) {
     }
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), masks_{QStringLiteral("*.ttf")} {
+FileListBox::FileListBox(QWidget* parent)
+    : QListWidget(parent), masks_{QStringLiteral("*.ttf")}, steps_(new QTimer(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    connect(steps_, &QTimer::timeout, this, &FileListBox::continueListing);
 }
+
+// A reading still running finishes on its thread before the list goes.
+FileListBox::~FileListBox() = default;
 
 void FileListBox::setDirectory(const QString& folder) {
     directory_ = folder;
@@ -157,11 +188,60 @@ void FileListBox::setMask(const QStringList& masks) {
 }
 
 void FileListBox::fill() {
-    names_ = directory_.isEmpty() ? QStringList() : FontFileNames(directory_, masks_);
-    clear();
-    for (const QString& name : names_) {
-        addItem(shownFileName(name));
+    steps_->stop();
+    if (reading_.valid()) {
+        dropped_.push_back(std::move(reading_));
     }
+    forgetFinishedReadings();
+    clear();
+    names_.clear();
+    shown_ = 0;
+    const bool wasListing = std::exchange(listing_, false);
+    if (directory_.isEmpty() || FolderHasFewEntries(directory_, kEntriesListedAtOnce)) {
+        names_ = directory_.isEmpty() ? QStringList() : FontFileNames(directory_, masks_);
+        for (const QString& name : names_) {
+            addItem(shownFileName(name));
+        }
+        if (wasListing) {
+            // Whoever waits for the listing before sees it end with this one.
+            emit Listed();
+        }
+        return;
+    }
+    listing_ = true;
+    reading_ = std::async(std::launch::async, [folder = directory_, masks = masks_] {
+        return FontFileNames(folder, masks);
+    });
+    steps_->start(kReadingPollInterval);
+}
+
+void FileListBox::continueListing() {
+    if (reading_.valid()) {
+        if (reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        names_ = reading_.get();
+        steps_->setInterval(0);
+    }
+    QStringList block;
+    const qsizetype end = std::min(names_.size(), shown_ + kNamesShownAtOnce);
+    block.reserve(end - shown_);
+    for (; shown_ < end; ++shown_) {
+        block << shownFileName(names_[shown_]);
+    }
+    addItems(block);
+    if (shown_ == names_.size()) {
+        steps_->stop();
+        listing_ = false;
+        forgetFinishedReadings();
+        emit Listed();
+    }
+}
+
+void FileListBox::forgetFinishedReadings() {
+    std::erase_if(dropped_, [](const std::future<QStringList>& reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {

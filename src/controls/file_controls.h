@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMap>
+#include <QTimer>
 #include <QTreeWidget>
+#include <future>
 #include <vector>
 
 #include "system/mounted_volumes.h"
@@ -80,28 +82,52 @@ class DirectoryListBox : public QTreeWidget {
 
 // The names (without folder) of the files of one folder that match the list's masks (at first
 // "*.ttf"; without regard to case), sorted by name; one may be selected.
+//
+// A folder of a few thousand entries is listed at once. A bigger one is read on a thread of its
+// own and then shown in blocks, while window messages run between them: until it is complete
+// isListing() is true, and its end raises Listed. A new folder or new masks given meanwhile
+// start a new listing, and the one before is dropped.
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
     explicit FileListBox(QWidget* parent = nullptr);
+    ~FileListBox() override;
 
     QString Directory() const { return directory_; }
     // Lists the font files of `folder`.
     void setDirectory(const QString& folder);
     // The names as the files have them; a name that is no UTF-8 shows with replacement marks
-    // in the list but keeps its bytes here (file_names.h).
-    QStringList fileNames() const { return names_; }
+    // in the list but keeps its bytes here (file_names.h). Empty while a listing runs.
+    QStringList fileNames() const { return isListing() ? QStringList() : names_; }
 
     QStringList Mask() const { return masks_; }
     // Lists the files of the same folder that match `masks`.
     void setMask(const QStringList& masks);
 
+    // Whether a listing has begun that does not show every file yet.
+    bool isListing() const { return listing_; }
+
+  signals:
+    // Raised when a listing that was not complete at once has shown its last file, or has been
+    // replaced by one that was.
+    void Listed();
+
   private:
     void fill();
+    // The next step of a listing that runs: the names taken once read, or the next block shown.
+    void continueListing();
+    // Lets go of the dropped readings whose threads have finished.
+    void forgetFinishedReadings();
 
     QString directory_;
     QStringList masks_;
     QStringList names_;
+    bool listing_ = false;
+    qsizetype shown_ = 0;  // the names of names_ the list shows while it fills
+    std::future<QStringList> reading_;
+    // Readings dropped for a newer one; each is kept until its thread has finished.
+    std::vector<std::future<QStringList>> dropped_;
+    QTimer* steps_;
 };
 
 // The file types a file list can show, one of them chosen, each a caption that names its masks

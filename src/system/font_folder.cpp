@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -12,16 +11,6 @@
 
 namespace glyphora {
 namespace {
-
-QStringList entriesOf(const QString& folder, QDir::Filters filters, const QStringList& masks) {
-    QDir dir(folder);
-    dir.setFilter(filters | QDir::NoDotAndDotDot);
-    dir.setNameFilters(masks);
-    dir.setSorting(QDir::Unsorted);
-    QStringList names = dir.entryList();
-    sortNames(names);
-    return names;
-}
 
 // Whether `name` matches the whole of `mask` without regard to case: "*" stands for any run of
 // characters, "?" for one, and every other character for itself.
@@ -106,8 +95,30 @@ QStringList FileTypeMasks(const QString& caption) {
     return caption.sliced(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts);
 }
 
+// Read by readdir, which says for most entries whether they are folders: a big folder of files
+// is listed without a stat or a file information object for each of them. Links are followed.
 QStringList SubfolderNames(const QString& folder) {
-    return entriesOf(folder, QDir::Dirs, {});
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.') || (entry->d_type != DT_DIR && entry->d_type != DT_LNK &&
+                                     entry->d_type != DT_UNKNOWN)) {
+            continue;
+        }
+        struct stat st {};
+        if (entry->d_type == DT_DIR ||
+            (::stat((path + '/' + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))) {
+            names << QFile::decodeName(name);
+        }
+    }
+    ::closedir(dir);
+    sortNames(names);
+    return names;
 }
 
 bool FolderCanBeRead(const QString& folder) {

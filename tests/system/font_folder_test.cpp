@@ -62,7 +62,11 @@ TEST(FontFolder, ListsSubfoldersWithoutHiddenOnesSortedByName) {
         QDir(folder).mkdir(name);
     }
     writeBytes(folder + "/file", "x");
-    EXPECT_EQ(SubfolderNames(folder), QStringList({"Alpha", "beta", "zeta"}));
+    // Links are followed: to a folder listed, to a file or nowhere not.
+    QFile::link(folder + "/zeta", folder + "/link");
+    QFile::link(folder + "/file", folder + "/file link");
+    QFile::link(folder + "/gone", folder + "/broken");
+    EXPECT_EQ(SubfolderNames(folder), QStringList({"Alpha", "beta", "link", "zeta"}));
 }
 
 TEST(FontFolder, AFolderThatIsNotThereListsNothing) {

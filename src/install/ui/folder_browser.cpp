@@ -46,4 +46,8 @@ void FolderBrowser::Filter1Change() {
     ShowFontFiles(controls_);
 }
 
+void FolderBrowser::File1Listed() {
+    ShowFontFiles(controls_);
+}
+
 }  // namespace glyphora

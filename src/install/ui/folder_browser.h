@@ -21,11 +21,14 @@ class FolderBrowser {
     // The user chose another drive: the folder list moves to it, or, when it cannot be read,
     // "Error reading drive " and the drive's name, and the drive box goes back.
     void Drive1Change();
-    // The folder changed: the lists are reset and the folder's font files counted.
+    // The folder changed: the lists are reset and the folder's font files counted (a big
+    // folder once the file list has listed it).
     void Dir1Change();
     // The file type changed: the file list shows the folder's files of that type and they are
     // counted; the lists of entries stay as they are.
     void Filter1Change();
+    // The file list has finished listing a big folder: its files are counted.
+    void File1Listed();
 
     // Moves the drive box and the folder list to `folder` (absolute), as the user choosing its
     // drive and then the folder would.

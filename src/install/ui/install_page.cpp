@@ -1,11 +1,13 @@
 #include "install/ui/install_page.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <utility>
 
+#include "controls/control_hold.h"
 #include "controls/error_report.h"
 #include "controls/file_controls.h"
 #include "controls/spin_edit.h"
@@ -58,6 +60,7 @@ void InstallPage::connectHandlers(MessageBoxes& messages) {
     on(controls_.Drive1, &DriveComboBox::Change, [this] { folders_.Drive1Change(); });
     on(controls_.Dir1, &DirectoryListBox::Change, [this] { folders_.Dir1Change(); });
     on(controls_.Filter1, &FilterComboBox::Change, [this] { folders_.Filter1Change(); });
+    on(controls_.File1, &FileListBox::Listed, [this] { folders_.File1Listed(); });
     on(controls_.cmdPreview, &QPushButton::clicked, [this] { loader_.cmdPreviewClick(); });
     on(controls_.cmdPreviewCancel, &QPushButton::clicked,
        [this] { loader_.cmdPreviewCancelClick(); });
@@ -82,12 +85,25 @@ void InstallPage::setFileType(int index) {
     controls_.Filter1->setFilterIndex(index);
 }
 
-bool InstallPage::canPreviewFonts() const {
+bool InstallPage::canPreviewFonts() {
+    waitForFileList();
     return controls_.cmdPreview->isEnabled();
 }
 
 void InstallPage::previewFonts() {
+    waitForFileList();
     loader_.cmdPreviewClick();
+}
+
+void InstallPage::waitForFileList() {
+    if (!controls_.File1->isListing()) {
+        return;
+    }
+    // Nothing may start another listing or leave the page meanwhile.
+    const ControlHold hold({controls_.Drive1, controls_.Dir1, controls_.Filter1}, &leaving_);
+    QEventLoop waiting;
+    QObject::connect(controls_.File1, &FileListBox::Listed, &waiting, &QEventLoop::quit);
+    waiting.exec();
 }
 
 const PreviewList& InstallPage::availableFonts() const {

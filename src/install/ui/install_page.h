@@ -76,8 +76,10 @@ class InstallPage {
     // its change: the file list shows the files of that type, counted when a folder is opened.
     void setFileType(int index);
     // Whether Preview Fonts is enabled: the folder has files of the type, none of them listed yet.
-    bool canPreviewFonts() const;
-    // Preview Fonts.
+    // While the file list is still listing a big folder, first waits for its end, window
+    // messages running meanwhile.
+    bool canPreviewFonts();
+    // Preview Fonts, once the file list is complete (as canPreviewFonts waits for it).
     void previewFonts();
 
     // The entries of the available and of the selected list.
@@ -99,6 +101,9 @@ class InstallPage {
     class SheetEvents;
 
     void connectHandlers(MessageBoxes& messages);
+    // Runs window messages until the file list has listed its folder, the folder controls and
+    // the page's leaving held meanwhile.
+    void waitForFileList();
     // Print: sample pages of the selected previewed fonts.
     void cmdPreviewPrintClick();
 

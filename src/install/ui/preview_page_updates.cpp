@@ -50,6 +50,11 @@ void ShowNoPreviewSample(InstallPageControls& controls) {
 }
 
 void ShowFontFiles(InstallPageControls& controls) {
+    if (controls.File1->isListing()) {
+        setCaption(controls.lblFontFiles, QStringLiteral("Font Files: \u2026"));
+        controls.cmdPreview->setEnabled(false);
+        return;
+    }
     const int files = controls.File1->count();
     setCaption(controls.lblFontFiles, QStringLiteral("Font Files: %1").arg(files));
     controls.cmdPreview->setEnabled(files >= 1 && controls.lstPreview2->entries().count() == 0);

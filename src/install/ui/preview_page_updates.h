@@ -23,7 +23,8 @@ void ResetPreviewLists(InstallPageControls& controls);
 
 // "Font Files: %d" with the files File1 lists; Preview Fonts enabled when it lists at least one
 // and nothing of the folder has been previewed yet (lstPreview2 is empty), so that a load never
-// lists a file's fonts twice.
+// lists a file's fonts twice. While File1 is still listing a big folder: "Font Files: …" and
+// Preview Fonts disabled.
 void ShowFontFiles(InstallPageControls& controls);
 
 // Chooses the default file type (TrueType) again: File1 lists the folder's files of that type,
