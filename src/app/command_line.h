@@ -36,7 +36,9 @@ struct StartRequest {
     // Names (without folder) of the font files in `folder` to select, in command-line order,
     // each once.
     QStringList fileNames;
-    // The file type to choose on the page: the first that shows every one of `fileNames`.
+    // The file type to choose on the page: the first that shows every one of `fileNames`. With
+    // no file named, the folder's own files decide it when it is opened
+    // (app/ui/command_line_start.h).
     int fileType = kDefaultFontFileType;
     // The arguments that were left out, one paragraph each, to be shown in one message.
     QStringList problems;

@@ -1,5 +1,10 @@
 #include "controls/page_control.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -63,10 +68,97 @@ class BorderlessPaneStyle : public QProxyStyle {
     int horizontalPadding_;
 };
 
+// The access key a control's caption gives it (Alt and the letter after "&"), for a button or
+// check box and for a label with a buddy; empty for any other control.
+QKeySequence accessKeyOf(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return QKeySequence::mnemonic(button->text());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->buddy()) {
+        return QKeySequence::mnemonic(label->text());
+    }
+    return {};
+}
+
+// The control that an access key gives the focus to: a label's buddy, else the control.
+QWidget* focusTargetOf(QWidget* control) {
+    auto* label = qobject_cast<QLabel*>(control);
+    return label != nullptr ? label->buddy() : control;
+}
+
+// What a control's access key does when it is the only one with the key: a button is pressed,
+// a label's buddy takes the focus.
+void pressAccessKey(QWidget& control) {
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    if (button == nullptr || button->focusPolicy() != Qt::NoFocus) {
+        focusTargetOf(&control)->setFocus(Qt::ShortcutFocusReason);
+    }
+    if (button != nullptr) {
+        button->click();
+    }
+}
+
+// Several controls with one key: the next after the one with the focus takes it.
+void focusNextOf(const QList<QWidget*>& controls) {
+    QList<QWidget*> targets;
+    for (QWidget* control : controls) {
+        targets << focusTargetOf(control);
+    }
+    const qsizetype current = targets.indexOf(QApplication::focusWidget());
+    targets[(current + 1) % targets.size()]->setFocus(Qt::ShortcutFocusReason);
+}
+
 }  // namespace
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &PageControl::onCurrentChanged);
+    qApp->installEventFilter(this);
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) ||
+        !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window() ||
+        !isVisible()) {
+        return QTabWidget::eventFilter(watched, event);
+    }
+    const QList<QWidget*> controls = controlsSharingATabKey(*static_cast<QKeyEvent*>(event));
+    if (controls.isEmpty()) {
+        return QTabWidget::eventFilter(watched, event);
+    }
+    // The override keeps the key from the shortcuts; the press that follows does the work.
+    event->accept();
+    if (type == QEvent::KeyPress) {
+        if (controls.size() == 1) {
+            pressAccessKey(*controls.front());
+        } else {
+            focusNextOf(controls);
+        }
+    }
+    return true;
+}
+
+QList<QWidget*> PageControl::controlsSharingATabKey(const QKeyEvent& event) const {
+    constexpr Qt::KeyboardModifiers kKeyModifiers =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event.modifiers() & kKeyModifiers) != Qt::AltModifier || currentWidget() == nullptr) {
+        return {};
+    }
+    const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    bool tabHasKey = false;
+    for (int i = 0; i < count() && !tabHasKey; ++i) {
+        tabHasKey = isTabEnabled(i) && isTabVisible(i) && QKeySequence::mnemonic(tabText(i)) == key;
+    }
+    if (!tabHasKey) {
+        return {};
+    }
+    QList<QWidget*> controls;
+    for (QWidget* control : currentWidget()->findChildren<QWidget*>()) {
+        if (control->isVisible() && control->isEnabled() && accessKeyOf(*control) == key) {
+            controls << control;
+        }
+    }
+    return controls;
 }
 
 void PageControl::setActivePage(QWidget* page) {

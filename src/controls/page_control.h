@@ -3,11 +3,19 @@
 // to another page (with the page being left), and Change, raised after it. A page that the
 // program itself makes active raises neither. A page may have its controls made only when it
 // is first entered.
+//
+// Access keys: on a page, a control of the page wins over a tab whose caption has the same
+// key. The key presses a button or check box of the page (or gives the focus to a label's
+// buddy), as when no tab shared it; several controls of the page with the key take the focus in
+// turn. The tab is still entered by its key from the pages that have no control with it.
 
+#include <QList>
 #include <QPointer>
 #include <QTabWidget>
 #include <functional>
 #include <vector>
+
+class QKeyEvent;
 
 namespace glyphora {
 
@@ -48,7 +56,15 @@ signals:
     void Changing(QWidget* pageLeft);
     void Change();
 
+protected:
+    // Takes the window's Alt+key presses whose key both a tab and a control of the active page
+    // have, before the shortcuts, which would find them ambiguous and only move the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The visible, enabled controls of the active page whose access key is the key of `event`,
+    // when an enabled tab's caption has that key too; none otherwise.
+    QList<QWidget*> controlsSharingATabKey(const QKeyEvent& event) const;
     void onCurrentChanged(int index);
     // Enables each tab as the two rules above say.
     void updateTabs();

@@ -4,6 +4,7 @@
 #include "controls/page_control.h"
 #include "install/preview_list.h"
 #include "install/ui/install_page.h"
+#include "system/font_folder.h"
 
 namespace glyphora {
 namespace {
@@ -18,6 +19,18 @@ int entryOfFile(const PreviewList& list, const QString& fileName) {
     return -1;
 }
 
+// The file type to show a folder named alone with: TrueType when the folder holds a TrueType
+// file, else the first type that shows all its font files, as for named files; TrueType when it
+// holds none.
+int fileTypeOfFolder(const QString& folder) {
+    const QStringList captions = FontFileTypeCaptions();
+    if (!FontFileNames(folder, FileTypeMasks(captions[kDefaultFontFileType])).isEmpty()) {
+        return kDefaultFontFileType;
+    }
+    const QStringList fontFiles = FontFileNames(folder, FileTypeMasks(captions.back()));
+    return fontFiles.isEmpty() ? kDefaultFontFileType : FontFileTypeOfFiles(fontFiles);
+}
+
 }  // namespace
 
 void openStartRequest(TfrmMain& window, const StartRequest& request) {
@@ -30,7 +43,8 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     }
     InstallPage& page = window.installPage();
     window.PageControl1->setCurrentWidget(window.tabInstall);
-    page.setFileType(request.fileType);
+    page.setFileType(request.fileNames.isEmpty() ? fileTypeOfFolder(request.folder)
+                                                 : request.fileType);
     page.openFolder(request.folder);
     if (!page.canPreviewFonts()) {
         return;

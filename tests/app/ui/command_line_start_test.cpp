@@ -33,7 +33,10 @@ QStringList textsOf(const PreviewListBox& list) {
 }
 
 // Folders of fonts: A holds Ash, Beech and Cedar; B holds Dogwood; C holds Elm and a file that
-// is no font; E is empty. "%A" and the like in a case stand for their paths.
+// is no font; E is empty; O holds an OpenType file, a TrueType file and a collection. For a
+// folder named alone: P holds only an OpenType file, Q only a collection, M a TrueType and an
+// OpenType file, R an OpenType file and a collection, N no font file. "%A" and the like in a
+// case stand for their paths.
 class Folders {
   public:
     Folders() : root_(test::freshTestFolder()) {
@@ -45,14 +48,20 @@ class Folders {
         test::writeBytes(root_ + "/C/bad.ttf", "not a font");
         write("O/f.otf", u"Fir");
         write("O/g.ttf", u"Ginkgo");
-        test::writeBytes(QFile::encodeName(root_ + "/O/h.ttc").toStdString(),
-                         test::collectionBytes({{test::fontLayoutNamed(u"Tree", u"Hazel"),
-                                                 test::fontLayoutNamed(u"Tree", u"Holly")}}));
+        writeCollection("O/h.ttc", u"Hazel", u"Holly");
         QDir(root_).mkpath("E");
+        write("P/p.otf", u"Pine");
+        writeCollection("Q/q.ttc", u"Quince", u"Quassia");
+        write("M/m.ttf", u"Maple");
+        write("M/n.otf", u"Nutmeg");
+        write("R/r.otf", u"Rowan");
+        writeCollection("R/s.ttc", u"Sloe", u"Spruce");
+        QDir(root_).mkpath("N");
+        test::writeBytes(root_ + "/N/notes.txt", "no font here");
     }
 
     QString expand(QString text) const {
-        for (const char* name : {"A", "B", "C", "E", "O"}) {
+        for (const char* name : {"A", "B", "C", "E", "O", "P", "Q", "M", "R", "N"}) {
             text.replace(QStringLiteral("%") + name, root_ + "/" + name);
         }
         return text;
@@ -70,6 +79,13 @@ class Folders {
         QDir(root_).mkpath(QFileInfo(path).path());
         test::writeBytes(QFile::encodeName(root_ + "/" + path).toStdString(),
                          test::fontNamed(u"Tree", fullName));
+    }
+    void writeCollection(const QString& path, std::u16string_view first,
+                         std::u16string_view second) {
+        QDir(root_).mkpath(QFileInfo(path).path());
+        test::writeBytes(QFile::encodeName(root_ + "/" + path).toStdString(),
+                         test::collectionBytes({{test::fontLayoutNamed(u"Tree", first),
+                                                 test::fontLayoutNamed(u"Tree", second)}}));
     }
 
     QString root_;
@@ -147,6 +163,36 @@ const Case kCases[] = {
      "Sample: Ginkgo",
      {},
      3},
+    // A folder alone shows its font files: TrueType when it holds any, else the first type that
+    // shows them all.
+    {"a folder of OpenType files", {"%P"}, true, "%P", {"Pine"}, {}, "Sample: Pine", {}, 1},
+    {"a folder of collections",
+     {"%Q"},
+     true,
+     "%Q",
+     {"Quassia", "Quince"},
+     {},
+     "Sample: Quassia",
+     {},
+     2},
+    {"a folder of TrueType and OpenType files",
+     {"%M"},
+     true,
+     "%M",
+     {"Maple"},
+     {},
+     "Sample: Maple",
+     {}},
+    {"a folder of OpenType files and collections",
+     {"%R"},
+     true,
+     "%R",
+     {"Rowan", "Sloe", "Spruce"},
+     {},
+     "Sample: Rowan",
+     {},
+     3},
+    {"a folder with no font file", {"%N"}, true, "%N", {}, {}, "Sample", {}},
 };
 
 class CommandLineStart : public ::testing::TestWithParam<Case> {

@@ -1,19 +1,27 @@
 // The keyboard in the main window: Tab passes on from each of the four text boxes, as a memo
-// that does not want tabs does, and Ctrl+Tab still switches pages from inside them.
+// that does not want tabs does, and Ctrl+Tab still switches pages from inside them; the access
+// keys that a tab and a control of a page share.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
 #include "catalogue/ui/main_page.h"
 #include "controls/page_control.h"
+#include "install/name_table_writer.h"
+#include "install/preview_list.h"
+#include "install/ui/install_page.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
-#include "support/qstring_printer.h"
+#include "support/test_files.h"
 #include "views/ui/view_pages.h"
 
 namespace glyphora::test {
@@ -121,6 +129,117 @@ TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTh
         "chkPara11",      "chkPara115",   "chkPara12",     "chkPara13",     "chkPara14",
         "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup", "cmdPrint"};
     EXPECT_EQ(mainPageTabStops(window), expected);
+}
+
+// Access keys that a tab and a control of the page share: on the page the control wins and is
+// pressed; from the other pages the tab's key enters the tab. Two controls of one page with one
+// key take the focus in turn.
+class SharedAccessKeys : public testing::Test {
+  protected:
+    void SetUp() override {
+        window = &fixture.start();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        pages = window->PageControl1;
+    }
+
+    // Alt and `key`, typed where the focus is.
+    void pressAlt(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window, key, Qt::AltModifier);
+    }
+
+    // The Preview/Install page entered, showing a folder with one font file.
+    InstallPage& enterInstallPageWithAFont(const QString& fileName) {
+        folder = freshTestFolder();
+        writeBytes(QFile::encodeName(folder + "/" + fileName).toStdString(),
+                   fontNamed(u"Family", u"Ash"));
+        pages->setCurrentWidget(window->tabInstall);
+        InstallPage& page = window->installPage();
+        page.openFolder(folder);
+        return page;
+    }
+
+    MainformFixture fixture;
+    TfrmMain* window = nullptr;
+    PageControl* pages = nullptr;
+    QString folder;
+};
+
+TEST_F(SharedAccessKeys, AltIOnPreviewInstallPressesInstall) {
+    InstallPage& page = enterInstallPageWithAFont("glykeysash.ttf");
+    page.previewFonts();
+    page.addAvailableFont(0);
+    ASSERT_TRUE(control<QPushButton>(*window->tabInstall, "cmdInstall")->isEnabled());
+
+    pressAlt(Qt::Key_I);
+
+    const QString installed = window->state().install.FontsFolder + "glykeysash.ttf";
+    EXPECT_TRUE(QFile::exists(installed));
+    EXPECT_EQ(page.selectedFonts().count(), 0);
+    EXPECT_EQ(fixture.messages.texts(), QStringList{"Installed 1 font"});
+    EXPECT_EQ(pages->currentWidget(), window->tabInstall);
+    QFile::remove(installed);
+}
+
+TEST_F(SharedAccessKeys, AltLOnMainPressesSelectAll) {
+    QListWidget& fonts = *control<QListWidget>(*window->tabMain, "lstFonts");
+    ASSERT_GT(fonts.count(), 1);
+    ASSERT_LT(fonts.selectedItems().size(), fonts.count());
+
+    pressAlt(Qt::Key_L);
+
+    EXPECT_EQ(fonts.selectedItems().size(), fonts.count());
+    EXPECT_EQ(pages->currentWidget(), window->tabMain);
+}
+
+TEST_F(SharedAccessKeys, AltIOnTheViewPagesTicksItalic) {
+    for (auto [sheet, name] : {std::pair{window->tabLargeSample, "chkLargeItalic"},
+                               std::pair{window->tabFontMap, "chkGridItalic"}}) {
+        pages->setCurrentWidget(sheet);
+        auto* italic = control<QCheckBox>(*sheet, name);
+        const bool before = italic->isChecked();
+        pressAlt(Qt::Key_I);
+        EXPECT_NE(italic->isChecked(), before) << name;
+        EXPECT_EQ(pages->currentWidget(), sheet) << name;
+    }
+}
+
+TEST_F(SharedAccessKeys, FromOtherPagesTheTabKeyEntersTheTab) {
+    struct Entry {
+        std::function<QWidget*(TfrmMain&)> from;
+        Qt::Key key;
+        std::function<QWidget*(TfrmMain&)> to;
+    };
+    const Entry entries[] = {
+        {[](TfrmMain& w) { return w.tabFontMap; }, Qt::Key_L,
+         [](TfrmMain& w) { return w.tabLargeSample; }},
+        {[](TfrmMain& w) { return w.tabMain; }, Qt::Key_I,
+         [](TfrmMain& w) { return w.tabInstall; }},
+    };
+    for (const Entry& entry : entries) {
+        pages->setCurrentWidget(entry.from(*window));
+        pressAlt(entry.key);
+        EXPECT_EQ(pages->currentWidget(), entry.to(*window)) << entry.key;
+    }
+}
+
+TEST_F(SharedAccessKeys, TwoControlsOfOnePageWithOneKeyTakeTheFocusInTurn) {
+    enterInstallPageWithAFont("a.ttf");
+    auto* preview = control<QPushButton>(*window->tabInstall, "cmdPreview");
+    auto* print = control<QPushButton>(*window->tabInstall, "cmdPreviewPrint");
+    ASSERT_TRUE(preview->isEnabled());
+    // Print is enabled by hand: with a font selected, Preview Fonts would not be.
+    print->setEnabled(true);
+
+    pressAlt(Qt::Key_P);
+    QWidget* first = QApplication::focusWidget();
+    pressAlt(Qt::Key_P);
+    QWidget* second = QApplication::focusWidget();
+
+    EXPECT_EQ((QSet<QWidget*>{first, second}), (QSet<QWidget*>{preview, print}));
+    EXPECT_EQ(window->installPage().availableFonts().count(), 0);
+    EXPECT_EQ(pages->currentWidget(), window->tabInstall);
 }
 
 }  // namespace
