@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "support/qt_print.h"
 
 #include "support/fake_printer_services.h"
+#include "support/private_cupsd.h"
 #include "support/family_font_services.h"
 #include "support/sealed_environment.h"
 
@@ -41,6 +44,20 @@ TEST_F(CurrentPrinterDeviceTest, QueuesPrintOnTheirQueueAndThePdfPrinterIntoTheP
         EXPECT_EQ(target.queueName, QString::fromUtf8(c.queue)) << c.index;
         EXPECT_EQ(target.printsFolder, c.isPdf ? folder_ : QString()) << c.index;
     }
+}
+
+// Print and the preview printing on the PDF printer while CUPS hangs: the job is written and
+// no connection to CUPS is even made (a question would hold the window for a minute).
+TEST_F(CurrentPrinterDeviceTest, ThePdfPrinterPrintsWithoutAskingCups) {
+    test::HungCupsServer hung;
+    ASSERT_TRUE(hung.listening()) << hung.error().toStdString();
+    printers_.setPrinterIndex(2);
+    QtPrinterDevice& printer = current_.device();
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 100, QStringLiteral("while CUPS hangs"));
+    printer.EndDoc();
+    EXPECT_TRUE(QFileInfo(printer.outputFile()).size() > 0) << printer.outputFile().toStdString();
+    EXPECT_FALSE(hung.connectionWaiting());
 }
 
 TEST_F(CurrentPrinterDeviceTest, ThePrintsFolderIsTheUsersOneUnlessGiven) {
