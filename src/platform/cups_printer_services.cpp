@@ -170,6 +170,17 @@ QStringList CupsPrinterServices::readFonts() {
     return mergeTypefaces(scalable, resident.value_or(QStringList()));
 }
 
+bool cupsAnswers(std::chrono::milliseconds deadline) {
+    return askWithDeadline<bool>(
+               [] {
+                   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+                   cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+                   return true;
+               },
+               deadline)
+        .has_value();
+}
+
 bool CupsPrintSetupDialog::execute(PrinterServices& printers) {
     if (!cups_.readQueuesAgain()) {
         return false;

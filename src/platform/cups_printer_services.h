@@ -61,6 +61,10 @@ private:
     std::optional<QStringList> fonts_;
 };
 
+// Whether the CUPS server answers a short question within `deadline`, asked on a thread of its
+// own. A server that cannot be reached answers (libcups says so at once).
+bool cupsAnswers(std::chrono::milliseconds deadline = CupsPrinterServices::kAnswerDeadline);
+
 // Print Setup on CUPS printers: reads the queues again first, so that queues that came back
 // (or went away) are offered, and opens `dialog` only when CUPS answers; Qt's print dialog
 // would wait on a server that does not answer for minutes.

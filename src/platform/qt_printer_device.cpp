@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <utility>
 
+#include "platform/cups_printer_services.h"
 #include "system/glyphora_error.h"
 
 namespace glyphora {
@@ -52,6 +53,11 @@ QPrinter& QtPrinterDevice::queuePrinter() {
         throw GlyphoraError(QStringLiteral("No printer is installed."));
     }
     if (!printer_) {
+        // Qt's printer asks CUPS about the queue on the window's thread and would wait minutes
+        // on a server that does not answer.
+        if (!cupsAnswers()) {
+            throw GlyphoraError(CupsPrinterServices::notAnsweringMessage());
+        }
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPrinterName(target_.queueName);
         if (printer->outputFormat() != QPrinter::NativeFormat ||

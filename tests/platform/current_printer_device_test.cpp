@@ -1,8 +1,12 @@
 // The printer object of the current printer: where it prints, and when it is made anew.
 #include "platform/current_printer_device.h"
 
+#include "platform/cups_printer_services.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "support/qt_print.h"
@@ -11,6 +15,7 @@
 #include "support/private_cupsd.h"
 #include "support/family_font_services.h"
 #include "support/sealed_environment.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -58,6 +63,29 @@ TEST_F(CurrentPrinterDeviceTest, ThePdfPrinterPrintsWithoutAskingCups) {
     printer.EndDoc();
     EXPECT_TRUE(QFileInfo(printer.outputFile()).size() > 0) << printer.outputFile().toStdString();
     EXPECT_FALSE(hung.connectionWaiting());
+}
+
+// A queue while CUPS hangs: the job is refused within seconds, saying why, and leaves no spool
+// file. The margin is wide for a loaded machine; Qt's printer alone waits a minute and more.
+TEST_F(CurrentPrinterDeviceTest, AQueueWhileCupsHangsIsRefusedSoon) {
+    test::HungCupsServer hung;
+    ASSERT_TRUE(hung.listening()) << hung.error().toStdString();
+    const QStringList spoolBefore =
+        QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files);
+    printers_.setPrinterIndex(0);
+    QtPrinterDevice& printer = current_.device();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        printer.BeginDoc();
+        FAIL() << "no error";
+    } catch (const GlyphoraError& error) {
+        EXPECT_EQ(error.text(), CupsPrinterServices::notAnsweringMessage());
+    }
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files),
+              spoolBefore);
 }
 
 TEST_F(CurrentPrinterDeviceTest, ThePrintsFolderIsTheUsersOneUnlessGiven) {
