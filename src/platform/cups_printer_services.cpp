@@ -5,12 +5,38 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/ppd_fonts.h"
 #include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
+
+// Runs `question` on a thread of its own and waits at most `deadline` for its answer. A question
+// left unanswered goes on on its thread until libcups gives up, and its answer is dropped.
+template <typename T>
+std::optional<T> askWithDeadline(std::function<T()> question, std::chrono::milliseconds deadline) {
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable given;
+        std::optional<T> value;
+    };
+    auto answer = std::make_shared<Answer>();
+    std::thread([answer, question = std::move(question)] {
+        T value = question();
+        const std::lock_guard lock(answer->mutex);
+        answer->value = std::move(value);
+        answer->given.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->mutex);
+    answer->given.wait_for(lock, deadline, [&] { return answer->value.has_value(); });
+    return std::move(answer->value);
+}
 
 struct CupsQueues {
     QStringList names;
@@ -67,11 +93,42 @@ QStringList mergeTypefaces(const QStringList& first, const QStringList& more) {
 
 }  // namespace
 
-CupsPrinterServices::CupsPrinterServices(const FontServices& fonts) : fontServices_(fonts) {
-    const CupsQueues queues = readCupsQueues();
-    queues_ = queues.names;
-    // Without a default queue the first queue is current; without any queue the PDF printer.
-    index_ = queues.defaultIndex >= 0 ? queues.defaultIndex : 0;
+CupsPrinterServices::CupsPrinterServices(const FontServices& fonts, MessageBoxes* messages,
+                                         std::chrono::milliseconds deadline)
+    : fontServices_(fonts), messages_(messages), deadline_(deadline) {
+    const std::optional<CupsQueues> queues =
+        askWithDeadline<CupsQueues>(readCupsQueues, deadline_);
+    noteAnswer(queues.has_value());
+    if (queues) {
+        queues_ = queues->names;
+        // Without a default queue the first queue is current; without any queue the PDF
+        // printer.
+        index_ = queues->defaultIndex >= 0 ? queues->defaultIndex : 0;
+    }
+}
+
+QString CupsPrinterServices::notAnsweringMessage() {
+    return QStringLiteral(
+        "The printing system does not answer; only Print to File (PDF) can be used now.");
+}
+
+void CupsPrinterServices::noteAnswer(bool answered, bool always) {
+    const bool stopped = answering_ && !answered;
+    answering_ = answered;
+    if (messages_ != nullptr && !answered && (stopped || always)) {
+        messages_->warning(notAnsweringMessage());
+    }
+}
+
+bool CupsPrinterServices::readQueuesAgain() {
+    const QString current = printers().value(index_);
+    const std::optional<CupsQueues> queues =
+        askWithDeadline<CupsQueues>(readCupsQueues, deadline_);
+    noteAnswer(queues.has_value(), true);
+    queues_ = queues ? queues->names : QStringList();
+    const int kept = static_cast<int>(printers().indexOf(current));
+    setPrinterIndex(kept >= 0 ? kept : static_cast<int>(queues_.size()));
+    return queues.has_value();
 }
 
 QString CupsPrinterServices::pdfPrinterName() {
@@ -101,12 +158,34 @@ QStringList CupsPrinterServices::fonts() {
     return *fonts_;
 }
 
-QStringList CupsPrinterServices::readFonts() const {
+QStringList CupsPrinterServices::readFonts() {
     const QStringList scalable = fontServices_.scalableFamilies();
     if (isPdfPrinter(index_)) {
         return scalable;
     }
-    return mergeTypefaces(scalable, readResidentFonts(queues_.at(index_)));
+    const QString queue = queues_.at(index_);
+    const std::optional<QStringList> resident =
+        askWithDeadline<QStringList>([queue] { return readResidentFonts(queue); }, deadline_);
+    noteAnswer(resident.has_value());
+    return mergeTypefaces(scalable, resident.value_or(QStringList()));
+}
+
+bool cupsAnswers(std::chrono::milliseconds deadline) {
+    return askWithDeadline<bool>(
+               [] {
+                   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+                   cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+                   return true;
+               },
+               deadline)
+        .has_value();
+}
+
+bool CupsPrintSetupDialog::execute(PrinterServices& printers) {
+    if (!cups_.readQueuesAgain()) {
+        return false;
+    }
+    return dialog_.execute(printers);
 }
 
 }  // namespace glyphora

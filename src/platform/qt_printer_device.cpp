@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <utility>
 
+#include "platform/cups_printer_services.h"
 #include "system/glyphora_error.h"
 
 namespace glyphora {
@@ -34,15 +36,16 @@ QtPrinterDevice::~QtPrinterDevice() {
     Abort();
 }
 
-QPrinter& QtPrinterDevice::pdfPrinter() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setResolution(kPdfResolution);
-        printer_->setPageLayout(pdfPageLayout());
-        printer_->setCreator(QStringLiteral("Glyphora"));
-    }
-    return *printer_;
+// A writer of its own for every job. QPrinter is not used here: even set to PDF output it asks
+// the print system for its default printer when it is made, which stalls while CUPS does not
+// answer; QPdfWriter never talks to the print system.
+std::unique_ptr<QPdfWriter> QtPrinterDevice::makePdfWriter(const QString& file) {
+    auto writer = std::make_unique<QPdfWriter>(file);
+    writer->setResolution(kPdfResolution);
+    writer->setPageLayout(pdfPageLayout());
+    writer->setCreator(QStringLiteral("Glyphora"));
+    writer->setTitle(QString());
+    return writer;
 }
 
 QPrinter& QtPrinterDevice::queuePrinter() {
@@ -50,6 +53,11 @@ QPrinter& QtPrinterDevice::queuePrinter() {
         throw GlyphoraError(QStringLiteral("No printer is installed."));
     }
     if (!printer_) {
+        // Qt's printer asks CUPS about the queue on the window's thread and would wait minutes
+        // on a server that does not answer.
+        if (!cupsAnswers()) {
+            throw GlyphoraError(CupsPrinterServices::notAnsweringMessage());
+        }
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPrinterName(target_.queueName);
         if (printer->outputFormat() != QPrinter::NativeFormat ||
@@ -74,18 +82,23 @@ QString QtPrinterDevice::makeSpoolFile() const {
 }
 
 PrinterDevice::Resolution QtPrinterDevice::startJob() {
-    QPrinter& printer = target_.isPdf ? pdfPrinter() : queuePrinter();
+    QPaintDevice* device = nullptr;
     QString file;
     if (target_.isPdf) {
         file = namer_.reserveNext(QDateTime::currentDateTime());
         outputFile_ = file;
+        pdfWriter_ = makePdfWriter(file);
+        device = pdfWriter_.get();
     } else {
+        QPrinter& printer = queuePrinter();
         file = makeSpoolFile();
         spoolFile_ = file;
+        printer.setDocName(QString());
+        printer.setOutputFileName(file);
+        device = &printer;
     }
-    printer.setDocName(QString());
-    printer.setOutputFileName(file);
-    if (!painter_.begin(&printer)) {
+    if (!painter_.begin(device)) {
+        pdfWriter_.reset();
         QFile::remove(file);
         spoolFile_.clear();
         if (target_.isPdf) {
@@ -96,15 +109,20 @@ PrinterDevice::Resolution QtPrinterDevice::startJob() {
     }
     // Nothing reaches past the printable area, where a printer would clip it, and where the
     // PDF printer would otherwise put ink on to the paper's edge.
-    painter_.setClipRect(QRect(0, 0, printer.width(), printer.height()));
-    const Resolution resolution{printer.logicalDpiX(), printer.logicalDpiY()};
+    painter_.setClipRect(QRect(0, 0, device->width(), device->height()));
+    const Resolution resolution{device->logicalDpiX(), device->logicalDpiY()};
     canvas_.attach(&painter_, resolution.y);
     return resolution;
 }
 
 bool QtPrinterDevice::closePage() {
     canvas_.detach();
-    return painter_.end() && printer_->printerState() != QPrinter::Error;
+    const bool ended = painter_.end();
+    if (target_.isPdf) {
+        pdfWriter_.reset();
+        return ended;
+    }
+    return ended && printer_->printerState() != QPrinter::Error;
 }
 
 void QtPrinterDevice::finishJob() {

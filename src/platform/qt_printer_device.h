@@ -2,7 +2,8 @@
 // The printer object on Qt: the built-in PDF printer, which writes every print job as one PDF
 // file into the prints folder, or a CUPS queue, which gets every job as one print job.
 //
-// A queue's page is laid out by Qt's own engine for that queue (its page size, printable area
+// The PDF printer never asks the print system anything, so it prints also while CUPS does not
+// answer. A queue's page is laid out by Qt's own engine for that queue (its page size, printable area
 // and resolution) into a spool file, which is handed to CUPS when the document ends, so that a
 // refused job is reported and an aborted one never reaches the queue.
 
@@ -14,6 +15,7 @@
 #include "platform/qt_printer_canvas.h"
 #include "system/printer_device.h"
 
+class QPdfWriter;
 class QPrinter;
 
 namespace glyphora {
@@ -54,7 +56,7 @@ class QtPrinterDevice : public PrinterDevice {
     void discardJob() override;
 
   private:
-    QPrinter& pdfPrinter();
+    static std::unique_ptr<QPdfWriter> makePdfWriter(const QString& file);
     QPrinter& queuePrinter();
     QString makeSpoolFile() const;
     // Ends the page; false when the printer engine failed it.
@@ -63,7 +65,8 @@ class QtPrinterDevice : public PrinterDevice {
 
     PrinterTarget target_;
     PrintFileNamer namer_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_;       // a queue's, made at its first job
+    std::unique_ptr<QPdfWriter> pdfWriter_;   // the PDF printer's job in progress
     QPainter painter_;
     QtPrinterCanvas canvas_;
     QString outputFile_;

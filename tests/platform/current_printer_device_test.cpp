@@ -1,13 +1,21 @@
 // The printer object of the current printer: where it prints, and when it is made anew.
 #include "platform/current_printer_device.h"
 
+#include "platform/cups_printer_services.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 
 #include "support/qt_print.h"
 
 #include "support/fake_printer_services.h"
+#include "support/private_cupsd.h"
 #include "support/family_font_services.h"
 #include "support/sealed_environment.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -41,6 +49,43 @@ TEST_F(CurrentPrinterDeviceTest, QueuesPrintOnTheirQueueAndThePdfPrinterIntoTheP
         EXPECT_EQ(target.queueName, QString::fromUtf8(c.queue)) << c.index;
         EXPECT_EQ(target.printsFolder, c.isPdf ? folder_ : QString()) << c.index;
     }
+}
+
+// Print and the preview printing on the PDF printer while CUPS hangs: the job is written and
+// no connection to CUPS is even made (a question would hold the window for a minute).
+TEST_F(CurrentPrinterDeviceTest, ThePdfPrinterPrintsWithoutAskingCups) {
+    test::HungCupsServer hung;
+    ASSERT_TRUE(hung.listening()) << hung.error().toStdString();
+    printers_.setPrinterIndex(2);
+    QtPrinterDevice& printer = current_.device();
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 100, QStringLiteral("while CUPS hangs"));
+    printer.EndDoc();
+    EXPECT_TRUE(QFileInfo(printer.outputFile()).size() > 0) << printer.outputFile().toStdString();
+    EXPECT_FALSE(hung.connectionWaiting());
+}
+
+// A queue while CUPS hangs: the job is refused within seconds, saying why, and leaves no spool
+// file. The margin is wide for a loaded machine; Qt's printer alone waits a minute and more.
+TEST_F(CurrentPrinterDeviceTest, AQueueWhileCupsHangsIsRefusedSoon) {
+    test::HungCupsServer hung;
+    ASSERT_TRUE(hung.listening()) << hung.error().toStdString();
+    const QStringList spoolBefore =
+        QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files);
+    printers_.setPrinterIndex(0);
+    QtPrinterDevice& printer = current_.device();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        printer.BeginDoc();
+        FAIL() << "no error";
+    } catch (const GlyphoraError& error) {
+        EXPECT_EQ(error.text(), CupsPrinterServices::notAnsweringMessage());
+    }
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files),
+              spoolBefore);
 }
 
 TEST_F(CurrentPrinterDeviceTest, ThePrintsFolderIsTheUsersOneUnlessGiven) {

@@ -2,11 +2,15 @@
 
 #include <cups/cups.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -132,6 +136,41 @@ CupsServerOverride::~CupsServerOverride() {
 }
 
 NoCupsServer::NoCupsServer() : override_(QDir(dir_.path()).filePath("no-server.sock")) {}
+
+HungCupsServer::HungCupsServer() {
+    const QByteArray path = QFile::encodeName(QDir(dir_.path()).filePath("hung.sock"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(path.size()) >= sizeof(address.sun_path)) {
+        error_ = "socket path too long: " + QFile::decodeName(path);
+        return;
+    }
+    std::copy(path.begin(), path.end(), address.sun_path);
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd_, 64) != 0) {
+        error_ = QString("cannot listen on %1: %2")
+                     .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(errno)));
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = -1;
+        return;
+    }
+    override_ = std::make_unique<CupsServerOverride>(QFile::decodeName(path));
+}
+
+HungCupsServer::~HungCupsServer() {
+    override_.reset();
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool HungCupsServer::connectionWaiting() const {
+    pollfd waiting{fd_, POLLIN, 0};
+    return fd_ >= 0 && ::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0;
+}
 
 PrivateCupsd::PrivateCupsd() = default;
 

@@ -53,6 +53,30 @@ private:
     CupsServerOverride override_;
 };
 
+// A CUPS server that has hung: a Unix socket that takes connections into its backlog and never
+// accepts one, so a client's connect succeeds and its request is never answered. libcups is
+// pointed at it while the object lives.
+class HungCupsServer {
+public:
+    HungCupsServer();
+    ~HungCupsServer();
+    HungCupsServer(const HungCupsServer&) = delete;
+    HungCupsServer& operator=(const HungCupsServer&) = delete;
+
+    // Whether the socket is listening (false and error() when it could not be made).
+    bool listening() const { return fd_ >= 0; }
+    QString error() const { return error_; }
+    // Whether a client has connected since the server was made (its connection waits in the
+    // backlog).
+    bool connectionWaiting() const;
+
+private:
+    QTemporaryDir dir_;
+    int fd_ = -1;
+    QString error_;
+    std::unique_ptr<CupsServerOverride> override_;
+};
+
 class PrivateCupsd {
 public:
     PrivateCupsd();

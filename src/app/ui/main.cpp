@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
     frmSplash->repaint();
     QApplication::processEvents();
 
-    CupsPrinterServices printers(fonts);
-    QtPrintSetupDialog printSetup;
+    // A CUPS server that does not answer holds this up for a few seconds at most, and is told.
+    CupsPrinterServices printers(fonts, &messages);
+    QtPrintSetupDialog qtPrintSetup;
+    CupsPrintSetupDialog printSetup(printers, qtPrintSetup);
     QtMessagePump pump;
     CurrentPrinterDevice currentPrinter(fonts, printers);
     MainformServices services{
