@@ -186,7 +186,8 @@ std::optional<QString> freetypeDrawFailure(const QString& path, int faceIndex,
     if (opened.error() != 0) {
         return freetypeErrorText(opened.error());
     }
-    const FT_Error error = drawEveryWay(opened.face(), glyphsFor(opened.face(), drawnCharacters(text)));
+    const FT_Error error =
+        drawEveryWay(opened.face(), glyphsFor(opened.face(), drawnCharacters(text)));
     if (error != 0) {
         return freetypeErrorText(error);
     }

@@ -237,8 +237,10 @@ void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int s
 // `entries` table-directory entries of 16 bytes, each tagged "xxxx" and with 65535 in its
 // second four bytes: read as an offset table, every entry is a directory of 65535 tables. No
 // entry is a naming table.
+using DirectoryOfFace = std::function<std::uint32_t(std::uint32_t face)>;
+
 std::string collectionOfDirectories(std::uint32_t faces, std::uint32_t entries,
-                                    const std::function<std::uint32_t(std::uint32_t)>& directoryAt) {
+                                    const DirectoryOfFace& directoryAt) {
     const std::size_t first = 12 + 4 * std::size_t{faces};
     std::string bytes(first + 16 * std::size_t{entries}, '\0');
     bytes.replace(0, 4, "ttcf");

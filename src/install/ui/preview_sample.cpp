@@ -69,8 +69,9 @@ void PreviewSample::memDispPreviewChange() {
     if (state_.PreviewSampleFile.isEmpty() || !shown_) {
         return;
     }
-    const DrawCheck drawable = fonts_.checkDrawable(
-        state_.PreviewSampleFile, shown_->Record->FaceIndex, controls_.memDispPreview->toPlainText());
+    const DrawCheck drawable =
+        fonts_.checkDrawable(state_.PreviewSampleFile, shown_->Record->FaceIndex,
+                             controls_.memDispPreview->toPlainText());
     if (!drawable.drawable) {
         const PreviewEntry entry = *shown_;
         RemovePreviewSampleFont();
