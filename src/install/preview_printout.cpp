@@ -60,9 +60,16 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
             DrawSamplePageHeading(printing_.page, printer.Canvas(), inputs.sampleTitle, p);
         RemovePrintAddedFonts();
         state_.PrintAddedFolder = state_.PreviewFolder;
+        undrawable_.clear();
 
         const auto drawBlock = [&](int index) {
             const PreviewEntry& entry = selected.entry(index);
+            if (const auto refused = undrawable_.find(index); refused != undrawable_.end()) {
+                DrawSampleBlock(printing_.page, {refused->second, QString(), QString()}, printer,
+                                inputs.sampleTitle, pos, entry.Text,
+                                printing_.page.HeadingFontName, FontStyles{}, sampleSize, p);
+                return;
+            }
             // A face of a collection is drawn as the face itself, its style its own.
             if (const std::optional<QString> own = collectionFaceName(
                     entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
@@ -85,8 +92,16 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
 
 void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {
     const PreviewEntry& entry = selected.entry(index);
+    const QString path = state_.PrintAddedFolder + entry.Record->FileName;
+    const SampleLineTexts& lines = printing_.SampleLines;
+    const DrawCheck drawable = fonts_.checkDrawable(path, entry.Record->FaceIndex,
+                                                    lines[0] + lines[1] + lines[2]);
+    if (!drawable.drawable) {
+        undrawable_[index] = undrawableFontMessage(entry, drawable);
+        return;
+    }
     // A file the font layer refuses is recorded all the same; its removal then fails quietly.
-    fonts_.addFontFile(state_.PrintAddedFolder + entry.Record->FileName);
+    fonts_.addFontFile(path);
     fonts_.notifyFontsChanged();
     state_.PrintAddedFonts.push_back({entry.Text, entry.Record->FileName});
 }

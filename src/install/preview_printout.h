@@ -1,11 +1,13 @@
 #pragma once
 // Print on the Preview/Install page: a sample page of every entry of the selected list, laid
 // out as the sample text printout lays out its blocks, although none of the fonts is installed.
-// Each entry's file is added to the fonts right before its block is drawn; the files stay added
+// Each entry's file is added to the fonts right before its block is drawn (a face that the font
+// library cannot draw is not added, and its block shows why); the files stay added
 // after the printout and are removed at the start of the next one, when the page is left and
 // when the window closes.
 
 #include <QString>
+#include <map>
 
 #include "install/install_state.h"
 #include "printing/print_state.h"
@@ -48,13 +50,17 @@ class PreviewPrintout {
     void RemovePrintAddedFonts();
 
   private:
-    // Adds the file of entry `index` and records it.
+    // Adds the file of entry `index` and records it, unless the font library cannot draw the
+    // entry's face with the sample lines: then the file is not added and its block says so.
     void addEntryFont(const PreviewList& selected, int index);
 
     InstallState& state_;
     PrintState& printing_;
     FontServices& fonts_;
     MessagePump& pump_;
+    // The entries of this printout whose face cannot be drawn, with the message their block
+    // shows instead of the sample.
+    std::map<int, QString> undrawable_;
 };
 
 }  // namespace glyphora

@@ -59,4 +59,9 @@ std::optional<QString> collectionFaceName(const PreviewEntry& entry, const QStri
     return name;
 }
 
+QString undrawableFontMessage(const PreviewEntry& entry, const DrawCheck& check) {
+    return QStringLiteral("The font %1 cannot be drawn: %2")
+        .arg(trimmedFullName(entry.Text), check.reason);
+}
+
 }  // namespace glyphora

@@ -52,4 +52,8 @@ PreviewSampleFace previewSampleFace(const PreviewEntry& entry, const FontService
 std::optional<QString> collectionFaceName(const PreviewEntry& entry, const QString& path,
                                           const FontServices& fonts);
 
+// What the page and the preview printout show for an entry whose face the font library cannot
+// draw: "The font <full name> cannot be drawn: <the library's reason>".
+QString undrawableFontMessage(const PreviewEntry& entry, const DrawCheck& check);
+
 }  // namespace glyphora

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 namespace glyphora {
 namespace {
@@ -28,6 +29,25 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
            (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
 }
 
+// The reading work a file has left (kMaxReadWorkPerFile).
+class ReadWork {
+  public:
+    // Spends `cost`; false, and the work marked spent, when the file has not that much left.
+    bool spend(int cost = 1) {
+        if (left_ < cost) {
+            spent_ = true;
+            return false;
+        }
+        left_ -= cost;
+        return true;
+    }
+    bool spent() const { return spent_; }
+
+  private:
+    int left_ = kMaxReadWorkPerFile;
+    bool spent_ = false;
+};
+
 bool readExactly(FontByteSource& source, std::uint64_t offset, unsigned char* buffer,
                  std::size_t size) {
     return source.readAt(offset, buffer, size) == size;
@@ -35,13 +55,17 @@ bool readExactly(FontByteSource& source, std::uint64_t offset, unsigned char* bu
 
 // File offset of the table tagged exactly "name" (case matters), from the first such entry of
 // the table directory whose offset table lies at `directory`.
-std::optional<std::uint32_t> findNamingTable(FontByteSource& source, std::uint64_t directory) {
+std::optional<std::uint32_t> findNamingTable(FontByteSource& source, std::uint64_t directory,
+                                             ReadWork& work) {
     unsigned char offsetTable[kOffsetTableSize];
     if (!readExactly(source, directory, offsetTable, sizeof offsetTable)) {
         return std::nullopt;
     }
     const std::uint16_t numTables = bigEndian16(offsetTable + 4);
     for (std::uint32_t i = 0; i < numTables; ++i) {
+        if (!work.spend()) {
+            return std::nullopt;
+        }
         unsigned char entry[kDirectoryEntrySize];
         if (!readExactly(source, directory + kOffsetTableSize + kDirectoryEntrySize * i, entry,
                          sizeof entry)) {
@@ -140,8 +164,9 @@ class FileDescriptor {
 };
 
 // The names of the face whose table directory lies at `directory`.
-std::optional<TrueTypeNamePair> parseFace(FontByteSource& source, std::uint64_t directory) {
-    const std::optional<std::uint32_t> tableOffset = findNamingTable(source, directory);
+std::optional<TrueTypeNamePair> parseFace(FontByteSource& source, std::uint64_t directory,
+                                          ReadWork& work) {
+    const std::optional<std::uint32_t> tableOffset = findNamingTable(source, directory, work);
     if (!tableOffset) {
         return std::nullopt;
     }
@@ -152,6 +177,9 @@ std::optional<TrueTypeNamePair> parseFace(FontByteSource& source, std::uint64_t 
     std::optional<std::string> familyName;
     std::optional<std::string> fullName;
     for (int k = 0; k < table.recordsToExamine(); ++k) {
+        if (!work.spend()) {
+            return std::nullopt;
+        }
         const std::optional<NameRecord> record = table.record(k);
         if (!record) {
             return std::nullopt;
@@ -263,27 +291,50 @@ constexpr unsigned char kCollectionTag[] = {'t', 't', 'c', 'f'};
 constexpr std::size_t kCollectionHeaderSize = 12;
 constexpr std::size_t kFaceOffsetSize = 4;
 constexpr std::size_t kFaceOffsetsPerRead = 256;
+// A face listed costs more than a read: its entry is made and shown. So a collection lists at
+// most kMaxReadWorkPerFile / kFaceWork faces.
+constexpr int kFaceWork = 64;
 
-// The table-directory offsets of the `count` faces of a collection, or nothing when the file
-// does not hold them all. The list grows only as the file supplies it, so a face count that is
-// absurd for the file costs no more memory than the file's size.
-std::optional<std::vector<std::uint32_t>> faceDirectories(FontByteSource& source,
-                                                          std::uint32_t count) {
-    std::vector<std::uint32_t> offsets;
-    unsigned char bytes[kFaceOffsetSize * kFaceOffsetsPerRead];
-    while (offsets.size() < count) {
-        const std::size_t batch =
-            std::min<std::size_t>(count - offsets.size(), kFaceOffsetsPerRead);
-        const std::uint64_t position = kCollectionHeaderSize + kFaceOffsetSize * offsets.size();
-        if (!readExactly(source, position, bytes, kFaceOffsetSize * batch)) {
-            return std::nullopt;
+// The table-directory offsets of the faces of a collection, read as the faces are reached, a
+// batch at a time, so that a face count that is absurd for the file costs only the faces read.
+class FaceDirectories {
+  public:
+    FaceDirectories(FontByteSource& source, std::uint32_t count) : source_(source), count_(count) {}
+
+    // Whether the whole list lies in the file: a short list is read at once, of a long one
+    // its last offset is looked for.
+    bool inFile() {
+        if (count_ <= kFaceOffsetsPerRead) {
+            return count_ == 0 || at(0).has_value();
         }
-        for (std::size_t i = 0; i < batch; ++i) {
-            offsets.push_back(bigEndian32(bytes + kFaceOffsetSize * i));
-        }
+        unsigned char last[kFaceOffsetSize];
+        return readExactly(source_, position(count_ - 1), last, sizeof last);
     }
-    return offsets;
-}
+    // The offset of face `face`, reached in order from 0; nothing on a read error.
+    std::optional<std::uint32_t> at(std::uint32_t face) {
+        if (face >= first_ + batch_) {
+            first_ = face;
+            batch_ = static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(count_ - face, kFaceOffsetsPerRead));
+            if (!readExactly(source_, position(face), bytes_, kFaceOffsetSize * batch_)) {
+                batch_ = 0;
+                return std::nullopt;
+            }
+        }
+        return bigEndian32(bytes_ + kFaceOffsetSize * (face - first_));
+    }
+
+  private:
+    static std::uint64_t position(std::uint32_t face) {
+        return kCollectionHeaderSize + std::uint64_t{kFaceOffsetSize} * face;
+    }
+
+    FontByteSource& source_;
+    std::uint32_t count_;
+    std::uint32_t first_ = 0;
+    std::uint32_t batch_ = 0;
+    unsigned char bytes_[kFaceOffsetSize * kFaceOffsetsPerRead];
+};
 
 FontFileFaces collectionNames(FontByteSource& source) {
     FontFileFaces file{true, {}};
@@ -291,14 +342,35 @@ FontFileFaces collectionNames(FontByteSource& source) {
     if (!readExactly(source, 0, header, sizeof header)) {
         return file;
     }
-    const std::optional<std::vector<std::uint32_t>> directories =
-        faceDirectories(source, bigEndian32(header + 8));
-    if (!directories) {
+    const std::uint32_t count = bigEndian32(header + 8);
+    FaceDirectories directories(source, count);
+    if (!directories.inFile()) {
         return file;
     }
-    for (std::size_t face = 0; face < directories->size(); ++face) {
-        if (std::optional<TrueTypeNamePair> names = parseFace(source, (*directories)[face])) {
-            file.Faces.push_back({static_cast<int>(face), std::move(*names)});
+    ReadWork work;
+    // The names each table directory gave, by its offset: faces that share a directory share
+    // its reading.
+    std::map<std::uint32_t, std::optional<TrueTypeNamePair>> read;
+    for (std::uint32_t face = 0; face < count; ++face) {
+        if (!work.spend(kFaceWork)) {
+            file.Cut = true;
+            break;
+        }
+        const std::optional<std::uint32_t> directory = directories.at(face);
+        if (!directory) {
+            return FontFileFaces{true, {}};
+        }
+        auto known = read.find(*directory);
+        if (known == read.end()) {
+            std::optional<TrueTypeNamePair> names = parseFace(source, *directory, work);
+            if (work.spent()) {
+                file.Cut = true;
+                break;
+            }
+            known = read.emplace(*directory, std::move(names)).first;
+        }
+        if (known->second) {
+            file.Faces.push_back({static_cast<int>(face), *known->second});
         }
     }
     return file;
@@ -316,7 +388,8 @@ std::size_t MemoryFontBytes::readAt(std::uint64_t offset, unsigned char* buffer,
 }
 
 std::optional<TrueTypeNamePair> ParseTrueTypeNames(FontByteSource& source) {
-    return parseFace(source, 0);
+    ReadWork work;
+    return parseFace(source, 0, work);
 }
 
 FontFileFaces ParseFontFileNames(FontByteSource& source) {
@@ -326,9 +399,11 @@ FontFileFaces ParseFontFileNames(FontByteSource& source) {
         return collectionNames(source);
     }
     FontFileFaces file;
-    if (std::optional<TrueTypeNamePair> names = ParseTrueTypeNames(source)) {
+    ReadWork work;
+    if (std::optional<TrueTypeNamePair> names = parseFace(source, 0, work)) {
         file.Faces.push_back({0, std::move(*names)});
     }
+    file.Cut = work.spent();
     return file;
 }
 

@@ -31,6 +31,11 @@ struct TrueTypeNamePair {
 inline constexpr int kMaxNameRecords = 100;
 // A name string is read into a buffer of this many bytes; longer strings give their first ones.
 inline constexpr std::size_t kNameBufferSize = 101;
+// The reading work of one file is bounded, so that no file, however its structures are made,
+// keeps the reader long: every table-directory entry, name record and face of a collection
+// read counts one, and the reading stops when a file has cost this many. Real fonts and
+// collections cost a few thousand at most.
+inline constexpr int kMaxReadWorkPerFile = 65536;
 
 // Where the parser's bytes come from.
 class FontByteSource {
@@ -64,9 +69,12 @@ struct FontFaceNames {
 };
 
 // What a file gives: whether it is a collection, and the faces that yield names, in face order.
+// Cut tells that the reading stopped at kMaxReadWorkPerFile: the faces after the last one read
+// were not looked at (and a face whose reading was stopped is not listed).
 struct FontFileFaces {
     bool Collection = false;
     std::vector<FontFaceNames> Faces;
+    bool Cut = false;
 
     bool operator==(const FontFileFaces&) const = default;
 };
@@ -74,8 +82,10 @@ struct FontFileFaces {
 // The names of every face of `source`. A file that begins with "ttcf" is a collection: its
 // header (tag, version, face count) and its whole list of table-directory offsets must lie in
 // the file, or it gives no face; each face is then read as ParseTrueTypeNames reads a file,
-// from its own directory, and a face that yields no names is left out. Any other file is one
-// face, read by ParseTrueTypeNames.
+// from its own directory, and a face that yields no names is left out. Faces that share one
+// table directory (the same offset) share its reading: it is read once for all of them. Any
+// other file is one face, read by ParseTrueTypeNames. Either way the reading stops at
+// kMaxReadWorkPerFile, the file then marked Cut.
 FontFileFaces ParseFontFileNames(FontByteSource& source);
 
 // The names of the faces of the file at `path`. Only regular files are read (a folder, a FIFO

@@ -29,7 +29,9 @@ struct PreviewEntry {
 
 // The entries for the file `folder` + `fileName` (the folder ends with its separator): one for
 // a font file that yields names, one per face that yields names, in face order, for a
-// collection, none otherwise. No file, whatever it holds, makes it show a message or throw.
+// collection, none otherwise. No file, whatever it holds, makes it show a message or throw, nor
+// keeps it long: a file whose structures would cost more than the reader's bound per file
+// (kMaxReadWorkPerFile) gives the faces read until then.
 std::vector<PreviewEntry> ReadPreviewEntries(const QString& folder, const QString& fileName);
 
 // The first of those entries, or nothing.

@@ -86,6 +86,11 @@ bool FontconfigFontServices::removeFontFile(const QString& path) {
     return added_.remove(path);
 }
 
+DrawCheck FontconfigFontServices::checkDrawable(const QString& path, int faceIndex,
+                                                const QString& text) {
+    return drawChecks_.check(path, faceIndex, text);
+}
+
 int FontconfigFontServices::addedCount(const QString& path) const {
     return added_.count(path);
 }

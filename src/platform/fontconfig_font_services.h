@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/added_font_files.h"
+#include "platform/freetype_draw_check.h"
 #include "system/font_services.h"
 
 namespace glyphora {
@@ -42,6 +43,7 @@ public:
     bool removeFontFile(const QString& path) override;
     int addedCount(const QString& path) const override;
     QString addedFaceName(const QString& path, int faceIndex) const override;
+    DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     mutable std::unique_ptr<FontconfigSnapshot> snapshot_;
     mutable std::optional<QStringList> screenFonts_;
     AddedFontFiles added_;
+    FreetypeDrawChecks drawChecks_;
 };
 
 }  // namespace glyphora

@@ -47,6 +47,12 @@ struct FaceLookup {
     int stretch = 100;
 };
 
+// Whether a face can be drawn, and FreeType's reason when it cannot.
+struct DrawCheck {
+    bool drawable = true;
+    QString reason;
+};
+
 class FontServices : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +92,12 @@ public:
         Q_UNUSED(faceIndex);
         return {};
     }
+
+    // Whether the face `faceIndex` of the font file `path` can be drawn with the characters of
+    // `text`, on the screen and in print, tried before the file is added and drawn: a file may
+    // pass every reader and still hold glyphs that the font library cannot load or render (and
+    // drawing them then brings the program down). Each face is tried once per character.
+    virtual DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) = 0;
 
     // Tells other programs and the views that the fonts changed. With a folder, brings the
     // font cache of that folder up to date first, so that programs started afterwards see it.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,132 @@ TEST(CollectionReads, AreTheHeaderAndEachFaceAsIfItWereAFileOfItsOwn) {
     ASSERT_EQ(ParseFontFileNames(collection).Faces.size(), 3u);
     // The tag, the header and the list of offsets; then each face's own reads.
     EXPECT_EQ(collection.reads, 3 + alone);
+}
+
+// Counts the reads and stops the parsing (by throwing) once they pass `limit`, so that a file
+// that would keep the reader busy for minutes fails at once.
+class BoundedBytes final : public FontByteSource {
+  public:
+    BoundedBytes(const std::string& bytes, long limit) : memory_(asBytes(bytes)), limit_(limit) {}
+    std::size_t readAt(std::uint64_t offset, unsigned char* buffer, std::size_t size) override {
+        if (++reads > limit_) {
+            throw std::runtime_error("the reader went on past the bound");
+        }
+        return memory_.readAt(offset, buffer, size);
+    }
+    long reads = 0;
+
+  private:
+    MemoryFontBytes memory_;
+    long limit_;
+};
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes[at + i] = static_cast<char>(value >> (8 * (size - 1 - i)));
+    }
+}
+
+// A collection of `faces` faces whose directory offsets are `directoryAt(face)`, followed by
+// `entries` table-directory entries of 16 bytes, each tagged "xxxx" and with 65535 in its
+// second four bytes: read as an offset table, every entry is a directory of 65535 tables. No
+// entry is a naming table.
+using DirectoryOfFace = std::function<std::uint32_t(std::uint32_t face)>;
+
+std::string collectionOfDirectories(std::uint32_t faces, std::uint32_t entries,
+                                    const DirectoryOfFace& directoryAt) {
+    const std::size_t first = 12 + 4 * std::size_t{faces};
+    std::string bytes(first + 16 * std::size_t{entries}, '\0');
+    bytes.replace(0, 4, "ttcf");
+    putBigEndian(bytes, 4, 0x00020000, 4);
+    putBigEndian(bytes, 8, faces, 4);
+    for (std::uint32_t face = 0; face < faces; ++face) {
+        putBigEndian(bytes, 12 + 4 * std::size_t{face},
+                     static_cast<std::uint32_t>(first) + directoryAt(face), 4);
+    }
+    for (std::uint32_t entry = 0; entry < entries; ++entry) {
+        bytes.replace(first + 16 * std::size_t{entry}, 4, "xxxx");
+        putBigEndian(bytes, first + 16 * std::size_t{entry} + 4, 0xFFFF, 2);
+    }
+    return bytes;
+}
+
+struct CostlyCase {
+    const char* name;
+    std::function<std::string()> file;
+};
+
+void PrintTo(const CostlyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const CostlyCase kCostlyFiles[] = {
+    // 65,535 faces that all point at one directory of 65,535 entries (1.3 MB): walked once per
+    // face, 4.3 billion entries.
+    {"EveryFaceAtOneHugeDirectory",
+     [] { return collectionOfDirectories(65535, 65536, [](std::uint32_t) { return 0u; }); }},
+    // 4,096 faces each at a directory of its own, 16 bytes after the one before: no two share
+    // an offset, and each one runs over 65,535 entries.
+    {"EveryFaceAtADirectoryOfItsOwnOverlappingTheNext",
+     [] {
+         return collectionOfDirectories(4096, 4096 + 65536,
+                                        [](std::uint32_t face) { return 16 * face; });
+     }},
+};
+
+class CostlyFile : public ::testing::TestWithParam<CostlyCase> {};
+
+// However its structures are made, a file costs the reader a bounded number of reads, and the
+// reading is marked cut; the file reader gives the same.
+TEST_P(CostlyFile, IsCutAfterABoundedNumberOfReads) {
+    const std::string bytes = GetParam().file();
+    const long bound = kMaxReadWorkPerFile + 1000;
+    BoundedBytes file(bytes, bound);
+    FontFileFaces faces;
+    ASSERT_NO_THROW(faces = ParseFontFileNames(file)) << "more than " << bound << " reads";
+    EXPECT_TRUE(faces.Cut);
+    EXPECT_TRUE(faces.Faces.empty());
+
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QFile::encodeName(dir.filePath("costly.ttc")).toStdString();
+    writeBytes(path, bytes);
+    EXPECT_EQ(ReadFontFileNames(path.c_str()), faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CostlyFile, ::testing::ValuesIn(kCostlyFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SharedDirectory, IsReadOnceForEveryFaceThatPointsAtIt) {
+    const FontSpec layout = fontLayoutNamed(u"Shared", u"Shared Regular");
+    CountingBytes alone(sfntBytes(layout));
+    ASSERT_TRUE(ParseTrueTypeNames(alone).has_value());
+    const std::uint32_t directory = 12 + 3 * 4;
+    // Three faces; every offset is the first one's.
+    CountingBytes collection(collectionBytes(
+        {std::vector<FontSpec>(3, layout), std::nullopt, {directory, directory, directory}}));
+    const FontFileFaces expected{true,
+                                 {face(0, "Shared Regular", "Shared"),
+                                  face(1, "Shared Regular", "Shared"),
+                                  face(2, "Shared Regular", "Shared")}};
+    EXPECT_EQ(ParseFontFileNames(collection), expected);
+    // The tag, the header and the list of offsets; then the directory and its names once.
+    EXPECT_EQ(collection.reads, 3 + alone.reads);
+}
+
+TEST(SharedDirectory, ACollectionOfTooManyFacesListsItsFirstOnesAndIsCut) {
+    const FontSpec layout = fontLayoutNamed(u"Many", u"Many Regular");
+    const std::uint32_t count = 5000;
+    const std::uint32_t directory = 12 + 4 * count;
+    const FontFileFaces faces = parseFile(
+        collectionBytes({std::vector<FontSpec>(count, layout), std::nullopt,
+                         std::vector<std::optional<std::uint32_t>>(count, directory)}));
+    EXPECT_TRUE(faces.Cut);
+    ASSERT_GT(faces.Faces.size(), 100u);
+    ASSERT_LT(faces.Faces.size(), std::size_t{count});
+    for (std::size_t i = 0; i < faces.Faces.size(); ++i) {
+        EXPECT_EQ(faces.Faces[i], face(static_cast<int>(i), "Many Regular", "Many"));
+    }
 }
 
 // The file reader serves its reads from the file's head and from stretches read beyond it; for

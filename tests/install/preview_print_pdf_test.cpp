@@ -11,6 +11,7 @@
 #include "install/preview_printout.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
+#include "platform/freetype_draw_check.h"
 #include "support/fake_print_run.h"
 #include "support/fake_printer_services.h"
 #include "support/pdf_words.h"
@@ -23,43 +24,61 @@ namespace {
 using test::PdfWord;
 using test::toPrinterPixels;
 
-TEST(PreviewPrintPdfTest, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelectedList) {
-    test::SealedEnvironment& environment = test::SealedEnvironment::instance();
-    const QString fontFolder =
-        environment.makeFolder(QStringLiteral("PreviewPrintPdfFonts")) + u'/';
-    const QString printFolder = environment.makeFolder(QStringLiteral("PreviewPrintPdfOutput"));
-    FontconfigFontServices fonts;
-    test::FakePrinterServices printers(
-        {{QStringLiteral("Office"), {}}, {QStringLiteral("Glyphora PDF"), {}}}, 1);
-    CurrentPrinterDevice current(fonts, printers, printFolder);
+// Two fonts that are not installed, previewed from a folder of their own, and the printout's
+// state and printer.
+class PreviewPrintPdf : public ::testing::Test {
+  protected:
+    PreviewPrintPdf() {
+        printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
+        printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        printing.SampleLines[1] = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        state.PreviewFolder = fontFolder;
+    }
 
-    PreviewList selected(PreviewList::Order::ByText);
-    for (const char* family : {"Glyppbirch", "Glyppalder"}) {
+    // Writes the font of `family` (its file the family's name in lower case) and selects it.
+    void select(const char* family, test::TestGlyphFault fault = test::TestGlyphFault::None) {
         const QString name = QString::fromLatin1(family);
         const QString fileName = name.toLower() + QStringLiteral(".ttf");
-        test::writeTestFont(fontFolder + fileName, {name, QStringLiteral("Regular"), name});
+        test::TestFontSpec layout{name, QStringLiteral("Regular"), name};
+        layout.fault = fault;
+        test::writeTestFont(fontFolder + fileName, layout);
         ASSERT_TRUE(fonts.enumerateFamily(name).empty()) << family << " is installed";
         std::optional<PreviewEntry> entry = ReadPreviewEntry(fontFolder, fileName);
         ASSERT_TRUE(entry);
         selected.add(std::move(*entry));
     }
 
+    // Prints the selected list and returns the one PDF file it made.
+    QString print() {
+        printout.print({current.device(), progress}, selected,
+                       {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens")});
+        const QStringList files =
+            QDir(printFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        EXPECT_EQ(files.size(), 1);
+        return files.isEmpty() ? QString() : QDir(printFolder).filePath(files[0]);
+    }
+
+    test::SealedEnvironment& environment = test::SealedEnvironment::instance();
+    const QString fontFolder =
+        environment.makeFolder(QStringLiteral("PreviewPrintPdfFonts")) + u'/';
+    const QString printFolder = environment.makeFolder(QStringLiteral("PreviewPrintPdfOutput"));
+    FontconfigFontServices fonts;
+    test::FakePrinterServices printers{
+        {{QStringLiteral("Office"), {}}, {QStringLiteral("Glyphora PDF"), {}}}, 1};
+    CurrentPrinterDevice current{fonts, printers, printFolder};
+    PreviewList selected{PreviewList::Order::ByText};
     PrintState printing;
-    printing.page.HeadingFontName = QStringLiteral("Liberation Sans");
-    printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    printing.SampleLines[1] = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
     InstallState state;
-    state.PreviewFolder = fontFolder;
     test::ScriptedPump pump;
     test::FakePrintProgress progress;
-    PreviewPrintout printout(state, printing, fonts, pump);
-    printout.print({current.device(), progress}, selected,
-                   {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens")});
+    PreviewPrintout printout{state, printing, fonts, pump};
+};
 
-    const QStringList files =
-        QDir(printFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 1);
-    const QString pdf = QDir(printFolder).filePath(files[0]);
+TEST_F(PreviewPrintPdf, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelectedList) {
+    select("Glyppbirch");
+    select("Glyppalder");
+    const QString pdf = print();
+    ASSERT_FALSE(pdf.isEmpty());
     const std::vector<PdfWord> words = test::pdfWords(pdf);
     // The worked layout at 300 pixels per inch and 11 points: name lines at 240 and 501, the
     // sample lines 51, 111 and 171 below them.
@@ -89,6 +108,33 @@ TEST(PreviewPrintPdfTest, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelec
     printout.RemovePrintAddedFonts();
     EXPECT_EQ(fonts.addedCount(fontFolder + "glyppalder.ttf"), 0);
     EXPECT_TRUE(fonts.enumerateFamily(QStringLiteral("Glyppalder")).empty());
+}
+
+// A font whose "B" FreeType cannot draw is not added and not drawn: its block says why, and the
+// other fonts print as before.
+TEST_F(PreviewPrintPdf, AFontThatCannotBeDrawnIsNotAddedAndItsBlockSaysWhy) {
+    select("Glyppbirch");
+    select("Glyppfaulty", test::TestGlyphFault::ContoursOutOfOrder);
+    const QString pdf = print();
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::optional<QString> reason =
+        freetypeDrawFailure(fontFolder + "glyppfaulty.ttf", 0, printing.SampleLines[0]);
+    ASSERT_TRUE(reason);
+    const std::vector<PdfWord> words = test::pdfWords(pdf);
+    QStringList texts;
+    for (const PdfWord& word : words) {
+        texts.append(word.text);
+    }
+    const QString text = texts.join(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("The font Glyppfaulty cannot be drawn: ") + *reason))
+        << text.toStdString();
+    const QStringList pdfFonts = test::pdfFontNames(pdf);
+    EXPECT_FALSE(pdfFonts.contains(QStringLiteral("Glyppfaulty")));
+    EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppbirch")));
+    EXPECT_EQ(fonts.addedCount(fontFolder + "glyppfaulty.ttf"), 0);
+    EXPECT_EQ(fonts.addedCount(fontFolder + "glyppbirch.ttf"), 1);
+    EXPECT_EQ(test::pdfWordsNamed(words, QStringLiteral("Sphinx")).size(), 1u);
+    printout.RemovePrintAddedFonts();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     bool addFontFile(const QString&) override { return false; }
     bool removeFontFile(const QString&) override { return false; }
     int addedCount(const QString&) const override { return 0; }
+    // Every face is drawable unless a fake says otherwise.
+    DrawCheck checkDrawable(const QString&, int, const QString&) override { return {}; }
     void notifyFontsChanged(const QString&) override {}
 };
 

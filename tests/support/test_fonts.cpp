@@ -88,15 +88,21 @@ struct GlyphSet {
     std::vector<std::uint32_t> offsets;  // count + 1 entries, for a long loca
 };
 
-QByteArray boxGlyph(int right) {
+// A box, with the glyph instructions given; its four points end one contour, or, to make a
+// broken glyph, the contours of the end points given.
+QByteArray boxGlyph(int right, const QByteArray& instructions = {},
+                    const std::vector<int>& contourEnds = {3}) {
     Bytes g;
-    g.i16(1);
+    g.i16(static_cast<int>(contourEnds.size()));
     g.i16(kBoxLeft);
     g.i16(0);
     g.i16(right);
     g.i16(kBoxTop);
-    g.u16(3);  // end point of the one contour
-    g.u16(0);  // no instructions
+    for (const int end : contourEnds) {
+        g.u16(end);
+    }
+    g.u16(static_cast<int>(instructions.size()));
+    g.bytes(instructions);
     // Points: (left,0) (right,0) (right,top) (left,top), written as deltas.
     for (int i = 0; i < 4; ++i) {
         g.u8(0x01);
@@ -143,7 +149,57 @@ QByteArray notdefGlyph(int right) {
     return g.data();
 }
 
-GlyphSet makeGlyphs(TestCmap cmap, int advance) {
+// A composite glyph of one component, placed at (0, 0): glyph `self`, itself.
+QByteArray selfReferringGlyph(int right, int self) {
+    Bytes g;
+    g.i16(-1);
+    g.i16(kBoxLeft);
+    g.i16(0);
+    g.i16(right);
+    g.i16(kBoxTop);
+    g.u16(0x0002);  // ARGS_ARE_XY_VALUES, byte arguments, no further component
+    g.u16(self);
+    g.u8(0);
+    g.u8(0);
+    g.padTo4();
+    return g.data();
+}
+
+QByteArray faultyGlyph(TestGlyphFault fault, int right, int self) {
+    switch (fault) {
+    case TestGlyphFault::ContoursOutOfOrder:
+        // The second contour ends (at point 1) before the first one (at point 3).
+        return boxGlyph(right, {}, {3, 1});
+    case TestGlyphFault::SelfReferringComposite:
+        return selfReferringGlyph(right, self);
+    case TestGlyphFault::HintedFarAway:
+        // SVTCA[y]; PUSHB 2; PUSHW 32767, 32767; MUL; SCFS: point 2 to y = 32767 × 32767 / 64
+        // in 26.6 pixels.
+        return boxGlyph(right, QByteArray("\x00\xB0\x02\xB9\x7F\xFF\x7F\xFF\x63\x48", 10));
+    case TestGlyphFault::None:
+        break;
+    }
+    return boxGlyph(right);
+}
+
+// The glyph that the cmap gives `c`: glyph 1 for the first mapped character, and so on.
+int glyphOf(TestCmap cmap, char16_t c) {
+    int glyph = 1;
+    for (const CharRange& r : mappedRanges(cmap)) {
+        if (c >= r.first && c <= r.last) {
+            return glyph + (c - r.first);
+        }
+        glyph += r.last - r.first + 1;
+    }
+    throw std::runtime_error("the faulty character is not mapped");
+}
+
+GlyphSet makeGlyphs(const TestFontSpec& layout) {
+    const TestCmap cmap = layout.cmap;
+    const int advance = layout.advance;
+    const int faulty = layout.fault == TestGlyphFault::None
+                           ? -1
+                           : glyphOf(cmap, layout.faultyCharacter);
     int mapped = 0;
     for (const CharRange& r : mappedRanges(cmap)) {
         mapped += r.last - r.first + 1;
@@ -157,7 +213,7 @@ GlyphSet makeGlyphs(TestCmap cmap, int advance) {
     set.offsets.push_back(static_cast<std::uint32_t>(set.glyf.size()));
     set.offsets.push_back(static_cast<std::uint32_t>(set.glyf.size()));  // the blank: no outline
     for (int i = 1; i < mapped; ++i) {
-        set.glyf.append(box);
+        set.glyf.append(i + 1 == faulty ? faultyGlyph(layout.fault, right, faulty) : box);
         set.offsets.push_back(static_cast<std::uint32_t>(set.glyf.size()));
     }
     return set;
@@ -437,8 +493,8 @@ QByteArray assemble(std::vector<Table> tables) {
 
 QByteArray makeTestFont(const TestFontSpec& layout) {
     const int advance = layout.advance;
-    const GlyphSet glyphs = makeGlyphs(layout.cmap, advance);
-    return assemble({
+    const GlyphSet glyphs = makeGlyphs(layout);
+    std::vector<Table> tables{
         {"head", headTable(layout, advance)},
         {"hhea", hheaTable(glyphs.count, advance)},
         {"maxp", maxpTable(glyphs.count)},
@@ -449,7 +505,13 @@ QByteArray makeTestFont(const TestFontSpec& layout) {
         {"loca", locaTable(glyphs)},
         {"glyf", glyphs.glyf},
         {"hmtx", hmtxTable(glyphs, advance)},
-    });
+    };
+    if (layout.fault == TestGlyphFault::HintedFarAway) {
+        // A control value program (PUSHB 0; POP), so that FreeType takes the font's own
+        // instructions rather than its auto-hinter.
+        tables.push_back({"prep", QByteArray("\xB0\x00\x21", 3)});
+    }
+    return assemble(std::move(tables));
 }
 
 namespace {

@@ -14,6 +14,17 @@ enum class TestCmap {
     Symbol,   // a (3,0) symbol cmap over U+F020-U+F0FF, as symbol fonts have
 };
 
+// Glyphs that pass every reader of the font's tables but that FreeType refuses to load or to
+// draw, for fonts that must not be drawn.
+enum class TestGlyphFault {
+    None,
+    ContoursOutOfOrder,      // the second contour ends before the first one does
+    SelfReferringComposite,  // a composite glyph whose one component is the glyph itself
+    // A box whose instructions move a point some 262,000 pixels up: it loads, hinted or not,
+    // but its hinted outline is too large to render (FreeType's raster overflow).
+    HintedFarAway,
+};
+
 struct TestFontSpec {
     QString family{};     // name ID 1
     QString subfamily{};  // name ID 2, the style name
@@ -24,6 +35,9 @@ struct TestFontSpec {
     // Italic bits of OS/2 and head; unset (-1): when the style name holds "Italic" or "Oblique".
     int italic = -1;
     int advance = 600;  // advance width of every glyph but .notdef, in units of a 1000 em
+    // The glyph of `faultyCharacter` (a character the cmap maps) is made with this fault.
+    TestGlyphFault fault = TestGlyphFault::None;
+    char16_t faultyCharacter = u'B';
 };
 
 // The bytes of the font.

@@ -66,6 +66,8 @@ void InstallPage::connectHandlers(MessageBoxes& messages) {
        [this] { loader_.cmdPreviewCancelClick(); });
     on(controls_.lstPreview, &PreviewListBox::Click, [this] { sample_.lstPreviewClick(); });
     on(controls_.lstSelected, &PreviewListBox::Click, [this] { sample_.lstSelectedClick(); });
+    on(controls_.memDispPreview, &QPlainTextEdit::textChanged,
+       [this] { sample_.memDispPreviewChange(); });
     on(controls_.cmdAdd, &QToolButton::clicked, [this] { moves_.cmdAddClick(); });
     on(controls_.cmdAddAll, &QToolButton::clicked, [this] { moves_.cmdAddAllClick(); });
     on(controls_.cmdRemove, &QToolButton::clicked, [this] { moves_.cmdRemoveClick(); });

@@ -1,5 +1,6 @@
 #include "install/ui/preview_sample.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -37,15 +38,23 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     }
     const PreviewEntry& entry = list.entries().entry(selected);
     const QString path = state_.PreviewFolder + entry.Record->FileName;
+    QPlainTextEdit& pane = *controls_.memDispPreview;
+    // A face the font library cannot draw is not added: drawing it could bring the program down.
+    const DrawCheck drawable =
+        fonts_.checkDrawable(path, entry.Record->FaceIndex, pane.toPlainText());
+    if (!drawable.drawable) {
+        ShowUndrawableSample(entry, drawable);
+        return;
+    }
     fonts_.addFontFile(path);
     fonts_.notifyFontsChanged();
     state_.PreviewSampleFile = path;
+    shown_ = entry;
 
     const std::optional<QString> ownFace = collectionFaceName(entry, path, fonts_);
     const PreviewSampleFace face =
         ownFace ? PreviewSampleFace{*ownFace}
                 : previewSampleFace(entry, fonts_, {state_.FaceBold, state_.FaceItalic});
-    QPlainTextEdit& pane = *controls_.memDispPreview;
     pane.setFont(
         fontForFace(fonts_, face.faceName, pane.font().pointSizeF(), face.bold, face.italic));
     // Black as after a load; only a sample shown after the empty case below finds it white.
@@ -56,7 +65,34 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     controls_.lblPreviewSample->repaint();
 }
 
+void PreviewSample::memDispPreviewChange() {
+    if (state_.PreviewSampleFile.isEmpty() || !shown_) {
+        return;
+    }
+    const DrawCheck drawable =
+        fonts_.checkDrawable(state_.PreviewSampleFile, shown_->Record->FaceIndex,
+                             controls_.memDispPreview->toPlainText());
+    if (!drawable.drawable) {
+        const PreviewEntry entry = *shown_;
+        RemovePreviewSampleFont();
+        ShowUndrawableSample(entry, drawable);
+    }
+}
+
+void PreviewSample::ShowUndrawableSample(const PreviewEntry& entry, const DrawCheck& check) {
+    ShowNoPreviewSample(controls_);
+    QPlainTextEdit& pane = *controls_.memDispPreview;
+    // The pane no longer names the refused face, even as a family that is gone.
+    QFont plain;
+    plain.setPointSizeF(pane.font().pointSizeF());
+    pane.setFont(plain);
+    controls_.lblPreviewSample->setText(undrawableFontMessage(entry, check));
+    controls_.lblPreviewSample->adjustSize();
+    controls_.lblPreviewSample->repaint();
+}
+
 void PreviewSample::RemovePreviewSampleFont() {
+    shown_.reset();
     if (state_.PreviewSampleFile.isEmpty()) {
         return;
     }

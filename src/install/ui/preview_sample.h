@@ -1,9 +1,13 @@
 #pragma once
 // The sample pane of the Preview/Install page: a sample of the entry chosen in either list, in
 // the font of its file, which is added to the fonts for as long as its sample shows. At most one
-// file is added for the pane at any time.
+// file is added for the pane at any time, and none whose face the font library cannot draw with
+// the pane's text: the caption then says why.
+
+#include <optional>
 
 #include "install/install_state.h"
+#include "install/truetype_names.h"
 #include "system/font_services.h"
 
 namespace glyphora {
@@ -22,13 +26,20 @@ class PreviewSample {
     void ShowPreviewSample(PreviewListBox& list);
     // Removes the file added for the sample, if any.
     void RemovePreviewSampleFont();
+    // The pane's text changed (typed, or set by the page): the face shown is tried on it, and
+    // refused as at a click when the font library cannot draw it.
+    void memDispPreviewChange();
     // Applies the sample size box (both size boxes raise this).
     void spnPreviewSizeChange();
 
   private:
+    // A face that cannot be drawn: the pane shows no sample, its caption says why.
+    void ShowUndrawableSample(const PreviewEntry& entry, const DrawCheck& check);
+
     InstallState& state_;
     InstallPageControls& controls_;
     FontServices& fonts_;
+    std::optional<PreviewEntry> shown_;  // the entry whose sample shows, its file added
 };
 
 }  // namespace glyphora

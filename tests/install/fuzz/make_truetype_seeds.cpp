@@ -1,7 +1,7 @@
 // Writes the seed fonts of the name reader's fuzz target into the folder given: small files made
 // by the tests' writer, each with a different shape of table directory and naming table, and
 // collections of such faces (near the header and far beyond the file's head, with a bad face
-// offset, with an absurd face count).
+// offset, with an absurd face count, with every face at one wide directory).
 
 #include <cstdio>
 #include <string>
@@ -34,6 +34,16 @@ std::vector<std::pair<std::string, std::string>> collectionSeeds() {
     badOffset.faceOffsets = {std::nullopt, 0xFFFFFF00};
     CollectionSpec hugeCount = pair();
     hugeCount.numFonts = 65535;
+    // Every face at one directory of 2,000 tables, the naming table last: read once per face,
+    // it would cost 4 million entries; read once, it costs the bound of one file.
+    FontSpec wide;
+    for (int i = 0; i < 2000; ++i) {
+        wide.tables.push_back({"xxxx", "", std::nullopt});
+    }
+    wide.tables.push_back({"name", nameTableBytes({{macName(1, "F"), macName(4, "Full")}}), {}});
+    CollectionSpec shared{{wide}};
+    shared.faces.resize(2048, FontSpec{});
+    shared.faceOffsets.assign(2048, 12 + 4 * 2048);
     FontSpec openType = fontLayoutNamed(u"Outline", u"Outline Bold");
     openType.sfntVersion = kOpenTypeCffVersion;
     return {
@@ -41,6 +51,7 @@ std::vector<std::pair<std::string, std::string>> collectionSeeds() {
         {"collection_far", collectionBytes(far)},
         {"collection_bad_offset", collectionBytes(badOffset)},
         {"collection_huge_count", collectionBytes(hugeCount)},
+        {"collection_shared_directory", collectionBytes(shared)},
         {"opentype", sfntBytes(openType)},
     };
 }

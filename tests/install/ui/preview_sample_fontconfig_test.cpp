@@ -5,6 +5,7 @@
 
 #include "install/ui/install_page_fixture.h"
 #include "platform/fontconfig_font_services.h"
+#include "platform/freetype_draw_check.h"
 #include "support/test_fonts.h"
 
 namespace glyphora {
@@ -67,6 +68,64 @@ TEST_F(RealSampleFonts, ALongFullNameShowsTheFamilyInTheStyleItsFacesReport) {
     EXPECT_EQ(paneFace().familyName(), "Glyt Preview Long");
     EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(),
               "Sample: Glyt Preview Long Family Semibold Italic");
+}
+
+// A face whose glyphs FreeType refuses is not added and not drawn (drawing it could bring the
+// program down): the page says why, and a sound font shows as before.
+TEST_F(RealSampleFonts, AFontThatCannotBeDrawnIsRefusedWithFreeTypesReason) {
+    test::TestFontSpec faulty{"Glyt Preview Faulty", "Regular"};
+    // As the fuzzed file that brought the program down: FreeType's render fails (its raster
+    // overflows).
+    faulty.fault = test::TestGlyphFault::HintedFarAway;
+    writeTestFont("faulty.ttf", faulty);
+    writeTestFont("sound.ttf", {"Glyt Preview Sound", "Regular"});
+    QPlainTextEdit* pane = control<QPlainTextEdit>(sheet(), "memDispPreview");
+    pane->setPlainText("ABC abc");
+    loadFolder();
+    ASSERT_EQ(test::textsOf(control<PreviewListBox>(sheet(), "lstPreview")->entries()),
+              QStringList({"Glyt Preview Faulty Regular", "Glyt Preview Sound Regular"}));
+    const std::optional<QString> reason = freetypeDrawFailure(pathOf("faulty.ttf"), 0, "B");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(),
+              "The font Glyt Preview Faulty Regular cannot be drawn: " + *reason);
+    EXPECT_EQ(realFonts.addedCount(pathOf("faulty.ttf")), 0);
+    EXPECT_FALSE(realFonts.lookupFace("Glyt Preview Faulty").found);
+
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(),
+              "Sample: Glyt Preview Sound Regular");
+    EXPECT_EQ(paneFace().familyName(), "Glyt Preview Sound");
+    EXPECT_EQ(realFonts.addedCount(pathOf("sound.ttf")), 1);
+
+    // Back to the faulty one: the sound font's file is removed, the faulty one still refused.
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 0);
+    EXPECT_EQ(realFonts.addedCount(pathOf("sound.ttf")), 0);
+    EXPECT_EQ(realFonts.addedCount(pathOf("faulty.ttf")), 0);
+    EXPECT_TRUE(control<QLabel>(sheet(), "lblPreviewSample")->text().startsWith(
+        "The font Glyt Preview Faulty Regular cannot be drawn: "));
+}
+
+// The pane's text is typed in: a character the shown face cannot draw takes the face away
+// before it is drawn.
+TEST_F(RealSampleFonts, TypingACharacterTheFaceCannotDrawRemovesTheFace) {
+    test::TestFontSpec faulty{"Glyt Preview Typed", "Regular"};
+    faulty.fault = test::TestGlyphFault::HintedFarAway;
+    writeTestFont("typed.ttf", faulty);
+    QPlainTextEdit* pane = control<QPlainTextEdit>(sheet(), "memDispPreview");
+    pane->setPlainText("A sample");
+    loadFolder();
+    ASSERT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(),
+              "Sample: Glyt Preview Typed Regular");
+    ASSERT_EQ(realFonts.addedCount(pathOf("typed.ttf")), 1);
+
+    pane->moveCursor(QTextCursor::End);
+    pane->insertPlainText(" with a B");
+    EXPECT_EQ(realFonts.addedCount(pathOf("typed.ttf")), 0);
+    EXPECT_TRUE(state.PreviewSampleFile.isEmpty());
+    EXPECT_TRUE(control<QLabel>(sheet(), "lblPreviewSample")->text().startsWith(
+        "The font Glyt Preview Typed Regular cannot be drawn: "));
+    EXPECT_NE(pane->font().family(), "Glyt Preview Typed");
+    pane->repaint();
 }
 
 }  // namespace
