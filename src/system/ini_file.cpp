@@ -208,7 +208,10 @@ void setKey(QList<Line>& lines, const QString& section, const QString& key, cons
         return;
     }
     if (const std::optional<qsizetype> at = findKey(lines, *header, key)) {
-        lines[*at] = parseLine(keyLine(lines[*at].name, value, lines[*at].lineEnd()));
+        // The replaced line keeps its own line end; an unended last line gets CR LF.
+        const QByteArray lineEnd = lines[*at].lineEnd();
+        lines[*at] =
+            parseLine(keyLine(lines[*at].name, value, lineEnd.isEmpty() ? kLineEnd : lineEnd));
         return;
     }
     const qsizetype after = lastKeyLine(lines, *header);

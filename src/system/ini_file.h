@@ -19,8 +19,9 @@
 // - A new key goes right after the last key line of the section (after the header when the
 //   section has no key), a new section "[section]" with its key at the end of the file; a file
 //   that did not exist becomes "[section]" CR LF "key=value" CR LF.
-// - Every other line stays byte for byte as it was. A replaced key line keeps its own line end;
-//   new lines end in CR LF. The line written is UTF-8, also where it replaces a Windows-1252
+// - Every other line stays byte for byte as it was. A replaced key line keeps its own line end
+//   (CR LF where it had none, as the last line of a file may); new lines end in CR LF. Every
+//   line written so ends a line. The line written is UTF-8, also where it replaces a Windows-1252
 //   line.
 // - The value is written unchanged, so it must not hold a line break.
 // - The file is replaced as replaceFileAtomically does (atomic_file.h): a program killed while
