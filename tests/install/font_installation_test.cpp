@@ -349,14 +349,34 @@ TEST_F(FontInstallationTest, LeftoverOfACopyEndedMidwayGoesAtTheNextInstallation
     ASSERT_TRUE(seen) << "the copy was not caught midway";
     const QStringList left = folderEntries(fonts);
     ASSERT_EQ(left.size(), 1);
-    EXPECT_TRUE(left[0].startsWith(".big.ttf.")) << left[0].toStdString();
+    EXPECT_TRUE(left[0].startsWith(".glyphora.")) << left[0].toStdString();
+    EXPECT_EQ(left[0].size(), 16) << "a short name, whatever the font file's name";
     writeBytes(fonts + ".big.ttf.backup", "the user's own hidden file");
     writeBytes(fonts + ".uuid", "fontconfig's");
+    writeBytes(fonts + ".old.ttf.Qw3rtY", "a copy ended midway by an earlier version");
 
     in.select("Alpha Sans", "alpha.ttf");
     in.installation.cmdInstallClick();
 
     EXPECT_EQ(folderEntries(fonts), (QStringList{".big.ttf.backup", ".uuid", "alpha.ttf"}));
+}
+
+// A file name as long as the file system allows (255 bytes) is installed under that name.
+TEST_F(FontInstallationTest, AFileNameOfTheLongestLengthIsInstalled) {
+    const QString longest = QString(251, u'l') + ".ttf";
+    const QString multiByte = QString(125, QChar(0x00E9)) + "x.otf";  // 2 bytes a letter
+    ASSERT_EQ(QFile::encodeName(longest).size(), 255);
+    ASSERT_EQ(QFile::encodeName(multiByte).size(), 255);
+    in.select("Long Sans", longest);
+    in.select("Accent Sans", multiByte);
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2, {"installed 1", "installed 2"}, "Installed 2 fonts"));
+    EXPECT_EQ(readBytes(in.state.FontsFolder + longest), bytesOf(longest));
+    EXPECT_EQ(in.value("Long Sans"), longest);
+    EXPECT_EQ(in.value("Accent Sans"), multiByte);
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{longest, multiByte}));
 }
 
 TEST_F(FontInstallationTest, ACopyThatFailsIsReportedAndTheLoopGoesOn) {
