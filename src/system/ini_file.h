@@ -29,12 +29,20 @@
 //   write permission is not written. A write that cannot be made (no write permission, a
 //   folder that cannot be written and no file to write in place, a file that cannot be read)
 //   reports false and leaves the file as it was.
+// - The file is read, changed and replaced under the change lock (ChangeLock, atomic_file.h),
+//   so writes made at the same time by several runs of the program all go in. A write that
+//   cannot get the lock within kChangeLockWait throws a GlyphoraError with settingsBusyMessage
+//   and changes nothing.
 //
 // Nothing stays open between calls: each one opens the file, and releases it before it returns.
 
 #include <QString>
 
 namespace glyphora {
+
+// The error of a write that waited in vain for the change lock: which file, that another copy of
+// the program is changing it, and to try again.
+QString settingsBusyMessage(const QString& path);
 
 class IniFile {
   public:
@@ -49,7 +57,8 @@ class IniFile {
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
 
-    // Sets `key` in `section` to `value`; false when the file could not be written.
+    // Sets `key` in `section` to `value`; false when the file could not be written. Throws a
+    // GlyphoraError when another run of the program held the change lock past the wait.
     bool writeString(const QString& section, const QString& key, const QString& value);
 
   private:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "system/atomic_file.h"
+#include "system/glyphora_error.h"
 #include "system/user_folders.h"
 
 namespace glyphora {
@@ -62,10 +63,20 @@ Store loadStore(const QString& path) {
 }
 
 bool saveStore(const QString& path, const QJsonObject& keys) {
+    return replaceFileAtomically(path, QJsonDocument(keys).toJson(QJsonDocument::Indented));
+}
+
+// Makes the store's folder when missing and takes the lock of its changes (atomic_file.h); false
+// when the folder cannot be made. Throws when another writer holds the lock past the wait.
+bool lockForChange(const QString& path, std::optional<ChangeLock>& lock) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    return replaceFileAtomically(path, QJsonDocument(keys).toJson(QJsonDocument::Indented));
+    lock.emplace(path);
+    if (!lock->held()) {
+        throw GlyphoraError(registryBusyMessage(path));
+    }
+    return true;
 }
 
 QString keyName(const QString& root, const QString& path) {
@@ -101,6 +112,11 @@ bool holdsKey(const QJsonObject& keys, const QString& name) {
 }
 
 }  // namespace
+
+QString registryBusyMessage(const QString& storePath) {
+    return QStringLiteral("The registry store ") + storePath +
+           QStringLiteral(" is being changed by another copy of Glyphora; try again.");
+}
 
 bool sameRegistryName(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -144,6 +160,10 @@ QString RegistryStore::readString(const QString& root, const QString& path,
 }
 
 bool RegistryStore::createKey(const QString& root, const QString& path) {
+    std::optional<ChangeLock> lock;
+    if (!lockForChange(path_, lock)) {
+        return false;
+    }
     Store store = loadStore(path_);
     if (store.state == StoreState::Unusable) {
         return false;
@@ -163,6 +183,10 @@ bool RegistryStore::writeString(const QString& root, const QString& path, const 
 
 bool RegistryStore::writeStrings(const QString& root, const QString& path,
                                  const std::vector<std::pair<QString, QString>>& values) {
+    std::optional<ChangeLock> lock;
+    if (!lockForChange(path_, lock)) {
+        return false;
+    }
     Store store = loadStore(path_);
     const QString wanted = keyName(root, path);
     if (store.state != StoreState::Usable || !holdsKey(store.keys, wanted)) {
@@ -180,6 +204,17 @@ bool RegistryStore::writeStrings(const QString& root, const QString& path,
 bool RegistryStore::seedDefaults() {
     if (loadStore(path_).state != StoreState::Missing) {
         return true;
+    }
+    std::optional<ChangeLock> lock;
+    try {
+        if (!lockForChange(path_, lock)) {
+            return false;
+        }
+    } catch (const GlyphoraError&) {
+        return false;  // another copy is at work on the store, seeding it too if need be
+    }
+    if (loadStore(path_).state != StoreState::Missing) {
+        return true;  // another copy made it meanwhile
     }
     QJsonObject keys;
     keys.insert(keyName(kHkeyCurrentUser, kShellFoldersKey),

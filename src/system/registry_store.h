@@ -18,10 +18,13 @@
 //   }
 //
 // Each call reads the file again; each change replaces it as replaceFileAtomically does
-// (atomic_file.h), creating its folder when missing. A missing store reads as empty and is
-// created by the first change. A store that exists but cannot be read or is not in this format
-// (damaged) reads as empty and is never replaced: every change to it fails, so nothing it holds
-// is lost.
+// (atomic_file.h), creating its folder when missing. A change reads, changes and replaces the
+// store under the change lock (ChangeLock, atomic_file.h), so changes made at the same time by
+// several runs of the program all go in, one after the other; one that cannot get the lock
+// within kChangeLockWait throws a GlyphoraError with registryBusyMessage and changes nothing. A
+// missing store reads as empty and is created by the first change. A store that exists but cannot
+// be read or is not in this format (damaged) reads as empty and is never replaced: every change to
+// it fails, so nothing it holds is lost.
 
 #include <QString>
 #include <utility>
@@ -39,6 +42,10 @@ inline constexpr char kFontsValueName[] = "Fonts";
 // The installed-fonts keys under HKEY_LOCAL_MACHINE: the first where it exists, else the second.
 inline constexpr char kNtFontsKey[] = R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)";
 inline constexpr char kWindowsFontsKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Fonts)";
+
+// The error of a change that waited in vain for the change lock: which store, that another copy
+// of the program is changing it, and to try again.
+QString registryBusyMessage(const QString& storePath);
 
 // Whether two key names or two value names name the same key or value.
 bool sameRegistryName(const QString& a, const QString& b);
@@ -76,7 +83,8 @@ class RegistryStore {
 
     // When the store file does not exist, creates it holding the Shell Folders key with its
     // "Fonts" value set to userFontsFolder(), and the empty key kNtFontsKey under
-    // HKEY_LOCAL_MACHINE. An existing store is left as it is. False when it could not be written.
+    // HKEY_LOCAL_MACHINE. An existing store is left as it is. False when it could not be written,
+    // also when another run of the program held the change lock past the wait (never throws).
     bool seedDefaults();
 
   private:

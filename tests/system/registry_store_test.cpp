@@ -7,12 +7,16 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/forked_child.h"
 #include "support/sealed_environment.h"
 #include "support/test_files.h"
+#include "system/atomic_file.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -239,6 +243,82 @@ TEST(RegistryStore, FailsWhenItsFolderCannotBeMade) {
     RegistryStore store(folder + "/glyphora/registry.json");
     EXPECT_FALSE(store.createKey(kMachine, kNtFontsKey));
     EXPECT_FALSE(store.seedDefaults());
+}
+
+// Two runs of the program changing the store at the same time: every key and value either of
+// them made is in it afterwards.
+TEST(RegistryStoreChanges, WritersAtTheSameTimeLoseNothing) {
+    const QString path = freshTestFolder() + "/glyphora/registry.json";
+    ASSERT_TRUE(RegistryStore(path).seedDefaults());
+    constexpr int kWriters = 2;
+    constexpr int kValues = 60;
+    const auto valueName = [](int writer, int i) {
+        return QString("Font %1-%2 (True Type)").arg(writer).arg(i);
+    };
+    const auto fileName = [](int writer, int i) {
+        return QString("f%1-%2.ttf").arg(writer).arg(i);
+    };
+
+    const int failed = test::runTogetherInChildren(kWriters, [&](int writer) {
+        RegistryStore store(path);
+        bool written = store.createKey(kMachine, QString(R"(Software\Writer %1)").arg(writer));
+        for (int i = 0; i < kValues && written; ++i) {
+            written =
+                store.writeString(kMachine, kNtFontsKey, valueName(writer, i), fileName(writer, i));
+        }
+        return written;
+    });
+
+    ASSERT_EQ(failed, 0);
+    const RegistryStore store(path);
+    const QJsonObject keys = QJsonDocument::fromJson(readBytes(path)).object();
+    EXPECT_EQ(keys.value(QString(kMachine) + u'\\' + kNtFontsKey).toObject().size(),
+              kWriters * kValues);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        EXPECT_TRUE(store.keyExists(kMachine, QString(R"(Software\Writer %1)").arg(writer)));
+        for (int i = 0; i < kValues; ++i) {
+            EXPECT_EQ(store.readString(kMachine, kNtFontsKey, valueName(writer, i)),
+                      fileName(writer, i));
+        }
+    }
+}
+
+// While another run holds the store's change lock past the wait, a change says so and makes
+// nothing; the seeding of a missing store gives false.
+TEST(RegistryStoreChanges, ALockHeldPastTheWaitStopsTheChangeWithTheMessage) {
+    const QString folder = freshTestFolder();
+    const QString path = folder + "/registry.json";
+    ASSERT_TRUE(RegistryStore(path).seedDefaults());
+    const QByteArray old = readBytes(path);
+    const ChangeLock held(path);
+    ASSERT_TRUE(held.held());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        RegistryStore store(path);
+        std::string result;
+        for (const auto& change : std::vector<std::function<bool()>>{
+                 [&] { return store.createKey(kMachine, kWindowsFontsKey); },
+                 [&] { return store.writeString(kMachine, kNtFontsKey, "A (True Type)", "a.ttf"); },
+                 [&] {
+                     return store.writeStrings(kMachine, kNtFontsKey, {{"B", "b.ttf"}});
+                 }}) {
+            try {
+                result += change() ? "written\n" : "refused\n";
+            } catch (const GlyphoraError& e) {
+                result += e.text().toStdString() + "\n";
+            }
+        }
+        RegistryStore missing(folder + "/missing.json");
+        result += missing.seedDefaults() ? "seeded" : "not seeded";
+        return result;
+    });
+
+    const std::string message = registryBusyMessage(path).toStdString();
+    EXPECT_EQ(message, "The registry store " + path.toStdString() +
+                           " is being changed by another copy of Glyphora; try again.");
+    EXPECT_EQ(outcome.output, message + "\n" + message + "\n" + message + "\nnot seeded");
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folderEntries(folder), QStringList({"registry.json"}));
 }
 
 TEST(RegistryStoreSeed, MakesTheFontsFolderValueAndTheFontsKey) {
