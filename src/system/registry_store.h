@@ -25,6 +25,13 @@
 // missing store reads as empty and is created by the first change. A store that exists but cannot
 // be read or is not in this format (damaged) reads as empty and is never replaced: every change to
 // it fails, so nothing it holds is lost.
+//
+// The format is strict JSON, read by the store's own reader: a store that names a key, or a value
+// of one key, twice (names match without regard to case), has a name that begins with U+FEFF, an
+// escape other than JSON's or bytes that are no UTF-8 is damaged (a \u escape of a surrogate
+// without its pair is read as it is: file names that are no UTF-8 are kept so, file_names.h). A
+// change that would write a name that does not read back as it is (one that begins with U+FEFF)
+// fails and writes nothing.
 
 #include <QString>
 #include <utility>
