@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringDecoder>
 #include <cstring>
 #include <optional>
@@ -95,12 +96,18 @@ class StoreReader {
         if (take('}')) {
             return object;
         }
+        QSet<QString> seen;  // the names so far, case-folded as sameRegistryName compares them
         do {
             skipBlanks();
             const std::optional<QString> name = readText();
-            if (!name || name->startsWith(QChar(0xFEFF)) || findName(object, *name) || !take(':')) {
+            if (!name || name->startsWith(QChar(0xFEFF)) || !take(':')) {
                 return std::nullopt;
             }
+            const QString folded = name->toCaseFolded();
+            if (seen.contains(folded)) {
+                return std::nullopt;
+            }
+            seen.insert(folded);
             skipBlanks();
             if (level == Level::Keys) {
                 const std::optional<QJsonObject> values = readObject(Level::Values);
@@ -312,15 +319,20 @@ QString RegistryStore::readString(const QString& root, const QString& path,
 }
 
 bool RegistryStore::createKey(const QString& root, const QString& path) {
+    const QString name = keyName(root, path);
+    // A key that is there already asks for no change, and so for no lock.
+    const Store seen = loadStore(path_);
+    if (seen.state == StoreState::Usable && findName(seen.keys, name)) {
+        return true;
+    }
     std::optional<ChangeLock> lock;
-    if (!lockForChange(path_, lock)) {
+    if (seen.state == StoreState::Unusable || !lockForChange(path_, lock)) {
         return false;
     }
     Store store = loadStore(path_);
     if (store.state == StoreState::Unusable) {
         return false;
     }
-    const QString name = keyName(root, path);
     if (findName(store.keys, name)) {
         return true;
     }

@@ -77,7 +77,8 @@ class RegistryStore {
     // The value's text; empty when the key or the value is missing.
     QString readString(const QString& root, const QString& path, const QString& name) const;
 
-    // Creates the key when missing; false when the store could not be written.
+    // Creates the key when missing; false when the store could not be written. A key that exists
+    // already is no change: true at once, without the change lock.
     bool createKey(const QString& root, const QString& path);
     // Sets the value of an existing key (the key is not created); false when the key is missing
     // or the store could not be written.
