@@ -412,6 +412,7 @@ TEST(FontInstallationTogether, AStoreHeldByAnotherRunStopsTheInstallationWithThe
 
     EXPECT_EQ(outcome.output, registryBusyMessage(before.registry.path()).toStdString());
     EXPECT_TRUE(before.value("Alpha Sans").isNull());
+    EXPECT_EQ(folderEntries(before.state.FontsFolder), QStringList{"alpha.ttf"});
 }
 
 // A file name as long as the file system allows (255 bytes) is installed under that name.
