@@ -1,9 +1,12 @@
 #include "install/font_records.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "system/file_descriptor.h"
 #include "system/file_names.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 
@@ -46,9 +49,17 @@ bool FontRecords::commit() {
         return true;
     }
     syncFolder(encodeFileName(fontsFolder_));
-    const bool written = registry_.writeStrings(kHkeyLocalMachine, fontsKey_, waiting_);
-    waiting_.clear();
-    return written;
+    const std::vector<std::pair<QString, QString>> values = std::exchange(waiting_, {});
+    try {
+        return registry_.writeStrings(kHkeyLocalMachine, fontsKey_, values);
+    } catch (const GlyphoraError&) {
+        // Another copy held the store past the wait. While an error already ends the
+        // installation (the commit of its end), that error is the one reported.
+        if (std::uncaught_exceptions() > 0) {
+            return false;
+        }
+        throw;
+    }
 }
 
 }  // namespace glyphora

@@ -1,6 +1,7 @@
 #include "system/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "system/file_descriptor.h"
 #include "system/file_names.h"
@@ -90,7 +92,35 @@ Outcome writeThroughTemporaryFile(const QByteArray& path, const QByteArray& byte
     return Outcome::Replaced;
 }
 
+// The folder a writer of `target` locks; -1 when it cannot be opened.
+int openLockedFolder(const QByteArray& target) {
+    return openFile(folderOf(target), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
+
+ChangeLock::ChangeLock(const QString& path, std::chrono::milliseconds wait) {
+    fd_.reset(openLockedFolder(targetOf(encodeFileName(path))));
+    if (!fd_.valid()) {
+        held_ = true;  // no folder to lock: the write itself fails
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            held_ = true;  // a file system without locks
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
 
 bool replaceFileAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray target = targetOf(encodeFileName(path));

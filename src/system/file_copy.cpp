@@ -86,10 +86,10 @@ bool sameContent(int a, int b) {
     }
 }
 
-// The hidden temporary file's name for a file named `name`: fontconfig does not look at it.
-QByteArray hiddenName(const QByteArray& name) {
-    return '.' + name;
-}
+// What the hidden temporary files of copies are named after: a short name of their own, so that
+// a temporary name fits wherever the destination's name does, however long that is. Hidden,
+// fontconfig does not look at them.
+constexpr char kHiddenCopyName[] = ".glyphora";
 
 enum class Placing { Placed, NameTaken, OtherFileSystem, Failed };
 
@@ -145,8 +145,7 @@ bool copyFileWithoutReplacing(const QString& source, const QString& destination,
     const QFileInfo target(destination);
     const QString folder = target.absolutePath();
     QByteArray hidden;
-    Descriptor to(createTemporaryFile(encodeFileName(folder),
-                                      hiddenName(encodeFileName(target.fileName())), hidden));
+    Descriptor to(createTemporaryFile(encodeFileName(folder), kHiddenCopyName, hidden));
     if (!to.valid()) {
         return false;
     }
@@ -191,6 +190,7 @@ bool moveFileWithoutReplacing(const QString& source, const QString& destination,
 }
 
 void removeCopyLeftovers(const QString& folder) {
+    // ".glyphora.XXXXXX", and the ".NAME.XXXXXX" that earlier versions named their copies.
     removeTemporaryLeftovers(encodeFileName(folder), [](const QByteArray& entry) {
         const QByteArray file = fileOfTemporaryName(entry);
         return file.size() > 1 && file.startsWith('.');

@@ -3,8 +3,9 @@
 // to a hidden temporary file in the destination's folder, which fontconfig does not look at, are
 // flushed to the disk and only then take the destination's name. A copy that fails or is
 // interrupted leaves no part of a file under the destination's name; a program killed midway may
-// leave a hidden temporary file behind (named as temporary_files.h says, after the destination
-// with a dot before it), never a half font, and removeCopyLeftovers removes such files.
+// leave a hidden temporary file behind (".glyphora.XXXXXX", named as temporary_files.h says: a
+// short name, so that it fits in a folder wherever the destination's name, up to the longest a
+// file system allows, does), never a half font, and removeCopyLeftovers removes such files.
 //
 // A copy never replaces a file whose bytes differ from the source's: it fails and leaves that
 // file as it was. A destination that already holds the same bytes counts as copied.

@@ -7,6 +7,7 @@
 
 #include "system/atomic_file.h"
 #include "system/char_codes.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -208,7 +209,10 @@ void setKey(QList<Line>& lines, const QString& section, const QString& key, cons
         return;
     }
     if (const std::optional<qsizetype> at = findKey(lines, *header, key)) {
-        lines[*at] = parseLine(keyLine(lines[*at].name, value, lines[*at].lineEnd()));
+        // The replaced line keeps its own line end; an unended last line gets CR LF.
+        const QByteArray lineEnd = lines[*at].lineEnd();
+        lines[*at] =
+            parseLine(keyLine(lines[*at].name, value, lineEnd.isEmpty() ? kLineEnd : lineEnd));
         return;
     }
     const qsizetype after = lastKeyLine(lines, *header);
@@ -238,7 +242,16 @@ QString IniFile::readString(const QString& section, const QString& key,
     return firstCharacters(withoutEnclosingQuotes(lines[*at].value), kMaxValueLength);
 }
 
+QString settingsBusyMessage(const QString& path) {
+    return QStringLiteral("The settings file ") + path +
+           QStringLiteral(" is being changed by another copy of Glyphora; try again.");
+}
+
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    const ChangeLock lock(path_);
+    if (!lock.held()) {
+        throw GlyphoraError(settingsBusyMessage(path_));
+    }
     const std::optional<QByteArray> content = readContent(path_);
     if (!content) {
         return false;

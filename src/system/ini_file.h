@@ -19,8 +19,9 @@
 // - A new key goes right after the last key line of the section (after the header when the
 //   section has no key), a new section "[section]" with its key at the end of the file; a file
 //   that did not exist becomes "[section]" CR LF "key=value" CR LF.
-// - Every other line stays byte for byte as it was. A replaced key line keeps its own line end;
-//   new lines end in CR LF. The line written is UTF-8, also where it replaces a Windows-1252
+// - Every other line stays byte for byte as it was. A replaced key line keeps its own line end
+//   (CR LF where it had none, as the last line of a file may); new lines end in CR LF. Every
+//   line written so ends a line. The line written is UTF-8, also where it replaces a Windows-1252
 //   line.
 // - The value is written unchanged, so it must not hold a line break.
 // - The file is replaced as replaceFileAtomically does (atomic_file.h): a program killed while
@@ -28,12 +29,20 @@
 //   write permission is not written. A write that cannot be made (no write permission, a
 //   folder that cannot be written and no file to write in place, a file that cannot be read)
 //   reports false and leaves the file as it was.
+// - The file is read, changed and replaced under the change lock (ChangeLock, atomic_file.h),
+//   so writes made at the same time by several runs of the program all go in. A write that
+//   cannot get the lock within kChangeLockWait throws a GlyphoraError with settingsBusyMessage
+//   and changes nothing.
 //
 // Nothing stays open between calls: each one opens the file, and releases it before it returns.
 
 #include <QString>
 
 namespace glyphora {
+
+// The error of a write that waited in vain for the change lock: which file, that another copy of
+// the program is changing it, and to try again.
+QString settingsBusyMessage(const QString& path);
 
 class IniFile {
   public:
@@ -48,7 +57,8 @@ class IniFile {
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
 
-    // Sets `key` in `section` to `value`; false when the file could not be written.
+    // Sets `key` in `section` to `value`; false when the file could not be written. Throws a
+    // GlyphoraError when another run of the program held the change lock past the wait.
     bool writeString(const QString& section, const QString& key, const QString& value);
 
   private:

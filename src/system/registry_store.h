@@ -18,10 +18,20 @@
 //   }
 //
 // Each call reads the file again; each change replaces it as replaceFileAtomically does
-// (atomic_file.h), creating its folder when missing. A missing store reads as empty and is
-// created by the first change. A store that exists but cannot be read or is not in this format
-// (damaged) reads as empty and is never replaced: every change to it fails, so nothing it holds
-// is lost.
+// (atomic_file.h), creating its folder when missing. A change reads, changes and replaces the
+// store under the change lock (ChangeLock, atomic_file.h), so changes made at the same time by
+// several runs of the program all go in, one after the other; one that cannot get the lock
+// within kChangeLockWait throws a GlyphoraError with registryBusyMessage and changes nothing. A
+// missing store reads as empty and is created by the first change. A store that exists but cannot
+// be read or is not in this format (damaged) reads as empty and is never replaced: every change to
+// it fails, so nothing it holds is lost.
+//
+// The format is strict JSON, read by the store's own reader: a store that names a key, or a value
+// of one key, twice (names match without regard to case), has a name that begins with U+FEFF, an
+// escape other than JSON's or bytes that are no UTF-8 is damaged (a \u escape of a surrogate
+// without its pair is read as it is: file names that are no UTF-8 are kept so, file_names.h). A
+// change that would write a name that does not read back as it is (one that begins with U+FEFF)
+// fails and writes nothing.
 
 #include <QString>
 #include <utility>
@@ -39,6 +49,10 @@ inline constexpr char kFontsValueName[] = "Fonts";
 // The installed-fonts keys under HKEY_LOCAL_MACHINE: the first where it exists, else the second.
 inline constexpr char kNtFontsKey[] = R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)";
 inline constexpr char kWindowsFontsKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Fonts)";
+
+// The error of a change that waited in vain for the change lock: which store, that another copy
+// of the program is changing it, and to try again.
+QString registryBusyMessage(const QString& storePath);
 
 // Whether two key names or two value names name the same key or value.
 bool sameRegistryName(const QString& a, const QString& b);
@@ -63,7 +77,8 @@ class RegistryStore {
     // The value's text; empty when the key or the value is missing.
     QString readString(const QString& root, const QString& path, const QString& name) const;
 
-    // Creates the key when missing; false when the store could not be written.
+    // Creates the key when missing; false when the store could not be written. A key that exists
+    // already is no change: true at once, without the change lock.
     bool createKey(const QString& root, const QString& path);
     // Sets the value of an existing key (the key is not created); false when the key is missing
     // or the store could not be written.
@@ -76,7 +91,8 @@ class RegistryStore {
 
     // When the store file does not exist, creates it holding the Shell Folders key with its
     // "Fonts" value set to userFontsFolder(), and the empty key kNtFontsKey under
-    // HKEY_LOCAL_MACHINE. An existing store is left as it is. False when it could not be written.
+    // HKEY_LOCAL_MACHINE. An existing store is left as it is. False when it could not be written,
+    // also when another run of the program held the change lock past the wait (never throws).
     bool seedDefaults();
 
   private:

@@ -3,8 +3,9 @@
 // registry store, a font copied into the fonts folder), and the removal of those that a writer
 // killed midway left behind.
 //
-// A temporary file is named after its file: the name, a dot and six letters and digits among
-// which are at least one upper-case letter, one lower-case letter and one digit
+// A temporary file is named after the name its writer gives (the file's own, or for the copies
+// into a fonts folder the short ".glyphora", file_copy.h): the name, a dot and six letters and
+// digits among which are at least one upper-case letter, one lower-case letter and one digit
 // ("GLYPHORA.INI.q7TzKa"). Names people give their own copies ("GLYPHORA.INI.backup",
 // "registry.json.old123") do not have that form, so the removal never takes them. A writer
 // holds a lock on its temporary file for as long as it works on it, so a writer that is still

@@ -118,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"a value that is no text", R"({"HKEY_CURRENT_USER\\X": {"a": 1}})", true},
         StoreCase{"a value of the fonts key that is no text",
                   R"({"HKEY_LOCAL_MACHINE\\Fonts": {"A": 1}})", true},
-        StoreCase{"a key that is no object", R"({"HKEY_CURRENT_USER\\X": "a"})", true}));
+        StoreCase{"a key that is no object", R"({"HKEY_CURRENT_USER\\X": "a"})", true},
+        StoreCase{"a key named twice",
+                  R"({"HKEY_CURRENT_USER\\X": {}, "HKEY_CURRENT_USER\\X": {}})", true},
+        StoreCase{"a name that begins with U+FEFF", "{\"\xEF\xBB\xBFHKEY_CURRENT_USER\\\\X\": {}}",
+                  true},
+        StoreCase{"a backslash before a byte that is not ASCII",
+                  "{\"HKEY_CURRENT_USER\\\\X\": {\"\\\xE9\": \"a\"}}", true}));
 
 }  // namespace
 }  // namespace glyphora

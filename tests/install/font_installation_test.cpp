@@ -21,7 +21,9 @@
 #include "support/forked_child.h"
 #include "support/scripted_messages.h"
 #include "support/test_files.h"
+#include "system/atomic_file.h"
 #include "system/file_copy.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -349,14 +351,86 @@ TEST_F(FontInstallationTest, LeftoverOfACopyEndedMidwayGoesAtTheNextInstallation
     ASSERT_TRUE(seen) << "the copy was not caught midway";
     const QStringList left = folderEntries(fonts);
     ASSERT_EQ(left.size(), 1);
-    EXPECT_TRUE(left[0].startsWith(".big.ttf.")) << left[0].toStdString();
+    EXPECT_TRUE(left[0].startsWith(".glyphora.")) << left[0].toStdString();
+    EXPECT_EQ(left[0].size(), 16) << "a short name, whatever the font file's name";
     writeBytes(fonts + ".big.ttf.backup", "the user's own hidden file");
     writeBytes(fonts + ".uuid", "fontconfig's");
+    writeBytes(fonts + ".old.ttf.Qw3rtY", "a copy ended midway by an earlier version");
 
     in.select("Alpha Sans", "alpha.ttf");
     in.installation.cmdInstallClick();
 
     EXPECT_EQ(folderEntries(fonts), (QStringList{".big.ttf.backup", ".uuid", "alpha.ttf"}));
+}
+
+// Two runs of the program installing other fonts at the same time, into one fonts folder with
+// one registry store: each says it installed its fonts, and every font of both is recorded.
+TEST(FontInstallationTogether, TwoRunsAtTheSameTimeRecordEveryFont) {
+    const QString root = freshTestFolder();
+    constexpr int kRuns = 2;
+    constexpr int kFonts = 300;
+    const auto fontName = [](int run, int i) { return QString("Run%1 Sans %2").arg(run).arg(i); };
+    const auto fileName = [](int run, int i) { return QString("run%1-%2.ttf").arg(run).arg(i); };
+
+    const int failed = test::runTogetherInChildren(kRuns, [&](int run) {
+        Installation in(root);
+        for (int i = 0; i < kFonts; ++i) {
+            in.select(fontName(run, i), fileName(run, i));
+        }
+        in.installation.cmdInstallClick();
+        return in.log.back() == QString("information: Installed %1 fonts").arg(kFonts);
+    });
+
+    EXPECT_EQ(failed, 0);
+    const Installation after(root);
+    EXPECT_EQ(folderEntries(after.state.FontsFolder).size(), kRuns * kFonts);
+    for (int run = 0; run < kRuns; ++run) {
+        for (int i = 0; i < kFonts; ++i) {
+            EXPECT_EQ(after.value(fontName(run, i)), fileName(run, i));
+        }
+    }
+}
+
+// While another run holds the registry store's change lock past the wait, Install says so; the
+// copied file stays in the fonts folder, unrecorded, and nothing else is lost.
+TEST(FontInstallationTogether, AStoreHeldByAnotherRunStopsTheInstallationWithTheMessage) {
+    const QString root = freshTestFolder();
+    const Installation before(root);
+    const ChangeLock held(before.registry.path());
+    ASSERT_TRUE(held.held());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        Installation in(root);
+        in.select("Alpha Sans", "alpha.ttf");
+        try {
+            in.installation.cmdInstallClick();
+        } catch (const GlyphoraError& e) {
+            return e.text().toStdString();
+        }
+        return std::string("no error");
+    });
+
+    EXPECT_EQ(outcome.output, registryBusyMessage(before.registry.path()).toStdString());
+    EXPECT_TRUE(before.value("Alpha Sans").isNull());
+    EXPECT_EQ(folderEntries(before.state.FontsFolder), QStringList{"alpha.ttf"});
+}
+
+// A file name as long as the file system allows (255 bytes) is installed under that name.
+TEST_F(FontInstallationTest, AFileNameOfTheLongestLengthIsInstalled) {
+    const QString longest = QString(251, u'l') + ".ttf";
+    const QString multiByte = QString(125, QChar(0x00E9)) + "x.otf";  // 2 bytes a letter
+    ASSERT_EQ(QFile::encodeName(longest).size(), 255);
+    ASSERT_EQ(QFile::encodeName(multiByte).size(), 255);
+    in.select("Long Sans", longest);
+    in.select("Accent Sans", multiByte);
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_EQ(in.log, runSteps(2, {"installed 1", "installed 2"}, "Installed 2 fonts"));
+    EXPECT_EQ(readBytes(in.state.FontsFolder + longest), bytesOf(longest));
+    EXPECT_EQ(in.value("Long Sans"), longest);
+    EXPECT_EQ(in.value("Accent Sans"), multiByte);
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), (QStringList{longest, multiByte}));
 }
 
 TEST_F(FontInstallationTest, ACopyThatFailsIsReportedAndTheLoopGoesOn) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace glyphora::test {
 
@@ -68,6 +69,44 @@ inline ChildOutcome runInChild(const std::function<std::string()>& body) {
     outcome.exited = WIFEXITED(status);
     outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+// Runs `body(0)` … `body(count - 1)` in as many forked children at the same time, released
+// together once all are forked; returns how many of them failed (returned false, threw or were
+// ended by a signal). The children leave by _exit, as runInChild's do.
+inline int runTogetherInChildren(int count, const std::function<bool(int)>& body) {
+    int start[2];
+    if (::pipe(start) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            throw std::runtime_error("fork failed");
+        }
+        if (pid == 0) {
+            ::close(start[1]);
+            char released;
+            const bool began = ::read(start[0], &released, 1) == 0;  // the parent's close
+            bool done = false;
+            try {
+                done = began && body(i);
+            } catch (...) {
+            }
+            ::_exit(done ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    int failed = 0;
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    return failed;
 }
 
 // What a child body returns when it could not give up root's privileges.

@@ -11,6 +11,8 @@
 
 #include "support/forked_child.h"
 #include "support/test_files.h"
+#include "system/atomic_file.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -150,8 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Glyphora]\ra=1\rb=2\rc=3\r\n"},
         WriteCase{"CR-only file, new section", "[Other]\ra=1", "a", "2",
                   "[Other]\ra=1\r\n[Glyphora]\r\na=2\r\n"},
-        WriteCase{"unended last key stays unended", "[Glyphora]\r\na=1", "a", "2",
-                  "[Glyphora]\r\na=2"},
+        WriteCase{"unended last key written with its line end", "[Glyphora]\r\na=1", "a", "2",
+                  "[Glyphora]\r\na=2\r\n"},
+        WriteCase{"unended last LF key written with CR LF", "[Glyphora]\na=1\nb=1", "b", "2",
+                  "[Glyphora]\na=1\nb=2\r\n"},
         WriteCase{"Windows-1252 key written in UTF-8, other lines kept",
                   "[Glyphora]\r\nDefSample=Caf\xe9 cr\xe8me\r\nDef8=d\xe9j\xe0\r\n", "DefSample",
                   QString::fromUtf8("Caf\xc3\xa9 cr\xc3\xa8me"),
@@ -296,6 +300,59 @@ TEST(IniFileWrite, KilledWriterLeavesTheOldOrTheNewFile) {
     }
     RecordProperty("old", seenA);
     RecordProperty("new", seenB);
+}
+
+// Two runs of the program writing other keys of the settings file at the same time: every key
+// either wrote is in it afterwards.
+TEST(IniFileWrite, WritersAtTheSameTimeLoseNoKey) {
+    const QString path = freshTestFolder() + "/test.ini";
+    writeBytes(path, "[Glyphora]\r\nKept=1\r\n");
+    constexpr int kWriters = 2;
+    constexpr int kKeys = 60;
+    const auto key = [](int writer, int i) { return QString("W%1K%2").arg(writer).arg(i); };
+
+    const int failed = test::runTogetherInChildren(kWriters, [&](int writer) {
+        IniFile file(path);
+        bool written = true;
+        for (int i = 0; i < kKeys && written; ++i) {
+            written = file.writeString("Glyphora", key(writer, i), QString::number(i));
+        }
+        return written;
+    });
+
+    ASSERT_EQ(failed, 0);
+    const IniFile file(path);
+    EXPECT_EQ(file.readString("Glyphora", "Kept", kDefault), "1");
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int i = 0; i < kKeys; ++i) {
+            EXPECT_EQ(file.readString("Glyphora", key(writer, i), kDefault), QString::number(i));
+        }
+    }
+    EXPECT_EQ(readBytes(path).count("\r\n"), 2 + kWriters * kKeys);
+}
+
+// While another run holds the file's change lock past the wait, a write says so and changes
+// nothing.
+TEST(IniFileWrite, ALockHeldPastTheWaitStopsTheWriteWithTheMessage) {
+    const QString path = freshTestFolder() + "/test.ini";
+    writeBytes(path, "[Glyphora]\r\na=1\r\n");
+    const ChangeLock held(path);
+    ASSERT_TRUE(held.held());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        try {
+            return std::string(IniFile(path).writeString("Glyphora", "a", "2") ? "written"
+                                                                               : "refused");
+        } catch (const GlyphoraError& e) {
+            return e.text().toStdString();
+        }
+    });
+
+    EXPECT_EQ(settingsBusyMessage(path), "The settings file " + path +
+                                             " is being changed by another copy of Glyphora; "
+                                             "try again.");
+    EXPECT_EQ(outcome.output, settingsBusyMessage(path).toStdString());
+    EXPECT_EQ(readBytes(path), "[Glyphora]\r\na=1\r\n");
 }
 
 // Nothing holds the file open between calls.

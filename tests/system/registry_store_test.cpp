@@ -7,12 +7,16 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/forked_child.h"
 #include "support/sealed_environment.h"
 #include "support/test_files.h"
+#include "system/atomic_file.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -176,7 +180,69 @@ INSTANTIATE_TEST_SUITE_P(
         QByteArray(R"(["HKEY_LOCAL_MACHINE\\Software"])"),
         QByteArray(R"({"HKEY_LOCAL_MACHINE\\Software": "value"})"),
         QByteArray(
-            R"({"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts": {}, "HKEY_CURRENT_USER\\Software": {"Fonts": 7}})")));
+            R"({"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts": {}, "HKEY_CURRENT_USER\\Software": {"Fonts": 7}})"),
+        // What a reader that takes more would take or change, and the next change lose:
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {}, "HKEY_LOCAL_MACHINE\\A": {"v": "1"}})"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {}, "hkey_local_machine\\a": {}})"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {"Sans": "a.ttf", "Sans": "b.ttf"}})"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {"Sans": "a.ttf", "SANS": "b.ttf"}})"),
+        QByteArray("{\"\xEF\xBB\xBFHKEY_LOCAL_MACHINE\\\\A\": {}}"),
+        QByteArray(R"({"\ufeffHKEY_LOCAL_MACHINE\\A": {}})"),
+        QByteArray("{\"HKEY_LOCAL_MACHINE\\\\A\": {\"\xEF\xBB\xBFSans\": \"a.ttf\"}}"),
+        QByteArray("{\"HKEY_LOCAL_MACHINE\\\\A\": {\"Caf\\\xE9\": \"a.ttf\"}}"),
+        QByteArray("{\"HKEY_LOCAL_MACHINE\\\\A\": {\"Sans\": \"caf\\\xC3\"}}"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {"\q": "a.ttf"}})"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {"x": "\u12"}})"),
+        QByteArray("{\"HKEY_LOCAL_MACHINE\\\\A\": {\"x\": \"\xFF\"}}"),
+        QByteArray("{\"HKEY_LOCAL_MACHINE\\\\A\": {\"x\": \"a\tb\"}}"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {"x": "1",}})"),
+        QByteArray(R"({"HKEY_LOCAL_MACHINE\\A": {}} {})")));
+
+// Stores in the format, escapes of the standard and names of every script among them, are read
+// as they are, and a change keeps every other name and text as it was.
+TEST(RegistryStore, StoresInTheFormatAreReadAndKeptAsWritten) {
+    const QString path = freshTestFolder() + "/registry.json";
+    writeBytes(
+        path,
+        "\xEF\xBB\xBF { \"HKEY_LOCAL_MACHINE\\\\A\" : {\"Caf\xC3\xA9 \\u00e9\\/\\\"x\\\" "
+        "\\ud83d\\ude00 (True Type)\": \"line\\nbreak\\t\xE2\x80\x8B\" ,\r\n\"\\u0000\": \"\"}}\n");
+    RegistryStore store(path);
+    ASSERT_FALSE(store.isDamaged());
+    const QString name =
+        QString::fromUtf8("Caf\xC3\xA9 \xC3\xA9/\"x\" \xF0\x9F\x98\x80 (True Type)");
+    EXPECT_EQ(store.readString(kMachine, "A", name),
+              QString::fromUtf8("line\nbreak\t\xE2\x80\x8B"));
+    EXPECT_TRUE(store.valueExists(kMachine, "A", QString(QChar(0))));
+
+    ASSERT_TRUE(store.writeString(kMachine, "A", "New (True Type)", "new.ttf"));
+    const RegistryStore again(path);
+    EXPECT_EQ(again.readString(kMachine, "A", name),
+              QString::fromUtf8("line\nbreak\t\xE2\x80\x8B"));
+    EXPECT_TRUE(again.valueExists(kMachine, "A", QString(QChar(0))));
+    EXPECT_EQ(again.readString(kMachine, "A", "New (True Type)"), "new.ttf");
+}
+
+// A name that could not be read back as it is written is never written: the change fails and
+// the store stays as it was.
+TEST(RegistryStore, NamesThatWouldNotReadBackAreRefused) {
+    const QString path = freshTestFolder() + "/registry.json";
+    RegistryStore store(path);
+    ASSERT_TRUE(store.createKey(kMachine, kNtFontsKey));
+    const QByteArray old = readBytes(path);
+    const QString byteOrderMark = QString(QChar(0xFEFF)) + "Sans (True Type)";
+
+    EXPECT_FALSE(store.writeString(kMachine, kNtFontsKey, byteOrderMark, "a.ttf"));
+    EXPECT_FALSE(store.createKey(QString(QChar(0xFEFF)) + kMachine, "Software"));
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_FALSE(store.isDamaged());
+    EXPECT_TRUE(store.writeString(kMachine, kNtFontsKey,
+                                  QString::fromUtf8("Sans \xEF\xBB\xBF (True Type)"), "a.ttf"))
+        << "U+FEFF within a name reads back";
+    // A file name that is no UTF-8, its bytes kept as surrogates without their pairs.
+    const QString noUtf8 = QString("bad-") + QChar(0xDCFF) + QChar(0xD800) + ".ttf";
+    EXPECT_TRUE(store.writeString(kMachine, kNtFontsKey, noUtf8, noUtf8));
+    EXPECT_EQ(RegistryStore(path).readString(kMachine, kNtFontsKey, noUtf8), noUtf8);
+}
 
 TEST(RegistryStore, FolderInThePlaceOfTheStoreIsUnusable) {
     const QString folder = freshTestFolder();
@@ -239,6 +305,82 @@ TEST(RegistryStore, FailsWhenItsFolderCannotBeMade) {
     RegistryStore store(folder + "/glyphora/registry.json");
     EXPECT_FALSE(store.createKey(kMachine, kNtFontsKey));
     EXPECT_FALSE(store.seedDefaults());
+}
+
+// Two runs of the program changing the store at the same time: every key and value either of
+// them made is in it afterwards.
+TEST(RegistryStoreChanges, WritersAtTheSameTimeLoseNothing) {
+    const QString path = freshTestFolder() + "/glyphora/registry.json";
+    ASSERT_TRUE(RegistryStore(path).seedDefaults());
+    constexpr int kWriters = 2;
+    constexpr int kValues = 60;
+    const auto valueName = [](int writer, int i) {
+        return QString("Font %1-%2 (True Type)").arg(writer).arg(i);
+    };
+    const auto fileName = [](int writer, int i) {
+        return QString("f%1-%2.ttf").arg(writer).arg(i);
+    };
+
+    const int failed = test::runTogetherInChildren(kWriters, [&](int writer) {
+        RegistryStore store(path);
+        bool written = store.createKey(kMachine, QString(R"(Software\Writer %1)").arg(writer));
+        for (int i = 0; i < kValues && written; ++i) {
+            written =
+                store.writeString(kMachine, kNtFontsKey, valueName(writer, i), fileName(writer, i));
+        }
+        return written;
+    });
+
+    ASSERT_EQ(failed, 0);
+    const RegistryStore store(path);
+    const QJsonObject keys = QJsonDocument::fromJson(readBytes(path)).object();
+    EXPECT_EQ(keys.value(QString(kMachine) + u'\\' + kNtFontsKey).toObject().size(),
+              kWriters * kValues);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        EXPECT_TRUE(store.keyExists(kMachine, QString(R"(Software\Writer %1)").arg(writer)));
+        for (int i = 0; i < kValues; ++i) {
+            EXPECT_EQ(store.readString(kMachine, kNtFontsKey, valueName(writer, i)),
+                      fileName(writer, i));
+        }
+    }
+}
+
+// While another run holds the store's change lock past the wait, a change says so and makes
+// nothing; the seeding of a missing store gives false.
+TEST(RegistryStoreChanges, ALockHeldPastTheWaitStopsTheChangeWithTheMessage) {
+    const QString folder = freshTestFolder();
+    const QString path = folder + "/registry.json";
+    ASSERT_TRUE(RegistryStore(path).seedDefaults());
+    const QByteArray old = readBytes(path);
+    const ChangeLock held(path);
+    ASSERT_TRUE(held.held());
+
+    const test::ChildOutcome outcome = test::runInChild([&] {
+        RegistryStore store(path);
+        std::string result;
+        for (const auto& change : std::vector<std::function<bool()>>{
+                 [&] { return store.createKey(kMachine, kWindowsFontsKey); },
+                 [&] { return store.writeString(kMachine, kNtFontsKey, "A (True Type)", "a.ttf"); },
+                 [&] {
+                     return store.writeStrings(kMachine, kNtFontsKey, {{"B", "b.ttf"}});
+                 }}) {
+            try {
+                result += change() ? "written\n" : "refused\n";
+            } catch (const GlyphoraError& e) {
+                result += e.text().toStdString() + "\n";
+            }
+        }
+        RegistryStore missing(folder + "/missing.json");
+        result += missing.seedDefaults() ? "seeded" : "not seeded";
+        return result;
+    });
+
+    const std::string message = registryBusyMessage(path).toStdString();
+    EXPECT_EQ(message, "The registry store " + path.toStdString() +
+                           " is being changed by another copy of Glyphora; try again.");
+    EXPECT_EQ(outcome.output, message + "\n" + message + "\n" + message + "\nnot seeded");
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(folderEntries(folder), QStringList({"registry.json"}));
 }
 
 TEST(RegistryStoreSeed, MakesTheFontsFolderValueAndTheFontsKey) {
