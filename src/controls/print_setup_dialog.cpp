@@ -29,9 +29,6 @@ void setShown(QWidget& dialog, const char* name, bool shown) {
 // page set, reverse order and collating, and, in the queue's properties, pages per sheet. Every
 // page the program prints is a job of its own, so none of them would do what it says.
 constexpr const char* kPageChoices[] = {"gbPrintRange", "reverse", "collate"};
-constexpr const char* kPropertiesPageChoices[] = {"pagesPerSheetLabel", "pagesPerSheetCombo",
-                                                  "pagesPerSheetLayoutLabel",
-                                                  "pagesPerSheetLayoutCombo"};
 
 // Qt's dialog is made for printing a document; here it sets up the printer alone, and shows
 // nothing whose value would be ignored. The PDF printer writes every page into the prints
@@ -52,15 +49,11 @@ public:
         if (watched == &dialog_ && event->type() == QEvent::Show && !adapted_) {
             adapted_ = true;
             adapt();
-        } else if (watched == &dialog_ && event->type() == QEvent::ChildAdded) {
+        } else if (event->type() == QEvent::ChildPolished) {
             // The queue's properties, a dialog that Qt makes when they are first asked for.
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (qobject_cast<QDialog*>(child) != nullptr) {
-                child->installEventFilter(this);
-            }
-        } else if (watched != &dialog_ && event->type() == QEvent::Show) {
-            for (const char* name : kPropertiesPageChoices) {
-                setShown(static_cast<QWidget&>(*watched), name, false);
+            if (auto* properties = qobject_cast<QDialog*>(
+                    static_cast<QChildEvent*>(event)->child())) {
+                setShown(*properties, "pagesPerSheetButtonGroup", false);
             }
         }
         return false;
@@ -72,6 +65,10 @@ private:
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
                 ok->setText(QStringLiteral("OK"));
             }
+        }
+        // The properties dialog is made on the print widget, or on the dialog itself.
+        if (auto* printWidget = dialog_.findChild<QWidget*>(QStringLiteral("QPrintWidget"))) {
+            printWidget->installEventFilter(this);
         }
         setShown(dialog_, "lOutput", false);
         setShown(dialog_, "fileBrowser", false);

@@ -250,6 +250,9 @@ TEST_F(TwoQueuesTest, SettingsChosenForAQueueReachEveryJobAndPageChoicesAreNotOf
                 size->setCurrentIndex(size->findText(QPageSize(QPageSize::A5).name()));
                 landscape->click();
             }
+            auto* perSheet =
+                properties->findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+            EXPECT_TRUE(perSheet != nullptr && !perSheet->isVisible()) << "pages per sheet offered";
             qobject_cast<QDialog*>(properties)->accept();
         });
         qobject_cast<QPushButton*>(namedWidget(dialog, "properties"))->click();
