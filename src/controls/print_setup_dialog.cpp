@@ -1,6 +1,7 @@
 #include "controls/print_setup_dialog.h"
 
 #include <QComboBox>
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QPrintDialog>
@@ -24,6 +25,11 @@ void setShown(QWidget& dialog, const char* name, bool shown) {
     }
 }
 
+// The parts of Qt's dialog that choose or order the pages of a document: its print range and
+// page set, reverse order and collating, and, in the queue's properties, pages per sheet. Every
+// page the program prints is a job of its own, so none of them would do what it says.
+constexpr const char* kPageChoices[] = {"gbPrintRange", "reverse", "collate"};
+
 // Qt's dialog is made for printing a document; here it sets up the printer alone, and shows
 // nothing whose value would be ignored. The PDF printer writes every page into the prints
 // folder, on the page it always uses, so its entry shows no output file, no properties and no
@@ -40,9 +46,15 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Show) {
-            dialog_.removeEventFilter(this);
+        if (watched == &dialog_ && event->type() == QEvent::Show && !adapted_) {
+            adapted_ = true;
             adapt();
+        } else if (event->type() == QEvent::ChildPolished) {
+            // The queue's properties, a dialog that Qt makes when they are first asked for.
+            if (auto* properties = qobject_cast<QDialog*>(
+                    static_cast<QChildEvent*>(event)->child())) {
+                setShown(*properties, "pagesPerSheetButtonGroup", false);
+            }
         }
         return false;
     }
@@ -54,8 +66,15 @@ private:
                 ok->setText(QStringLiteral("OK"));
             }
         }
+        // The properties dialog is made on the print widget, or on the dialog itself.
+        if (auto* printWidget = dialog_.findChild<QWidget*>(QStringLiteral("QPrintWidget"))) {
+            printWidget->installEventFilter(this);
+        }
         setShown(dialog_, "lOutput", false);
         setShown(dialog_, "fileBrowser", false);
+        for (const char* name : kPageChoices) {
+            setShown(dialog_, name, false);
+        }
         QComboBox* list = printerList(dialog_);
         if (list == nullptr) {
             return;
@@ -88,7 +107,15 @@ private:
 
     QPrintDialog& dialog_;
     bool openAtPdf_;
+    bool adapted_ = false;
 };
+
+// The settings confirmed for a queue go with its printer object to every job on it.
+void keepQueueSettings(const QPrinter& printer, PrinterServices& printers, int index) {
+    if (!printers.isPdfPrinter(index)) {
+        printers.setQueueSettings(queueSettingsOf(printer, printers.queueName(index)));
+    }
+}
 
 }  // namespace
 
@@ -119,6 +146,7 @@ bool QtPrintSetupDialog::execute(PrinterServices& printers) {
         const int chosen = printerIndexOf(setupPrinter, printers);
         if (chosen >= 0) {
             choosePrinter(printers, chosen);
+            keepQueueSettings(setupPrinter, printers, chosen);
         }
     }
     // Qt's dialog sets the printer while the user browses its list; after a cancel the printer

@@ -3,13 +3,6 @@
 #include "system/printer_services.h"
 
 namespace glyphora {
-namespace {
-
-bool sameTarget(const PrinterTarget& a, const PrinterTarget& b) {
-    return a.isPdf == b.isPdf && a.queueName == b.queueName && a.printsFolder == b.printsFolder;
-}
-
-}  // namespace
 
 CurrentPrinterDevice::CurrentPrinterDevice(const FontServices& fonts,
                                            const PrinterServices& printers, QString printsFolder)
@@ -21,12 +14,13 @@ PrinterTarget CurrentPrinterDevice::targetOf(int index) const {
     if (printers_.isPdfPrinter(index)) {
         return PrinterTarget::pdf(printsFolder_.isEmpty() ? defaultPrintsFolder() : printsFolder_);
     }
-    return PrinterTarget::queue(printers_.queueName(index));
+    const QString queue = printers_.queueName(index);
+    return PrinterTarget::queue(queue, printers_.queueSettings(queue));
 }
 
 QtPrinterDevice& CurrentPrinterDevice::device() {
     const PrinterTarget target = targetOf(printers_.printerIndex());
-    const bool keep = device_ && (device_->Printing() || sameTarget(device_->target(), target));
+    const bool keep = device_ && (device_->Printing() || device_->target() == target);
     if (!keep) {
         device_ = std::make_unique<QtPrinterDevice>(fonts_, target);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The printer object of the current printer: the built-in PDF printer writing one file per job
 // into the prints folder, or the current CUPS queue. The same object serves every run while the
-// current printer stays the same; when the user has chosen another, the next request gets a new
-// one, unless a job is still open on the old one, which then stays in service.
+// current printer stays the same; when the user has chosen another, or other settings for the
+// queue (Print Setup's page, copies and options), the next request gets a new one, unless a job
+// is still open on the old one, which then stays in service.
 
 #include <QString>
 #include <memory>
@@ -23,7 +24,7 @@ class CurrentPrinterDevice {
                          QString printsFolder = {});
     ~CurrentPrinterDevice();
 
-    // Where entry `index` of the printers prints.
+    // Where entry `index` of the printers prints, and for a queue with which settings.
     PrinterTarget targetOf(int index) const;
     // The printer object of the current printer.
     QtPrinterDevice& device();

@@ -65,9 +65,42 @@ QPrinter& QtPrinterDevice::queuePrinter() {
             throw GlyphoraError(QStringLiteral("The printer ") + quotedPrinter(target_.queueName) +
                                 QStringLiteral(" is not available."));
         }
+        applyQueuePage(*printer);
         printer_ = std::move(printer);
     }
     return *printer_;
+}
+
+void QtPrinterDevice::applyQueuePage(QPrinter& printer) const {
+    if (!target_.settings) {
+        return;
+    }
+    const QueueSettings& chosen = *target_.settings;
+    const QPageSize size(chosen.pageSizePoints, QPageSize::Point, chosen.pageSizeName);
+    printer.setPageLayout(QPageLayout(size,
+                                      chosen.landscape ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait,
+                                      chosen.marginsPoints, QPageLayout::Point));
+}
+
+QList<QPair<QByteArray, QByteArray>> QtPrinterDevice::queueJobOptions() const {
+    QList<QPair<QByteArray, QByteArray>> options;
+    if (!target_.settings) {
+        return options;
+    }
+    const QueueSettings& chosen = *target_.settings;
+    // The page is laid out on the chosen paper, turned as chosen; the queue is told the paper.
+    const QString media = printer_ ? printer_->pageLayout().pageSize().key() : chosen.pageSizeKey;
+    if (!media.isEmpty()) {
+        options.append({"media", media.toUtf8()});
+    }
+    if (chosen.copies > 1) {
+        options.append({"copies", QByteArray::number(chosen.copies)});
+    }
+    for (qsizetype i = 0; i + 1 < chosen.jobOptions.size(); i += 2) {
+        options.append({chosen.jobOptions.at(i).toUtf8(), chosen.jobOptions.at(i + 1).toUtf8()});
+    }
+    return options;
 }
 
 // A file for Qt's engine of the queue to write the job into. Its name must not end in .pdf,
@@ -140,8 +173,14 @@ void QtPrinterDevice::finishJob() {
 void QtPrinterDevice::submitSpoolFile() {
     const QString spool = std::exchange(spoolFile_, QString());
     const QByteArray queue = target_.queueName.toLocal8Bit();
-    const int job =
-        cupsPrintFile(queue.constData(), QFile::encodeName(spool).constData(), "", 0, nullptr);
+    cups_option_t* options = nullptr;
+    int optionCount = 0;
+    for (const auto& [name, value] : queueJobOptions()) {
+        optionCount = cupsAddOption(name.constData(), value.constData(), optionCount, &options);
+    }
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(spool).constData(), "",
+                                  optionCount, options);
+    cupsFreeOptions(optionCount, options);
     QFile::remove(spool);
     if (job == 0) {
         throw GlyphoraError(QStringLiteral("The printer ") + quotedPrinter(target_.queueName) +

@@ -7,13 +7,19 @@
 // and resolution) into a spool file, which is handed to CUPS when the document ends, so that a
 // refused job is reported and an aborted one never reaches the queue.
 
+#include <QByteArray>
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/print_file_namer.h"
 #include "platform/qt_printer_canvas.h"
 #include "system/printer_device.h"
+#include "system/printer_services.h"
 
 class QPdfWriter;
 class QPrinter;
@@ -26,14 +32,20 @@ class FontServices;
 struct PrinterTarget {
     // The built-in PDF printer writing into `printsFolder`.
     static PrinterTarget pdf(const QString& printsFolder) {
-        return {true, QString(), printsFolder};
+        return {true, QString(), printsFolder, std::nullopt};
     }
-    // The CUPS queue of that name.
-    static PrinterTarget queue(const QString& name) { return {false, name, QString()}; }
+    // The CUPS queue of that name, printing with the settings chosen for it, else with its
+    // defaults.
+    static PrinterTarget queue(const QString& name, std::optional<QueueSettings> settings = {}) {
+        return {false, name, QString(), std::move(settings)};
+    }
 
     bool isPdf = true;
     QString queueName;
     QString printsFolder;
+    std::optional<QueueSettings> settings;
+
+    bool operator==(const PrinterTarget&) const = default;
 };
 
 class QtPrinterDevice : public PrinterDevice {
@@ -62,6 +74,10 @@ class QtPrinterDevice : public PrinterDevice {
     // Ends the page; false when the printer engine failed it.
     bool closePage();
     void submitSpoolFile();
+    // Sets the queue's printer to the page chosen for it.
+    void applyQueuePage(QPrinter& printer) const;
+    // The CUPS options of every job on the queue: the chosen copies, page and queue options.
+    QList<QPair<QByteArray, QByteArray>> queueJobOptions() const;
 
     PrinterTarget target_;
     PrintFileNamer namer_;

@@ -1,10 +1,30 @@
 #pragma once
 // The printers the program can print on, the current one and its font list.
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace glyphora {
+
+// What Print Setup chose for a print queue, for that queue's printer object to print every job
+// with: the page (its size, orientation and margins), the copies, and the queue's own options
+// (its PPD choices and CUPS job options, as name and value pairs).
+struct QueueSettings {
+    QString queue;
+    QString pageSizeKey;     // the print system's name of the page size ("A5")
+    QString pageSizeName;    // the name shown to the user ("A5", "Custom")
+    QSizeF pageSizePoints;   // upright, in points
+    bool landscape = false;
+    QMarginsF marginsPoints;
+    int copies = 1;
+    QStringList jobOptions;  // name, value, name, value, ...
+
+    bool operator==(const QueueSettings&) const = default;
+};
 
 class PrinterServices {
 public:
@@ -35,6 +55,20 @@ public:
     virtual QString queueName(int index) const {
         return isPdfPrinter(index) ? QString() : printers().value(index);
     }
+
+    // The settings Print Setup last confirmed for the print queue `queue`; none when it was not
+    // the queue confirmed last (its jobs then print with the queue's defaults).
+    std::optional<QueueSettings> queueSettings(const QString& queue) const {
+        if (queueSettings_ && queueSettings_->queue == queue) {
+            return queueSettings_;
+        }
+        return std::nullopt;
+    }
+    // Keeps `settings` for the jobs on their queue, in place of those kept before.
+    void setQueueSettings(QueueSettings settings) { queueSettings_ = std::move(settings); }
+
+private:
+    std::optional<QueueSettings> queueSettings_;
 };
 
 // Makes `index` the current printer unless it already is, so that confirming the printer that

@@ -11,16 +11,23 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "controls/printer_selection.h"
+#include "platform/current_printer_device.h"
+#include "support/family_font_services.h"
 #include "support/fake_printer_services.h"
+#include "support/pdf_raster.h"
 #include "support/private_cupsd.h"
 #include "support/sealed_environment.h"
 
@@ -208,6 +215,78 @@ TEST_F(TwoQueuesTest, PdfPrinterShowsNothingThatWouldBeIgnoredAndOkAcceptsTheSet
     EXPECT_EQ(seen, (std::vector<ShownParts>{pdf, queue, pdf}));
     EXPECT_EQ(printers.printerIndex(), kPdfEntry);
     EXPECT_TRUE(QFile::exists(existing));
+}
+
+QWidget* namedWidget(QPrintDialog& dialog, const char* name) {
+    return dialog.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// The settings chosen for a queue reach every job on it: A5 landscape and 2 copies set on the
+// printer that the adapter keeps (the page as Qt's properties set it) and in the dialog's
+// copies box; the parts that would choose or order the pages of a run are not offered.
+TEST_F(TwoQueuesTest, SettingsChosenForAQueueReachEveryJobAndPageChoicesAreNotOffered) {
+    FakePrinterServices printers = queuesAndPdf(1);
+    QtPrintSetupDialog setup;
+    ASSERT_TRUE(selectPrinter(setup.printer(), printers, 1));
+    bool pageChoicesShown = true;
+    whenDialogShows([&](QPrintDialog& dialog) {
+        optionsButton(dialog)->click();
+        pageChoicesShown = false;
+        for (const char* name : {"gbPrintRange", "printRange", "pageSetCombo", "reverse"}) {
+            QWidget* part = namedWidget(dialog, name);
+            pageChoicesShown = pageChoicesShown || part == nullptr || part->isVisible();
+        }
+        EXPECT_TRUE(namedWidget(dialog, "copies")->isVisible());
+        dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+        // The page, in the queue's properties, a dialog of its own over the print dialog.
+        QTimer::singleShot(200, [&dialog] {
+            QWidget* properties = QApplication::activeModalWidget();
+            ASSERT_TRUE(properties != nullptr && properties != &dialog);
+            auto* size = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            auto* landscape = properties->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            if (size == nullptr || landscape == nullptr) {
+                ADD_FAILURE() << "the properties have no page size or orientation";
+            } else {
+                size->setCurrentIndex(size->findText(QPageSize(QPageSize::A5).name()));
+                landscape->click();
+            }
+            auto* perSheet =
+                properties->findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+            EXPECT_TRUE(perSheet != nullptr && !perSheet->isVisible()) << "pages per sheet offered";
+            qobject_cast<QDialog*>(properties)->accept();
+        });
+        qobject_cast<QPushButton*>(namedWidget(dialog, "properties"))->click();
+        dialog.accept();
+    });
+    ASSERT_TRUE(setup.execute(printers));
+    EXPECT_FALSE(pageChoicesShown);
+    ASSERT_EQ(printers.printerIndex(), 1);
+    EXPECT_EQ(printers.indexWrites(), 0) << "the same queue confirmed keeps its font list";
+
+    const std::optional<QueueSettings> kept = printers.queueSettings(QStringLiteral("glyphora-b"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pageSizeKey, QStringLiteral("A5"));
+    EXPECT_TRUE(kept->landscape);
+    EXPECT_EQ(kept->copies, 2);
+    EXPECT_FALSE(printers.queueSettings(QStringLiteral("glyphora-a")));
+
+    // A short run: two pages, each a job of its own.
+    test::FamilyFontServices fonts;
+    CurrentPrinterDevice current(fonts, printers);
+    for (int page = 0; page < 2; ++page) {
+        PrinterDevice& printer = current.device();
+        printer.BeginDoc();
+        printer.Canvas().SetFontName(QStringLiteral("DejaVu Sans"));
+        printer.Canvas().SetFontSize(12);
+        printer.Canvas().TextOut(printer.DpiX(), printer.DpiY(), QStringLiteral("page"));
+        printer.EndDoc();
+    }
+    ASSERT_TRUE(cupsd.waitUntilIdle()) << cupsd.logTail().toStdString();
+    const QStringList files = cupsd.outputFiles();
+    ASSERT_EQ(files.size(), 2) << cupsd.logTail().toStdString();
+    for (const QString& file : files) {
+        EXPECT_EQ(test::pdfPaperPoints(file), QSize(421, 595)) << file.toStdString();
+    }
 }
 
 TEST(PrinterSelectionTest, AQueueThatQtDoesNotKnowIsNotSelected) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace glyphora::test {
 
@@ -18,6 +19,22 @@ QImage renderPdfPage(const QString& pdfPath, int page, int dpi) {
         return {};
     }
     return QImage(prefix + ".pgm");
+}
+
+QSize pdfPaperPoints(const QString& pdfPath) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdfPath});
+    pdfinfo.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith("Page size:")) {
+            // "Page size:      420.94 x 595.276 pts (A5)"
+            const QStringList words = line.section(u':', 1).simplified().split(u' ');
+            const int a = qRound(words.value(0).toDouble());
+            const int b = qRound(words.value(2).toDouble());
+            return QSize(std::min(a, b), std::max(a, b));
+        }
+    }
+    return {};
 }
 
 qsizetype darkPixels(const QImage& image) {
