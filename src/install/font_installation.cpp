@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QSet>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "install/font_records.h"
 #include "install/shell_file_operation.h"
 #include "system/file_copy.h"
+#include "system/glyphora_error.h"
 #include "system/pumped_work.h"
 
 namespace glyphora {
@@ -141,10 +143,20 @@ class InstallationRun {
     };
     enum class Reporting { Warnings, Silent };
 
+    // When another copy holds the registry store past the wait, the waiting values are not
+    // written and their fonts are dropped as for a failed write; the fonts recorded already are
+    // still added and announced, and then the holder's message ends the run.
     void end(Reporting reporting) {
         ended_ = true;
-        if (!records_.commit()) {
-            dropWaitingFonts(reporting);
+        std::optional<GlyphoraError> busy;
+        bool committed = false;
+        try {
+            committed = records_.commit();
+        } catch (const GlyphoraError& error) {
+            busy = error;
+        }
+        if (!committed) {
+            dropWaitingFonts(busy ? Reporting::Silent : reporting);
         }
         QSet<QString> added;
         for (const Font& font : fonts_) {
@@ -158,6 +170,9 @@ class InstallationRun {
         }
         if (!fonts_.empty()) {
             services_.fonts.notifyFontsChanged(fontsFolder_);
+        }
+        if (busy && reporting == Reporting::Warnings) {
+            throw *busy;
         }
     }
 

@@ -1,7 +1,6 @@
 #include "install/font_records.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "system/file_descriptor.h"
@@ -50,16 +49,7 @@ bool FontRecords::commit() {
     }
     syncFolder(encodeFileName(fontsFolder_));
     const std::vector<std::pair<QString, QString>> values = std::exchange(waiting_, {});
-    try {
-        return registry_.writeStrings(kHkeyLocalMachine, fontsKey_, values);
-    } catch (const GlyphoraError&) {
-        // Another copy held the store past the wait. While an error already ends the
-        // installation (the commit of its end), that error is the one reported.
-        if (std::uncaught_exceptions() > 0) {
-            return false;
-        }
-        throw;
-    }
+    return registry_.writeStrings(kHkeyLocalMachine, fontsKey_, values);
 }
 
 }  // namespace glyphora

@@ -47,8 +47,8 @@ class FontRecords {
 
     // Writes the waiting values in one change; false when they could not be written (none of
     // them is then). None waits afterwards. When another run of the program held the store
-    // past the wait, throws its GlyphoraError (registry_store.h), or, during the unwinding of
-    // another error, gives false. record() throws that error too, at its first value.
+    // past the wait, throws its GlyphoraError (registry_store.h). record() throws that error
+    // too, at its first value.
     bool commit();
 
   private:

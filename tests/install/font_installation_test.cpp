@@ -415,6 +415,34 @@ TEST(FontInstallationTogether, AStoreHeldByAnotherRunStopsTheInstallationWithThe
     EXPECT_EQ(folderEntries(before.state.FontsFolder), QStringList{"alpha.ttf"});
 }
 
+// When the store is held past the wait at the end of a run, the values waiting for it are not
+// written and their fonts not added; the font recorded at once is added and announced all the
+// same, and then the holder's message ends the run.
+TEST_F(FontInstallationTest, AStoreHeldAtTheEndKeepsWhatWasRecordedAndSaysSo) {
+    in.select("Alpha Sans", "alpha.ttf");
+    in.select("Beta Sans", "beta.ttf");
+    in.select("Gamma Sans", "gamma.ttf");
+    std::unique_ptr<ChangeLock> held;
+    in.pump.at(3, [&] { held = std::make_unique<ChangeLock>(in.registry.path()); });
+
+    try {
+        in.installation.cmdInstallClick();
+        ADD_FAILURE() << "the run ended without the holder's message";
+    } catch (const GlyphoraError& error) {
+        EXPECT_EQ(error.text(), registryBusyMessage(in.registry.path()));
+    }
+
+    ASSERT_TRUE(held != nullptr && held->held());
+    EXPECT_EQ(in.value("Alpha Sans"), "alpha.ttf");
+    EXPECT_TRUE(in.value("Beta Sans").isNull());
+    EXPECT_TRUE(in.value("Gamma Sans").isNull());
+    EXPECT_TRUE(in.wasAdded("alpha.ttf"));
+    EXPECT_FALSE(in.wasAdded("beta.ttf"));
+    EXPECT_FALSE(in.wasAdded("gamma.ttf"));
+    EXPECT_EQ(in.fonts.changedFolders(), QStringList{in.state.FontsFolder});
+    EXPECT_FALSE(in.installation.installing());
+}
+
 // A file name as long as the file system allows (255 bytes) is installed under that name.
 TEST_F(FontInstallationTest, AFileNameOfTheLongestLengthIsInstalled) {
     const QString longest = QString(251, u'l') + ".ttf";
