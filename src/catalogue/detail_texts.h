@@ -4,9 +4,6 @@
 
 #include <QString>
 
-// A memo shows these texts through memoLines.
-#include "system/memo_lines.h"
-
 namespace glyphora {
 
 inline constexpr char16_t kUpperAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";

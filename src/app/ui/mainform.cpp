@@ -30,6 +30,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "system/glyphora_error.h"
 #include "system/ini_file.h"
+#include "system/memo_lines.h"
 #include "system/mounted_volumes.h"
 #include "system/registry_store.h"
 #include "system/user_folders.h"

@@ -12,6 +12,7 @@
 #include "controls/spin_edit.h"
 #include "platform/qfont_for_face.h"
 #include "settings/sample_texts.h"
+#include "system/memo_lines.h"
 
 namespace glyphora {
 
