@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "system/character_coverage.h"
+
 namespace glyphora {
 
 // Bits of the pitch-and-family byte and character sets, as the enumeration reports them.
@@ -98,6 +100,17 @@ public:
     // pass every reader and still hold glyphs that the font library cannot load or render (and
     // drawing them then brings the program down). Each face is tried once per character.
     virtual DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) = 0;
+
+    // The code points that the face `faceIndex` of the font file `path` covers: for a face the
+    // font system lists, from what it keeps of the face (no file is read); for any other file,
+    // read from the file once. Kept per face for the rest of the run (a folder changed meanwhile
+    // gives fresh answers once the fonts changed). Empty for a file or face that cannot be read.
+    // A font table that keeps no coverage covers nothing.
+    virtual CoveragePtr faceCoverage(const QString& path, int faceIndex) const {
+        Q_UNUSED(path);
+        Q_UNUSED(faceIndex);
+        return emptyCoverage();
+    }
 
     // Tells other programs and the views that the fonts changed. With a folder, brings the
     // font cache of that folder up to date first, so that programs started afterwards see it.
