@@ -114,6 +114,7 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     StartRequest request;
     QStringList paths;
     bool optionsEnded = false;
+    bool infoAsked = false;
     for (const QString& argument : arguments) {
         if (optionsEnded || !isOption(argument)) {
             paths << argument;
@@ -123,6 +124,10 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
             return requestOf(StartRequest::Action::PrintHelp);
         } else if (isVersionOption(argument)) {
             request.action = StartRequest::Action::PrintVersion;
+        } else if (argument == u"--info") {
+            infoAsked = true;
+        } else if (argument == u"--json") {
+            request.infoJson = true;
         } else if (request.unknownOption.isEmpty()) {
             request.unknownOption = argument;
         }
@@ -133,8 +138,26 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     if (!request.unknownOption.isEmpty()) {
         return requestOf(StartRequest::Action::UsageError, request.unknownOption);
     }
-    PathSorter sorter(request, probe);
     const QDir base(currentFolder);
+    if (request.infoJson && !infoAsked) {
+        StartRequest error = requestOf(StartRequest::Action::UsageError);
+        error.usageProblem = QStringLiteral("--json goes with --info");
+        return error;
+    }
+    if (infoAsked) {
+        if (paths.isEmpty()) {
+            StartRequest error = requestOf(StartRequest::Action::UsageError);
+            error.usageProblem = QStringLiteral("--info needs at least one font file");
+            return error;
+        }
+        StartRequest info = requestOf(StartRequest::Action::PrintInfo);
+        info.infoJson = request.infoJson;
+        for (const QString& path : paths) {
+            info.infoFiles << QDir::cleanPath(base.absoluteFilePath(path));
+        }
+        return info;
+    }
+    PathSorter sorter(request, probe);
     for (const QString& path : paths) {
         sorter.add(QDir::cleanPath(base.absoluteFilePath(path)));
     }
@@ -160,7 +183,11 @@ QString commandLineHelp() {
         "moves the fonts of the files named there to the selected list.\n"
         "\n"
         "  -h, --help     print this help and end\n"
-        "  -v, --version  print the version and end\n");
+        "  -v, --version  print the version and end\n"
+        "  --info [--json] FILE...\n"
+        "                 print every name, version, licence, embedding permission,\n"
+        "                 language and feature of each face of the files, as text or as\n"
+        "                 JSON, and end; exit code 1 when a file is no font\n");
 }
 
 QString versionNumber() {

@@ -2,7 +2,8 @@
 // What the command line asks for at start: glyphora [FILE|FOLDER]...
 //
 // A folder, or the folder of the first font file, is opened on the Preview/Install page; the
-// font files named in that folder are the ones to select there. Options: --help and --version.
+// font files named in that folder are the ones to select there. Options: --help, --version and
+// --info [--json] FILE..., which prints the information of each face of the files.
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ struct StartRequest {
         Start,         // open the window (with `folder`, when there is one)
         PrintHelp,     // print commandLineHelp() and end
         PrintVersion,  // print versionLine() and end
+        PrintInfo,     // print the information of `infoFiles`' faces and end
         UsageError,    // print `unknownOption` with the help to standard error and end
     };
 
@@ -43,13 +45,18 @@ struct StartRequest {
     // The arguments that were left out, one paragraph each, to be shown in one message.
     QStringList problems;
     QString unknownOption;
+    QString usageProblem;  // a usage error that is no unknown option, in words
+    // --info: the files, as absolute paths, in command-line order; --json: as JSON.
+    QStringList infoFiles;
+    bool infoJson = false;
 
     bool operator==(const StartRequest&) const = default;
 };
 
 // Reads the arguments after the program's name. Relative paths are taken from
-// `currentFolder`. --help (or -h) wins over everything, then --version (or -v); any other
-// option is a usage error; "--" makes the arguments after it paths.
+// `currentFolder`. --help (or -h) wins over everything, then --version (or -v), then --info
+// (with --json; --json alone and --info without a file are usage errors); any other option is a
+// usage error; "--" makes the arguments after it paths.
 StartRequest parseCommandLine(const QStringList& arguments, const QString& currentFolder,
                               const PathProbe& probe);
 

@@ -83,6 +83,19 @@ StartRequest only(Action action, const QString& unknownOption = {}) {
     return request;
 }
 
+StartRequest info(const QStringList& files, bool json = false) {
+    StartRequest request = only(Action::PrintInfo);
+    request.infoFiles = files;
+    request.infoJson = json;
+    return request;
+}
+
+StartRequest usageProblem(const QString& problem) {
+    StartRequest request = only(Action::UsageError);
+    request.usageProblem = problem;
+    return request;
+}
+
 const Case kCases[] = {
     {"nothing", {}, {}},
     {"a folder", {"/fonts"}, opening("/fonts")},
@@ -131,6 +144,15 @@ const Case kCases[] = {
     {"--version", {"--version"}, only(Action::PrintVersion)},
     {"-v", {"/fonts", "-v"}, only(Action::PrintVersion)},
     {"an unknown option", {"--print", "/fonts"}, only(Action::UsageError, "--print")},
+    {"--info takes every path, any file, missing or not, as it stands",
+     {"--info", "d.ttf", "/fonts/notes.txt", "/nowhere", "../u/./x.otf"},
+     info({"/home/u/d.ttf", "/fonts/notes.txt", "/nowhere", "/home/u/x.otf"})},
+    {"--json before or after --info", {"--json", "/fonts/a.ttf", "--info"}, info({"/fonts/a.ttf"}, true)},
+    {"--help wins over --info", {"--info", "--help", "/fonts/a.ttf"}, only(Action::PrintHelp)},
+    {"--version wins over --info", {"--info", "-v", "/fonts/a.ttf"}, only(Action::PrintVersion)},
+    {"--info without a file", {"--info", "--json"}, usageProblem("--info needs at least one font file")},
+    {"--json without --info", {"--json", "/fonts/a.ttf"}, usageProblem("--json goes with --info")},
+    {"--info with an unknown option", {"--info", "--bad", "/fonts/a.ttf"}, only(Action::UsageError, "--bad")},
     {"-- makes the rest paths",
      {"--", "/-dash.ttf", "--help"},
      opening("/", {"-dash.ttf"},
@@ -154,6 +176,7 @@ TEST(CommandLineTexts, HelpNamesTheOptionsAndVersionTheNumber) {
     EXPECT_TRUE(commandLineHelp().startsWith("Usage: glyphora [FILE|FOLDER]...\n"));
     EXPECT_TRUE(commandLineHelp().contains("--help"));
     EXPECT_TRUE(commandLineHelp().contains("--version"));
+    EXPECT_TRUE(commandLineHelp().contains("--info [--json] FILE..."));
     EXPECT_EQ(versionLine(), "Glyphora 3.1");
 }
 
