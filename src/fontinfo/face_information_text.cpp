@@ -320,6 +320,31 @@ QString facesInformationText(const std::vector<FaceInformation>& faces) {
     return text;
 }
 
+bool isWebLink(const QString& url) {
+    return url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+}
+
+QString informationHtml(const QString& text) {
+    static const QRegularExpression web(QStringLiteral("https?://[^\\s<>\"]+"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString html = QStringLiteral("<pre>");
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator links = web.globalMatch(text);
+    while (links.hasNext()) {
+        const QRegularExpressionMatch link = links.next();
+        QString address = link.captured();
+        while (!address.isEmpty() && QStringLiteral(".,;:)]'").contains(address.back())) {
+            address.chop(1);  // the sentence's punctuation after the address
+        }
+        html += text.mid(done, link.capturedStart() - done).toHtmlEscaped();
+        html += QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), address.toHtmlEscaped());
+        done = link.capturedStart() + address.size();
+    }
+    html += text.mid(done).toHtmlEscaped() + QStringLiteral("</pre>");
+    return html;
+}
+
 QByteArray facesInformationJson(const std::vector<FaceInformation>& faces) {
     QJsonArray array;
     for (const FaceInformation& face : faces) {

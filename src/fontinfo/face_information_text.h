@@ -56,6 +56,12 @@ QString faceInformationText(const FaceInformation& face, const std::vector<Block
 // The texts of several faces one after the other, each under its file and face.
 QString facesInformationText(const std::vector<FaceInformation>& faces);
 
+// Whether `url` is a web address (http or https), the only kind of link the window opens.
+bool isWebLink(const QString& url);
+
+// A face's text as the window shows it: preformatted, every web address in it a link.
+QString informationHtml(const QString& text);
+
 // The JSON array of `glyphora --info --json`: one object per face.
 QByteArray facesInformationJson(const std::vector<FaceInformation>& faces);
 

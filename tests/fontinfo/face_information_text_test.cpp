@@ -193,6 +193,24 @@ TEST(FaceInformationJson, TheKeysAndTheirValues) {
     EXPECT_TRUE(none["font_revision"].isNull());
 }
 
+TEST(FaceInformationHtml, WebAddressesBecomeLinksAndNothingElse) {
+    const struct {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"See https://example.org/licence.", "<pre>See <a href=\"https://example.org/licence\">https://example.org/licence</a>.</pre>"},
+        {"a <b> & http://x.test/?a=1&b=2", "<pre>a &lt;b&gt; &amp; <a href=\"http://x.test/?a=1&amp;b=2\">http://x.test/?a=1&amp;b=2</a></pre>"},
+        {"file:///etc/passwd javascript:alert(1)", "<pre>file:///etc/passwd javascript:alert(1)</pre>"},
+        {"(HTTPS://EXAMPLE.ORG)", "<pre>(<a href=\"HTTPS://EXAMPLE.ORG\">HTTPS://EXAMPLE.ORG</a>)</pre>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(informationHtml(QString::fromLatin1(c.text)), QString::fromLatin1(c.html)) << c.text;
+    }
+    EXPECT_TRUE(isWebLink(QStringLiteral("https://example.org")));
+    EXPECT_FALSE(isWebLink(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(isWebLink(QStringLiteral("javascript:alert(1)")));
+}
+
 TEST(InfoCommand, PrintsEveryFaceAndNamesTheFilesThatAreNoFont) {
     test::FakeFaceInformationReader reader;
     reader.files[QStringLiteral("/f/a.ttc")] = {{test::fakeFace(QStringLiteral("/f/a.ttc"), 0, QStringLiteral("A")),
