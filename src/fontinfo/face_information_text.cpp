@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "system/block_coverage.h"
+
 namespace glyphora {
 
 namespace {
@@ -86,7 +88,7 @@ void addLine(QString& text, const QString& label, const QString& value) {
     while (shown.endsWith(u'\n')) {
         shown.chop(1);
     }
-    text += label + QLatin1String(": ") +
+    text += label + (shown.startsWith(u'\n') ? QLatin1String(":") : QLatin1String(": ")) +
             shown.replace(u'\n', QLatin1String("\n") + QString(label.size() + 2, u' ')) + u'\n';
 }
 
@@ -114,6 +116,14 @@ QJsonArray stringArray(const QStringList& items) {
 }
 
 }  // namespace
+
+std::vector<BlockCount> blockCounts(const CharacterCoverage& coverage) {
+    std::vector<BlockCount> counts;
+    for (const BlockCoverage& block : coveredBlocks(coverage)) {
+        counts.push_back({block.block->name, block.found, block.total});
+    }
+    return counts;
+}
 
 QString embeddingWords(int fsType) {
     QStringList words;
@@ -308,14 +318,14 @@ QString faceInformationText(const FaceInformation& face, const std::vector<Block
     return text;
 }
 
-QString facesInformationText(const std::vector<FaceInformation>& faces) {
+QString facesInformationText(const std::vector<FaceInformation>& faces, const BlocksOf& blocksOf) {
     QString text;
     for (const FaceInformation& face : faces) {
         if (!text.isEmpty()) {
             text += u'\n';
         }
         text += QStringLiteral("== %1, face %2 ==\n").arg(face.file).arg(face.faceIndex);
-        text += faceInformationText(face);
+        text += faceInformationText(face, blocksOf ? blocksOf(face) : std::vector<BlockCount>{});
     }
     return text;
 }
@@ -345,7 +355,7 @@ QString informationHtml(const QString& text) {
     return html;
 }
 
-QByteArray facesInformationJson(const std::vector<FaceInformation>& faces) {
+QByteArray facesInformationJson(const std::vector<FaceInformation>& faces, const BlocksOf& blocksOf) {
     QJsonArray array;
     for (const FaceInformation& face : faces) {
         QJsonObject object;
@@ -400,13 +410,22 @@ QByteArray facesInformationJson(const std::vector<FaceInformation>& faces) {
         }
         object[QLatin1String("instances")] = instances;
         object[QLatin1String("colour")] = stringArray(face.colourTables);
+        if (blocksOf) {
+            QJsonArray blocks;
+            for (const BlockCount& block : blocksOf(face)) {
+                blocks.append(QJsonObject{{QLatin1String("name"), block.name},
+                                          {QLatin1String("found"), block.found},
+                                          {QLatin1String("total"), block.total}});
+            }
+            object[QLatin1String("blocks")] = blocks;
+        }
         array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
 InfoOutput printFacesInformation(const FaceInformationReader& reader, const QStringList& files,
-                                 bool json) {
+                                 bool json, const BlocksOf& blocksOf) {
     InfoOutput printed;
     std::vector<FaceInformation> faces;
     for (const QString& file : files) {
@@ -420,7 +439,7 @@ InfoOutput printFacesInformation(const FaceInformationReader& reader, const QStr
             faces.push_back(std::move(face));
         }
     }
-    printed.output = json ? facesInformationJson(faces) : facesInformationText(faces).toUtf8();
+    printed.output = json ? facesInformationJson(faces, blocksOf) : facesInformationText(faces, blocksOf).toUtf8();
     return printed;
 }
 

@@ -7,9 +7,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "system/character_coverage.h"
 #include "system/face_information.h"
 
 namespace glyphora {
@@ -20,6 +22,12 @@ struct BlockCount {
     int found = 0;
     int total = 0;
 };
+
+// The Unicode blocks in which `coverage` has a character, with found/total of each.
+std::vector<BlockCount> blockCounts(const CharacterCoverage& coverage);
+
+// Gives the blocks of a face (from its coverage); none: the blocks are not shown.
+using BlocksOf = std::function<std::vector<BlockCount>(const FaceInformation& face)>;
 
 // The words of OS/2.fsType: its usage permission ("installable", "restricted licence",
 // "preview and print", "editable"), then "no subsetting" and "bitmap embedding only" when set.
@@ -54,7 +62,7 @@ QString headDateText(qint64 secondsSince1904);
 QString faceInformationText(const FaceInformation& face, const std::vector<BlockCount>& blocks = {});
 
 // The texts of several faces one after the other, each under its file and face.
-QString facesInformationText(const std::vector<FaceInformation>& faces);
+QString facesInformationText(const std::vector<FaceInformation>& faces, const BlocksOf& blocksOf = {});
 
 // Whether `url` is a web address (http or https), the only kind of link the window opens.
 bool isWebLink(const QString& url);
@@ -62,8 +70,9 @@ bool isWebLink(const QString& url);
 // A face's text as the window shows it: preformatted, every web address in it a link.
 QString informationHtml(const QString& text);
 
-// The JSON array of `glyphora --info --json`: one object per face.
-QByteArray facesInformationJson(const std::vector<FaceInformation>& faces);
+// The JSON array of `glyphora --info --json`: one object per face (with `blocks`, objects
+// `name`, `found`, `total`, when `blocksOf` is given).
+QByteArray facesInformationJson(const std::vector<FaceInformation>& faces, const BlocksOf& blocksOf = {});
 
 // What `glyphora --info [--json] FILE...` prints: the text (or the JSON array) of every face of
 // each file that is a font, in command-line order, and, for each file that is none, its reason
@@ -74,6 +83,6 @@ struct InfoOutput {
     int exitCode = 0;
 };
 InfoOutput printFacesInformation(const FaceInformationReader& reader, const QStringList& files,
-                                 bool json);
+                                 bool json, const BlocksOf& blocksOf = {});
 
 }  // namespace glyphora

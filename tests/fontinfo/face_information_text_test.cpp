@@ -129,7 +129,7 @@ TEST(FaceInformationText, EveryPartWhereTheReaderLooks) {
              "Width class: 5 (Normal)\n",
              "Italic angle: -12.5\n",
              "Languages (2): de, en\n",
-             "Basic Latin: 95/128\n",
+             "Unicode blocks (1):\n                    Basic Latin: 95/128\n",
              "OpenType scripts: DFLT, latn\n",
              "OpenType features: kern, liga\n",
              "wght Weight: 100 to 900, default 400\n",
@@ -184,6 +184,13 @@ TEST(FaceInformationJson, TheKeysAndTheirValues) {
               (QJsonObject{{"tag", "wght"}, {"name", "Weight"}, {"min", 100}, {"default", 400}, {"max", 900}}));
     EXPECT_EQ(face["instances"].toArray()[0].toObject(),
               (QJsonObject{{"name", "Bold"}, {"coordinates", QJsonArray({700})}}));
+
+    EXPECT_FALSE(face.contains("blocks"));  // no coverage asked: no blocks
+    const QJsonObject withBlocks = QJsonDocument::fromJson(facesInformationJson({richFace()}, [](const FaceInformation&) {
+        return std::vector<BlockCount>{{"Basic Latin", 95, 128}};
+    })).array()[0].toObject();
+    EXPECT_EQ(withBlocks["blocks"].toArray(),
+              QJsonArray({QJsonObject{{"name", "Basic Latin"}, {"found", 95}, {"total", 128}}}));
 
     FaceInformation bare = test::fakeFace(QStringLiteral("/fonts/t1.pfb"), 0, QStringLiteral("T"), std::nullopt);
     bare.fontRevision.reset();

@@ -16,6 +16,7 @@
 #include "controls/print_setup_dialog.h"
 #include "controls/qt_messages.h"
 #include "fontinfo/face_information_text.h"
+#include "platform/charset_coverage.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/font_engine_match.h"
@@ -46,7 +47,10 @@ int answerWithoutWindow(const StartRequest& request) {
     switch (request.action) {
     case StartRequest::Action::PrintInfo: {
         const InfoOutput printed =
-            printFacesInformation(FreeTypeFaceInformationReader(), request.infoFiles, request.infoJson);
+            printFacesInformation(FreeTypeFaceInformationReader(), request.infoFiles, request.infoJson,
+                                  [](const FaceInformation& face) {
+                                      return blockCounts(*fileCoverage(face.file, face.faceIndex));
+                                  });
         std::fwrite(printed.output.constData(), 1, static_cast<std::size_t>(printed.output.size()), stdout);
         std::fwrite(printed.errors.constData(), 1, static_cast<std::size_t>(printed.errors.size()), stderr);
         return printed.exitCode;

@@ -30,6 +30,7 @@
 #include "printing/page_parts.h"
 #include "printing/ui/print_controls.h"
 #include "printing/ui/print_options_panel.h"
+#include "platform/charset_coverage.h"
 #include "platform/freetype_face_information.h"
 #include "printing/ui/printing_dialog.h"
 #include "settings/ui/edit_sample_text_page.h"
@@ -424,7 +425,11 @@ void TfrmMain::FormClose() {
 
 TfrmFontInformation& TfrmMain::fontInformationWindow() {
     if (fontInformation_ == nullptr) {
-        fontInformation_ = std::make_unique<TfrmFontInformation>(*faceReader_, this);
+        // The blocks are read from each face's file on the window's reading thread.
+        fontInformation_ = std::make_unique<TfrmFontInformation>(
+            *faceReader_,
+            [](const FaceInformation& face) { return blockCounts(*fileCoverage(face.file, face.faceIndex)); },
+            this);
     }
     return *fontInformation_;
 }

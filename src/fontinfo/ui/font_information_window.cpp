@@ -19,11 +19,13 @@ namespace glyphora {
 struct TfrmFontInformation::ReadJob {
     std::vector<FaceToShow> faces;
     std::vector<FaceInformationResult> results;
+    std::vector<std::vector<BlockCount>> blocks;
     std::atomic<bool> cancelled{false};
 };
 
-TfrmFontInformation::TfrmFontInformation(const FaceInformationReader& reader, QWidget* parent)
-    : QDialog(parent), reader_(reader) {
+TfrmFontInformation::TfrmFontInformation(const FaceInformationReader& reader, BlocksOf blocksOf,
+                                         QWidget* parent)
+    : QDialog(parent), reader_(reader), blocksOf_(std::move(blocksOf)) {
     setObjectName(QStringLiteral("frmFontInformation"));
     setWindowTitle(QStringLiteral("Font Information"));
     resize(720, 560);
@@ -76,6 +78,7 @@ void TfrmFontInformation::showFaces(const QString& fontName, std::vector<FaceToS
     fontName_ = fontName;
     faces_ = std::move(faces);
     results_.clear();
+    blocks_.clear();
     setWindowTitle(QStringLiteral("Font Information - %1").arg(fontName));
     {
         const QSignalBlocker quiet(cboFace);
@@ -94,12 +97,15 @@ void TfrmFontInformation::showFaces(const QString& fontName, std::vector<FaceToS
     job_->faces = faces_;
     std::shared_ptr<ReadJob> job = job_;
     const FaceInformationReader& reader = reader_;
-    reading_.reset(QThread::create([job, &reader] {
+    reading_.reset(QThread::create([job, &reader, blocksOf = blocksOf_] {
         for (const FaceToShow& face : job->faces) {
             if (job->cancelled) {
                 return;
             }
             job->results.push_back(reader.readFace(face.file, face.faceIndex));
+            const FaceInformationResult& read = job->results.back();
+            job->blocks.push_back(blocksOf && !read.faces.empty() ? blocksOf(read.faces.front())
+                                                                  : std::vector<BlockCount>{});
         }
     }));
     connect(reading_.get(), &QThread::finished, this, [this, job] {
@@ -127,6 +133,7 @@ void TfrmFontInformation::finishReading() {
     reading_->wait();
     reading_.reset();
     results_ = std::move(job_->results);
+    blocks_ = std::move(job_->blocks);
     job_.reset();
     cmdCopyAll->setEnabled(true);
     showChosenFace();
@@ -141,21 +148,26 @@ void TfrmFontInformation::showChosenFace() {
         return;
     }
     const FaceInformationResult& result = results_[static_cast<std::size_t>(chosen)];
-    const QString text = result.faces.empty() ? result.error : faceInformationText(result.faces.front());
+    const QString text = result.faces.empty()
+                             ? result.error
+                             : faceInformationText(result.faces.front(), blocks_[static_cast<std::size_t>(chosen)]);
     txtInformation->setHtml(informationHtml(text));
 }
 
 QString TfrmFontInformation::allText() const {
     std::vector<FaceInformation> faces;
+    std::vector<std::vector<BlockCount>> blocks;
     QStringList unread;
-    for (const FaceInformationResult& result : results_) {
-        if (result.faces.empty()) {
-            unread.append(result.error);
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (results_[i].faces.empty()) {
+            unread.append(results_[i].error);
         } else {
-            faces.push_back(result.faces.front());
+            faces.push_back(results_[i].faces.front());
+            blocks.push_back(blocks_[i]);
         }
     }
-    QString text = facesInformationText(faces);
+    std::size_t next = 0;
+    QString text = facesInformationText(faces, [&blocks, &next](const FaceInformation&) { return blocks[next++]; });
     if (!unread.isEmpty()) {
         text += QStringLiteral("\nNot read:\n") + unread.join(u'\n') + u'\n';
     }

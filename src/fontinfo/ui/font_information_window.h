@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "fontinfo/face_information_text.h"
 #include "system/face_information.h"
 
 class QComboBox;
@@ -30,7 +31,9 @@ struct FaceToShow {
 class TfrmFontInformation : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFontInformation(const FaceInformationReader& reader, QWidget* parent = nullptr);
+    // `blocksOf`, when given, gives each face's Unicode blocks; it runs on the reading thread.
+    explicit TfrmFontInformation(const FaceInformationReader& reader, BlocksOf blocksOf = {},
+                                 QWidget* parent = nullptr);
     ~TfrmFontInformation() override;
 
     // Shows the window for `faces` of the font `fontName`, the chooser on `current`, and starts
@@ -64,9 +67,11 @@ private:
     void finishReading();
 
     const FaceInformationReader& reader_;
+    BlocksOf blocksOf_;
     QString fontName_;
     std::vector<FaceToShow> faces_;
     std::vector<FaceInformationResult> results_;  // one per face, once read
+    std::vector<std::vector<BlockCount>> blocks_;  // the blocks of each face read
     std::shared_ptr<ReadJob> job_;
     std::unique_ptr<QThread> reading_;
 };

@@ -132,6 +132,7 @@ TEST_F(FontInformationInWindow, CtrlIShowsTheMainPagesCurrentFont) {
     EXPECT_GE(info.cboFace->count(), 2);  // Book, Bold, ...
     EXPECT_TRUE(info.shownText().contains("Family: DejaVu Sans")) << info.shownText().toStdString();
     EXPECT_TRUE(info.shownText().contains("Embedding: installable (fsType 0x0000)"));
+    EXPECT_TRUE(info.shownText().contains("Basic Latin: 95/128\n")) << info.shownText().toStdString();
     EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
 }
 

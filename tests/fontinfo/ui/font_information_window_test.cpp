@@ -65,7 +65,10 @@ protected:
 
 TEST_F(FontInformationWindowTest, ShowsTheChosenFaceAndCopiesThemAll) {
     reader.open();
-    TfrmFontInformation window(reader);
+    const BlocksOf blocks = [](const FaceInformation& face) {
+        return std::vector<BlockCount>{{"Basic Latin", 90 + face.faceIndex, 128}};
+    };
+    TfrmFontInformation window(reader, blocks);
     window.showFaces("Glyt Sans", collection(), 1);
     ASSERT_TRUE(test::eventsUntil([&] { return !window.isReading(); }));
 
@@ -76,6 +79,7 @@ TEST_F(FontInformationWindowTest, ShowsTheChosenFaceAndCopiesThemAll) {
     EXPECT_TRUE(window.cboFace->isEnabled());
     EXPECT_TRUE(window.shownText().contains("Family: Glyt Sans Mono\n"));
     EXPECT_TRUE(window.shownText().contains("Embedding: restricted licence (fsType 0x0002)"));
+    EXPECT_TRUE(window.shownText().contains("Basic Latin: 91/128\n"));
 
     window.cboFace->setCurrentIndex(0);
     EXPECT_TRUE(window.shownText().contains("Family: Glyt Sans\n"));
@@ -86,7 +90,7 @@ TEST_F(FontInformationWindowTest, ShowsTheChosenFaceAndCopiesThemAll) {
     EXPECT_EQ(window.shownText(), QStringLiteral("/f/gone.ttf: no such file"));
 
     const FaceInformationResult read = reader.readFile("/f/a.ttc");
-    EXPECT_EQ(window.allText(), facesInformationText(read.faces) + "\nNot read:\n/f/gone.ttf: no such file\n");
+    EXPECT_EQ(window.allText(), facesInformationText(read.faces, blocks) + "\nNot read:\n/f/gone.ttf: no such file\n");
     window.cmdCopyAll->click();
     EXPECT_EQ(QApplication::clipboard()->text(), window.allText());
 }
