@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMap>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -452,10 +453,20 @@ void TfrmMain::showFamilyInformation(const QString& fontName) {
         services_.messages.information(QStringLiteral("There is no current font to show the information of."));
         return;
     }
+    // Every file's faces: a style that two files hold is shown for each, its file named.
     std::vector<FaceToShow> faces;
-    for (const FaceInfo& face : services_.fonts.enumerateFamily(fontName)) {
+    QMap<QString, int> styles;
+    const std::vector<FaceInfo> listed = services_.fonts.familyFaces(fontName);
+    for (const FaceInfo& face : listed) {
+        ++styles[face.styleName.isEmpty() ? face.fullName : face.styleName];
+    }
+    for (const FaceInfo& face : listed) {
         if (!face.file.isEmpty()) {
-            faces.push_back({face.styleName.isEmpty() ? face.fullName : face.styleName, face.file, face.index});
+            QString label = face.styleName.isEmpty() ? face.fullName : face.styleName;
+            if (styles.value(label) > 1) {
+                label += QStringLiteral(" (%1)").arg(QFileInfo(face.file).fileName());
+            }
+            faces.push_back({label, face.file, face.index});
         }
     }
     if (faces.empty()) {
@@ -479,7 +490,7 @@ void TfrmMain::showListedFontInformation(const ListedFontFaces& font) {
 std::vector<UsedFace> TfrmMain::selectedMainFaces() const {
     std::vector<UsedFace> faces;
     for (const QListWidgetItem* item : main_->fontList().selectedItems()) {
-        for (const FaceInfo& face : services_.fonts.enumerateFamily(item->text())) {
+        for (const FaceInfo& face : services_.fonts.familyFaces(item->text())) {
             faces.push_back({item->text(), face.file, face.index});
         }
     }

@@ -259,5 +259,48 @@ TEST(RestrictedMainPrint, AsksOnceOnThePdfPrinterAlone) {
     EXPECT_EQ(reader.flagReads, 2);
 }
 
+// A style that two files hold is in the face chooser once for each file, the file named.
+TEST(FontInformationOfAFamily, EveryFilesFaceWithTheFileOfATwinStyle) {
+    MainformFixture f;
+    for (const char* file : {"/f/twin-a.ttf", "/f/twin-b.ttf"}) {
+        FaceInfo face;
+        face.family = "Glyt Twin";
+        face.styleName = "Regular";
+        face.fullName = "Glyt Twin Regular";
+        face.pitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
+        face.file = file;
+        f.fonts.addFace(face);
+    }
+    f.printers = std::make_unique<FakePrinterServices>(std::vector<FakePrinter>{{"Office", f.fonts.scalableFamilies()}});
+    FakeFaceInformationReader reader;
+    reader.files["/f/twin-a.ttf"] = {{fakeFace("/f/twin-a.ttf", 0, "Glyt Twin")}, {}};
+    reader.files["/f/twin-b.ttf"] = {{fakeFace("/f/twin-b.ttf", 0, "Glyt Twin")}, {}};
+    TfrmMain& w = f.start();
+    w.setFaceInformationReader(reader);
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
+    list.setCurrentItem(list.findItems("Glyt Twin", Qt::MatchExactly).front(), QItemSelectionModel::ClearAndSelect);
+    w.FontInformation1->trigger();
+    TfrmFontInformation& info = w.fontInformationWindow();
+    ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
+    ASSERT_EQ(info.cboFace->count(), 2);
+    EXPECT_EQ(info.cboFace->itemText(0), QStringLiteral("Regular (twin-a.ttf)"));
+    EXPECT_EQ(info.cboFace->itemText(1), QStringLiteral("Regular (twin-b.ttf)"));
+    EXPECT_TRUE(info.shownText().contains("File: /f/twin-a.ttf\n"));
+}
+
+// A printer's own font has no file to read: Font Information says so and opens no window.
+TEST(FontInformationOfAPrinterFont, SaysThereIsNoFile) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
+    list.setCurrentItem(list.findItems("Printer Only", Qt::MatchExactly).front(), QItemSelectionModel::ClearAndSelect);
+    f.messages.clear();
+    w.FontInformation1->trigger();
+    EXPECT_EQ(f.messages.texts(),
+              QStringList{"The font \"Printer Only\" has no font file on this computer (it is the printer's own), "
+                          "so there is no information to show."});
+    EXPECT_FALSE(w.fontInformationWindow().isVisible());
+}
+
 }  // namespace
 }  // namespace glyphora::test
