@@ -10,7 +10,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "platform/fontconfig_font_services.h"
+#include "support/cmap_codes.h"
 #include "support/named_controls.h"
+#include "support/null_message_boxes.h"
+#include "support/unicode_files.h"
+#include "views/fonts_with_character.h"
 #include "views/ui/font_map_cells.h"
 #include "views/ui/font_map_page.h"
 #include "views/ui/fonts_with_character_dialog.h"
@@ -122,6 +127,8 @@ TEST_F(FontMapUnicodeTest, ChoosingCyrillicShowsItsFirstCodePointInCell00) {
 
     choosePage(kFirstPage);
     EXPECT_EQ(grid().rowCount(), 7);
+    EXPECT_EQ(grid().rowHeight(0), (grid().height() - 6) / 7);
+    EXPECT_EQ(grid().rowHeight(6), (grid().height() - 6) / 7);
     EXPECT_EQ(grid().item(1, 1)->text(), QStringLiteral("A"));
     EXPECT_EQ(grid().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(label(), QStringLiteral("Current Character:  65  A"));
@@ -255,6 +262,54 @@ TEST_F(FontMapUnicodeTest, PagingKeysScrollTheCurrentCellIntoView) {
     QTest::keyClick(&grid(), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(currentCode(), 0x4E00u);
     EXPECT_TRUE(visible());
+}
+
+}  // namespace
+}  // namespace glyphora
+
+namespace glyphora {
+namespace {
+
+// Per block, from Unicode's own files and the face's character map read through FreeType.
+QStringList entriesCountedFromTheCmap(const std::set<CodePoint>& cmap) {
+    static const std::vector<bool> assigned = test::assignedOfUnicodeDataFile();
+    QStringList entries{kFirstPage};
+    for (const test::FileBlock& block : test::blocksOfBlocksFile()) {
+        int found = 0;
+        int total = 0;
+        for (CodePoint c = block.first; c <= block.last; ++c) {
+            total += assigned[c] ? 1 : 0;
+            found += assigned[c] && cmap.count(c) != 0 ? 1 : 0;
+        }
+        if (found > 0) {
+            entries << QStringLiteral("%1 (%2/%3)").arg(block.name).arg(found).arg(total);
+        }
+    }
+    return entries;
+}
+
+TEST(FontMapOnFontconfig, ThePageBoxOfDejaVuSansCountsItsCharacterMap) {
+    const FontconfigFontServices fonts;
+    test::NullMessageBoxes messages;
+    CatalogueState state;
+    state.CurrentFontName = QStringLiteral("DejaVu Sans");
+    QWidget sheet;
+    sheet.resize(770, 490);
+    FontMapPage page(sheet, state, fonts, messages);
+    page.ShowFontMap();
+    auto& box = *control<QComboBox>(sheet, "cboCharPage");
+    QStringList shown;
+    for (int i = 0; i < box.count(); ++i) {
+        shown << box.itemText(i);
+    }
+    const std::optional<FaceInfo> face = regularFaceOf(state.CurrentFontName, fonts);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->styleName, QStringLiteral("Book"));
+    const QStringList expected = entriesCountedFromTheCmap(test::cmapCodes(face->file, face->index));
+    EXPECT_EQ(shown, expected);
+    for (const char* block : {"Basic Latin (", "Greek and Coptic (", "Cyrillic ("}) {
+        EXPECT_FALSE(shown.filter(QString::fromLatin1(block)).isEmpty()) << block;
+    }
 }
 
 }  // namespace
