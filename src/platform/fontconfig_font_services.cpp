@@ -20,7 +20,7 @@ FontconfigFontServices::FontconfigFontServices(QObject* parent, FirstListing fir
 
 FontconfigFontServices::~FontconfigFontServices() = default;
 
-std::vector<const FaceRecord*> FontconfigFontServices::familyFaces(const QString& key) const {
+std::vector<const FaceRecord*> FontconfigFontServices::familyRecords(const QString& key) const {
     std::vector<const FaceRecord*> faces = snapshot_->faces().family(key);
     append(faces, added_.faces().family(key));
     return faces;
@@ -46,7 +46,15 @@ void FontconfigFontServices::reloadIfStale() const {
 }
 
 std::vector<FaceInfo> FontconfigFontServices::enumerateFamily(const QString& faceName) const {
-    return distinctFaces(familyFaces(faceKey(faceName)));
+    return distinctFaces(familyRecords(faceKey(faceName)));
+}
+
+std::vector<FaceInfo> FontconfigFontServices::familyFaces(const QString& faceName) const {
+    std::vector<FaceInfo> faces;
+    for (const FaceRecord* face : familyRecords(faceKey(faceName))) {
+        faces.push_back(face->info);
+    }
+    return faces;
 }
 
 QStringList FontconfigFontServices::screenFonts() const {
@@ -67,7 +75,7 @@ QStringList FontconfigFontServices::scalableFamilies() const {
 FaceLookup FontconfigFontServices::lookupFace(const QString& faceName) const {
     const QString key = faceKey(faceName);
     FaceLookup lookup;
-    if (const FaceRecord* regular = regularFace(familyFaces(key))) {
+    if (const FaceRecord* regular = regularFace(familyRecords(key))) {
         lookup.found = true;
         lookup.family = regular->info.family;
         lookup.symbol = regular->info.charSet == SYMBOL_CHARSET;
@@ -123,7 +131,7 @@ bool FontconfigFontServices::nameDrawsFace(const QString& name, const FaceRecord
         return lookup.styleName == face.style;
     }
     // A family name draws the family's regular face.
-    const FaceRecord* regular = regularFace(familyFaces(faceKey(name)));
+    const FaceRecord* regular = regularFace(familyRecords(faceKey(name)));
     return regular != nullptr && regular->style == face.style;
 }
 

@@ -39,6 +39,7 @@ public:
     ~FontconfigFontServices() override;
 
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
+    std::vector<FaceInfo> familyFaces(const QString& faceName) const override;
     QStringList screenFonts() const override;
     QStringList scalableFamilies() const override;
     FaceLookup lookupFace(const QString& faceName) const override;
@@ -52,7 +53,7 @@ public:
 
 private:
     // Faces of the family with this key: the listed ones, then those of added files.
-    std::vector<const FaceRecord*> familyFaces(const QString& key) const;
+    std::vector<const FaceRecord*> familyRecords(const QString& key) const;
     const FaceRecord* faceWithFullName(const QString& key) const;
     // Whether drawing the face name `name` draws `face`.
     bool nameDrawsFace(const QString& name, const FaceRecord& face) const;
