@@ -52,7 +52,7 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
     // Every block has a style of its own, so the heading names none.
     printing_.page.StyleSuffix.clear();
 
-    RunPrintJob(run, [&] {
+    RunPrintJob(run, printRunTitle({QString::fromUtf16(kSampleTextName)}, n), [&] {
         const float p = static_cast<float>(inputs.pointSize);
         const int sampleSize = SampleSizeOnCanvas(printing_.page, printer.Canvas(), p);
         printing_.SampleLines[2] = inputs.sampleText;

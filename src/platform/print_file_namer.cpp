@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "system/glyphora_error.h"
 
@@ -28,6 +29,16 @@ int lastNumberOfStamp(const QDir& folder, const QString& prefix) {
     return last;
 }
 
+QString stampOf(const QDateTime& time) {
+    return time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir(path).mkpath(QStringLiteral("."))) {
+        throw GlyphoraError(unableToWrite(path));
+    }
+}
+
 }  // namespace
 
 QString defaultPrintsFolder() {
@@ -36,12 +47,9 @@ QString defaultPrintsFolder() {
 }
 
 QString PrintFileNamer::reserveNext(const QDateTime& now) const {
-    QDir folder(folder_);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        throw GlyphoraError(unableToWrite(folder_));
-    }
-    const QString prefix =
-        QStringLiteral("glyphora-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-';
+    makeFolder(folder_);
+    const QDir folder(folder_);
+    const QString prefix = QStringLiteral("glyphora-") + stampOf(now) + u'-';
     for (int number = lastNumberOfStamp(folder, prefix) + 1;; ++number) {
         const QString path =
             folder.filePath(prefix + QStringLiteral("%1.pdf").arg(number, 4, 10, QChar(u'0')));
@@ -50,6 +58,34 @@ QString PrintFileNamer::reserveNext(const QDateTime& now) const {
             return path;
         }
         if (!file.exists()) {
+            throw GlyphoraError(unableToWrite(path));
+        }
+    }
+}
+
+QString PrintFileNamer::reserveHidden(const QDateTime& began) const {
+    makeFolder(folder_);
+    QTemporaryFile file(QDir(folder_).filePath(QStringLiteral(".glyphora-") + stampOf(began) +
+                                               QStringLiteral(".pdf.XXXXXX")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        throw GlyphoraError(unableToWrite(folder_));
+    }
+    return file.fileName();
+}
+
+QString PrintFileNamer::publish(const QString& hidden, const QDateTime& began) const {
+    const QDir folder(folder_);
+    const QString stem = QStringLiteral("glyphora-") + stampOf(began);
+    for (int number = 1;; ++number) {
+        const QString path = folder.filePath(
+            stem + (number == 1 ? QString() : u'-' + QString::number(number)) +
+            QStringLiteral(".pdf"));
+        // Never over a file of that name (the rename refuses one).
+        if (QFile::rename(hidden, path)) {
+            return path;
+        }
+        if (!QFile::exists(path) || !QFile::exists(hidden)) {
             throw GlyphoraError(unableToWrite(path));
         }
     }

@@ -4,6 +4,10 @@
 // that counts the jobs begun within that second. The names sort in print order, and a name
 // already taken in the folder is never used again, so a later run never overwrites an earlier
 // one.
+//
+// A run printed into one file is glyphora-YYYYMMDD-HHMMSS.pdf after the time the run began
+// (glyphora-YYYYMMDD-HHMMSS-2.pdf and so on when that name is taken). It is written under a
+// hidden name, .glyphora-YYYYMMDD-HHMMSS.pdf.XXXXXX, and takes its own name when it is complete.
 
 #include <QDateTime>
 #include <QString>
@@ -24,6 +28,14 @@ class PrintFileNamer {
     // begun at `now`, and gives its path. Raises GlyphoraError when the folder or the file
     // cannot be made.
     QString reserveNext(const QDateTime& now) const;
+
+    // Creates the folder when missing and an empty hidden file for a run begun at `began` to be
+    // written into, and gives its path. Raises GlyphoraError as reserveNext does.
+    QString reserveHidden(const QDateTime& began) const;
+    // Moves the complete file `hidden` to the first free name of a run begun at `began`, never
+    // replacing a file, and gives the new path. Raises GlyphoraError when it cannot; `hidden`
+    // stays then.
+    QString publish(const QString& hidden, const QDateTime& began) const;
 
   private:
     QString folder_;
