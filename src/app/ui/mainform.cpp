@@ -27,6 +27,7 @@
 #include "printing/ui/print_controls.h"
 #include "printing/ui/print_options_panel.h"
 #include "printing/ui/printing_dialog.h"
+#include "settings/print_run_settings.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "system/glyphora_error.h"
 #include "system/ini_file.h"
@@ -126,7 +127,8 @@ void TfrmMain::buildPages() {
                          services_.messages},
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
-        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
+        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); },
+                         [this](bool oneFile) { WritePrintRunOneFile(settingsFile(), oneFile); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
@@ -293,6 +295,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     loadSampleTexts();
+    services_.printers.setPrintRunOneFile(ReadPrintRunOneFile(settingsFile()));
     showLargeSampleText(memoLines(largeSampleLines() + sampleTexts_.sample()));
     previewSampleText_ = memoLines(alphabetSampleText(sampleTexts_.sample()));
     if (installPage_ != nullptr) {

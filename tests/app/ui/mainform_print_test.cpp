@@ -293,5 +293,47 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
     EXPECT_EQ(f.printer->printedTextOuts(0).at(0).face, QStringLiteral("Gamma Mono"));
 }
 
+// The settings file holds PrintRunOneFile only once Print Setup changed the choice; a start
+// takes it from there.
+TEST(MainformPrintRunOneFileTest, PrintSetupWritesTheChoiceOnlyOnceChangedAndAStartReadsIt) {
+    MainformFixture f;
+    const QString settings = f.programFolder + QStringLiteral("GLYPHORA.INI");
+    const auto text = [&settings] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    TfrmMain& w = f.start();
+    EXPECT_TRUE(f.printers->printRunOneFile());
+    const QString first = text();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_FALSE(first.contains(QStringLiteral("PrintRunOneFile")));
+
+    const int pdf = f.printers->printers().size() - 1;
+    auto* setup = control<QPushButton>(*w.tabMain, "cmdPrintSetup");
+    f.printSetup.pick(pdf, true);  // confirmed unchanged: nothing is written
+    setup->click();
+    EXPECT_EQ(text(), first);
+    f.printSetup.cancel();
+    setup->click();
+    EXPECT_EQ(text(), first);
+    f.printSetup.pick(pdf, false);
+    setup->click();
+    EXPECT_FALSE(f.printers->printRunOneFile());
+    EXPECT_TRUE(text().contains(QStringLiteral("\r\nPrintRunOneFile=0\r\n")));
+    f.printSetup.pick(pdf, true);
+    setup->click();
+    EXPECT_TRUE(text().contains(QStringLiteral("\r\nPrintRunOneFile=1\r\n")));
+    EXPECT_FALSE(text().contains(QStringLiteral("PrintRunOneFile=0")));
+
+    // The next start reads the choice.
+    f.printSetup.pick(pdf, false);
+    setup->click();
+    MainformFixture again;
+    again.programFolder = f.programFolder;
+    again.printers->setPrintRunOneFile(true);
+    again.start();
+    EXPECT_FALSE(again.printers->printRunOneFile());
+}
+
 }  // namespace
 }  // namespace glyphora::test
