@@ -190,9 +190,10 @@ void TfrmMain::makeInstallPage() {
         .installProgress = [this]() -> InstallProgress& { return installingDialog(); },
         .markFirstMainFont = [this] { main_->markFirstFont(); },
         .printSelected =
-            [this](const PreviewList& selected, int pointSize) {
-                previewPrintout_->print({services_.currentPrinter(), printingDialog()}, selected,
-                                        {pointSize, sampleTexts_.sample(), sampleTexts_.title()});
+            [this](const PreviewList& selected, int pointSize, bool compare) {
+                previewPrintout_->print(
+                    {services_.currentPrinter(), printingDialog()}, selected,
+                    {pointSize, sampleTexts_.sample(), sampleTexts_.title(), compare});
             },
         .removePrintAddedFonts = [this] { RemovePrintAddedFonts(); },
         .rebuildFontList = [this] { main_->rebuildFromPrinter(); }};
