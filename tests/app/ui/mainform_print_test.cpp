@@ -186,6 +186,29 @@ TEST_F(MainformPrintTest, NoOptionTickedIsTheOnlyThingThatHappens) {
     EXPECT_EQ(f.printing->lblSelected->text(), QStringLiteral("Fonts Selected:"));
 }
 
+// Compare Fonts on the Main page: the comparison sheet of the selected fonts, after the sample
+// text printout, titled with both.
+TEST_F(MainformPrintTest, CompareFontsPrintsTheComparisonSheetAfterTheSampleText) {
+    select({0, 2});
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkCompare")->setChecked(true);
+
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
+
+    ASSERT_EQ(f.printer->printedPages().size(), 2u);
+    const std::vector<TextOutCall> sheet = f.printer->printedTextOuts(1);
+    ASSERT_GE(sheet.size(), 7u);
+    EXPECT_EQ(sheet[0].text, QStringLiteral("Compare Fonts"));
+    const auto* list = control<QListWidget>(*w->tabMain, "lstFonts");
+    EXPECT_EQ(sheet[2].text, list->item(0)->text());
+    EXPECT_EQ(sheet[3].face, sheet[2].text);
+    EXPECT_EQ(sheet[4].text, list->item(2)->text());
+    EXPECT_EQ(sheet[5].face, sheet[4].text);
+    EXPECT_EQ(f.printer->runTitles,
+              std::vector<QString>{
+                  QStringLiteral("Glyphora: Sample Text, Compare Fonts \u2014 2 fonts")});
+}
+
 TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
     control<QCheckBox>(*w->tabMain, "chkPara")->setChecked(true);
     for (QCheckBox* size : control<QWidget>(*w->tabMain, "GroupBox3")->findChildren<QCheckBox*>()) {
