@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "system/glyphora_error.h"
 
 namespace glyphora {
@@ -39,6 +42,28 @@ void makeFolder(const QString& path) {
     }
 }
 
+// A lock on `path` if no one else holds one; none when the file is held or cannot be opened.
+std::shared_ptr<Descriptor> tryLock(const QString& path) {
+    auto lock = std::make_shared<Descriptor>(
+        openFile(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!lock->valid() || ::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
+        return nullptr;
+    }
+    return lock;
+}
+
+// The hidden files of runs that no copy of the program is writing. A file younger than a minute
+// is left alone: it may be one whose run has made it and not yet locked it.
+void removeAbandonedHiddenFiles(const QDir& folder) {
+    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral(".glyphora-*.pdf.*")},
+                                                      QDir::Files | QDir::Hidden)) {
+        if (file.lastModified() < oldest && tryLock(file.filePath())) {
+            QFile::remove(file.filePath());
+        }
+    }
+}
+
 }  // namespace
 
 QString defaultPrintsFolder() {
@@ -63,15 +88,21 @@ QString PrintFileNamer::reserveNext(const QDateTime& now) const {
     }
 }
 
-QString PrintFileNamer::reserveHidden(const QDateTime& began) const {
+HiddenPrintFile PrintFileNamer::reserveHidden(const QDateTime& began) const {
     makeFolder(folder_);
+    removeAbandonedHiddenFiles(QDir(folder_));
     QTemporaryFile file(QDir(folder_).filePath(QStringLiteral(".glyphora-") + stampOf(began) +
                                                QStringLiteral(".pdf.XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open()) {
         throw GlyphoraError(unableToWrite(folder_));
     }
-    return file.fileName();
+    HiddenPrintFile hidden{file.fileName(), tryLock(file.fileName())};
+    if (!hidden.lock) {
+        QFile::remove(hidden.path);
+        throw GlyphoraError(unableToWrite(hidden.path));
+    }
+    return hidden;
 }
 
 QString PrintFileNamer::publish(const QString& hidden, const QDateTime& began) const {

@@ -63,26 +63,26 @@ void QtPrinterDevice::EndRun(bool keep) {
         written = painter_.end();
         pdfWriter_.reset();
     }
-    if (run.hiddenFile.isEmpty()) {
+    if (run.hidden.path.isEmpty()) {
         return;
     }
     if (!keep || run.discarded || run.pagesEnded == 0 || !written) {
-        QFile::remove(run.hiddenFile);
+        QFile::remove(run.hidden.path);
         if (keep && !written) {
-            throw GlyphoraError(QStringLiteral("Unable to write to ") + run.hiddenFile);
+            throw GlyphoraError(QStringLiteral("Unable to write to ") + run.hidden.path);
         }
         return;
     }
-    QString outlined;
+    HiddenPrintFile outlined;
     try {
         outlined = namer_.reserveHidden(run.began);
-        writePdfWithOutline(run.hiddenFile, outlined, run.outline);
-        QFile::remove(run.hiddenFile);
-        outputFile_ = namer_.publish(outlined, run.began);
+        writePdfWithOutline(run.hidden.path, outlined.path, run.outline);
+        QFile::remove(run.hidden.path);
+        outputFile_ = namer_.publish(outlined.path, run.began);
     } catch (...) {
-        QFile::remove(run.hiddenFile);
-        if (!outlined.isEmpty()) {
-            QFile::remove(outlined);
+        QFile::remove(run.hidden.path);
+        if (!outlined.path.isEmpty()) {
+            QFile::remove(outlined.path);
         }
         throw;
     }
@@ -91,16 +91,16 @@ void QtPrinterDevice::EndRun(bool keep) {
 QPaintDevice& QtPrinterDevice::startRunPage() {
     if (pdfWriter_) {
         if (!pdfWriter_->newPage()) {
-            throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hiddenFile);
+            throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hidden.path);
         }
         return *pdfWriter_;
     }
-    run_.hiddenFile = namer_.reserveHidden(run_.began);
-    pdfWriter_ = makePdfWriter(run_.hiddenFile);
+    run_.hidden = namer_.reserveHidden(run_.began);
+    pdfWriter_ = makePdfWriter(run_.hidden.path);
     pdfWriter_->setTitle(run_.title);
     if (!painter_.begin(pdfWriter_.get())) {
         pdfWriter_.reset();
-        throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hiddenFile);
+        throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hidden.path);
     }
     return *pdfWriter_;
 }

@@ -99,7 +99,7 @@ class QtPrinterDevice : public PrinterDevice {
         bool active = false;
         QString title;
         QDateTime began;
-        QString hiddenFile;
+        HiddenPrintFile hidden;
         QList<PdfOutlineEntry> outline;
         int pagesEnded = 0;
         bool discarded = false;  // a page of it was discarded: it cannot be kept

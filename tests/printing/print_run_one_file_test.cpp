@@ -11,6 +11,10 @@
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +29,7 @@
 #include "support/pdf_raster.h"
 #include "support/pdf_words.h"
 #include "support/sealed_environment.h"
+#include "system/file_descriptor.h"
 
 namespace glyphora {
 namespace {
@@ -247,6 +252,39 @@ TEST_F(PrintRunOneFileTest, ComparisonSheetListsEveryFontInOrder) {
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].title, QStringLiteral("Compare Fonts"));
     EXPECT_EQ(outline[0].kids.size(), 20u);
+}
+
+// A hidden file that a killed run left goes at the next run; one that a run is writing (held
+// under its lock) or that was made a moment ago stays.
+TEST_F(PrintRunOneFileTest, TheNextRunRemovesTheHiddenFilesOfKilledRunsAlone) {
+    const QString prints = folder(QStringLiteral("leftovers"));
+    ASSERT_TRUE(QDir().mkpath(prints));
+    const auto hiddenFile = [&](const char* name, int minutesOld) {
+        const QString path = QDir(prints).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesOld),
+                         QFileDevice::FileModificationTime);
+        return path;
+    };
+    const QString killed = hiddenFile(".glyphora-20260101-101010.pdf.AbCdEf", 30);
+    const QString writing = hiddenFile(".glyphora-20260101-101011.pdf.GhIjKl", 30);
+    const QString fresh = hiddenFile(".glyphora-20260101-101012.pdf.MnOpQr", 0);
+    const QString other = hiddenFile(".other-file.pdf.StUvWx", 30);
+    Descriptor held(::open(QFile::encodeName(writing).constData(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), LOCK_EX | LOCK_NB), 0);
+
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
+    run({PrintOption::Compare})->print(printer);
+
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(writing));
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(printer.outputFile()));
+    EXPECT_EQ(filesIn(prints).size(), 4);
 }
 
 }  // namespace
