@@ -10,8 +10,8 @@
 //                (/work/shared/tools/make_font_corpus.sh builds it); else the system's fonts
 //   --fonts      how many fonts are selected (default 200), spread evenly over the scalable
 //                families, repeating them when there are fewer
-//   --passes     rounds (default 5); each runs both programs in a shuffled order, and the median
-//                of the per-round ratios is reported
+//   --passes     rounds (default 5; --rounds says the same); each runs both programs in a
+//                shuffled order, and the median of the per-round ratios is reported
 //   --size       sample point size (default 11: eleven blocks a page)
 // Reports seconds and bytes per page of each and the ratio of the run to the floor, then the
 // ratios of the run into one file to the run into a file per page, in time and in bytes.
@@ -63,7 +63,8 @@ Options parseArguments(const QStringList& arguments) {
         const auto value = [&] { return i + 1 < arguments.size() ? arguments[++i].toInt() : 0; };
         if (argument == QStringLiteral("--fonts")) {
             options.fonts = std::max(1, value());
-        } else if (argument == QStringLiteral("--passes")) {
+        } else if (argument == QStringLiteral("--passes") ||
+                   argument == QStringLiteral("--rounds")) {
             options.passes = std::max(1, value());
         } else if (argument == QStringLiteral("--size")) {
             options.size = std::clamp(value(), 4, 60);
