@@ -1,7 +1,8 @@
 // Print runs into one PDF file on the built-in PDF printer, with the real font services: the
 // file against the per-page files of the same run (page count, each page's pixels, the fonts
 // embedded once), its title and outline read back with qpdf's library, the comparison sheet
-// read back with pdftotext, and a cancelled run, which leaves no file.
+// read back with pdftotext, a cancelled run, which leaves no file, the hidden files of killed
+// runs, and an outline that cannot be written.
 #include <gtest/gtest.h>
 
 #include "support/qt_print.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 
 #include "platform/fontconfig_font_services.h"
+#include "platform/pdf_outline.h"
 #include "platform/qt_printer_device.h"
 #include "printing/character_chart.h"
 #include "printing/print_run.h"
@@ -30,6 +32,7 @@
 #include "support/pdf_words.h"
 #include "support/sealed_environment.h"
 #include "system/file_descriptor.h"
+#include "system/glyphora_error.h"
 
 namespace glyphora {
 namespace {
@@ -285,6 +288,39 @@ TEST_F(PrintRunOneFileTest, TheNextRunRemovesTheHiddenFilesOfKilledRunsAlone) {
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_TRUE(QFile::exists(printer.outputFile()));
     EXPECT_EQ(filesIn(prints).size(), 4);
+}
+
+// The outline step fails with the text the user sees and leaves no file behind: a file that is
+// no PDF, an entry for a page the file does not have.
+TEST_F(PrintRunOneFileTest, AnOutlineThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+    const QString prints = folder(QStringLiteral("outline"));
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
+    run({PrintOption::Compare})->print(printer);
+    const QString good = printer.outputFile();
+    const QString garbage = QDir(prints).filePath(QStringLiteral("garbage.pdf"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a PDF file");
+    }
+    struct Case {
+        const char* what;
+        QString source;
+        QList<PdfOutlineEntry> entries;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no PDF", garbage, {{0, QStringLiteral("Sample Text"), 0}}},
+             {"a page it does not have", good, {{0, QStringLiteral("Sample Text"), 1}}}}) {
+        SCOPED_TRACE(c.what);
+        const QString target = QDir(prints).filePath(QStringLiteral("target.pdf"));
+        try {
+            writePdfWithOutline(c.source, target, c.entries);
+            ADD_FAILURE() << "no error";
+        } catch (const GlyphoraError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Unable to write to ") + target);
+        }
+        EXPECT_FALSE(QFile::exists(target));
+    }
 }
 
 }  // namespace
