@@ -41,6 +41,7 @@ void QtPrinterDevice::BeginRun(const QString& title) {
     EndRun(false);
     if (target_.isPdf && target_.oneFile) {
         run_ = RunFile{true, title, QDateTime::currentDateTime(), {}, {}, 0, false};
+        outputFile_.clear();
     }
 }
 

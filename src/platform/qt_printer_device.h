@@ -65,7 +65,8 @@ class QtPrinterDevice : public PrinterDevice {
     QtPrinterCanvas& Canvas() override { return canvas_; }
     const PrinterTarget& target() const { return target_; }
     // The PDF file of the job in progress or of the last one that printed (the PDF printer
-    // only); empty after an abort. In a run into one file, the run's file once it has ended.
+    // only); empty after an abort. In a run into one file, the run's file once it has ended,
+    // empty until then and after a run that kept nothing.
     const QString& outputFile() const { return outputFile_; }
 
     // With a PDF target in one file: the run's file is begun at its first page, in the prints

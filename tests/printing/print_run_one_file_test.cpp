@@ -227,12 +227,17 @@ TEST_F(PrintRunOneFileTest, CancelledOrRefusedRunLeavesNoFile) {
         EXPECT_EQ(filesIn(prints), QStringList());
         EXPECT_TRUE(printer.outputFile().isEmpty());
     }
-    // Text paragraphs without a size: nothing is printed, and no file stays.
+    // Text paragraphs without a size: nothing is printed, and no file stays; the printer that
+    // printed a run before names no file now.
     const QString prints = folder(QStringLiteral("no-sizes"));
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
+    run({PrintOption::Compare})->print(printer);
+    const QString earlier = printer.outputFile();
+    ASSERT_TRUE(QFile::exists(earlier));
     auto fakes = run({PrintOption::Para});
     fakes->print(printer);
-    EXPECT_EQ(filesIn(prints), QStringList());
+    EXPECT_EQ(filesIn(prints), QStringList{earlier});
+    EXPECT_TRUE(printer.outputFile().isEmpty());
 }
 
 TEST_F(PrintRunOneFileTest, ComparisonSheetListsEveryFontInOrder) {
