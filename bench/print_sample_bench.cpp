@@ -1,7 +1,8 @@
 // Speed of the sample text printout: a print run over 200 fonts on the built-in PDF printer
 // (one PDF file per page), against a floor program that draws the same texts at the same places
 // with QPainter straight into PDF files, one per page, without the run, the canvas or the face
-// look-ups.
+// look-ups. Then the same run into one file for the whole run (its title, its outline, each
+// face embedded once) against the run into a file per page: its time and its size.
 //
 // Usage: print_sample_bench [FONT_FOLDER] [--fonts N] [--passes N] [--size P]
 //   FONT_FOLDER  fonts to print, made visible to fontconfig beside the system's; else
@@ -9,10 +10,11 @@
 //                (/work/shared/tools/make_font_corpus.sh builds it); else the system's fonts
 //   --fonts      how many fonts are selected (default 200), spread evenly over the scalable
 //                families, repeating them when there are fewer
-//   --passes     rounds (default 5); each runs both programs in a shuffled order, and the median
-//                of the per-round ratios is reported
+//   --passes     rounds (default 5; --rounds says the same); each runs both programs in a
+//                shuffled order, and the median of the per-round ratios is reported
 //   --size       sample point size (default 11: eleven blocks a page)
-// Reports seconds and bytes per page of each and the ratio of the run to the floor.
+// Reports seconds and bytes per page of each and the ratio of the run to the floor, then the
+// ratios of the run into one file to the run into a file per page, in time and in bytes.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +63,8 @@ Options parseArguments(const QStringList& arguments) {
         const auto value = [&] { return i + 1 < arguments.size() ? arguments[++i].toInt() : 0; };
         if (argument == QStringLiteral("--fonts")) {
             options.fonts = std::max(1, value());
-        } else if (argument == QStringLiteral("--passes")) {
+        } else if (argument == QStringLiteral("--passes") ||
+                   argument == QStringLiteral("--rounds")) {
             options.passes = std::max(1, value());
         } else if (argument == QStringLiteral("--size")) {
             options.size = std::clamp(value(), 4, 60);
@@ -189,7 +192,9 @@ PrintState runState(const QStringList& fonts) {
     return state;
 }
 
-Result printRun(const FontServices& services, const QStringList& fonts, int size) {
+// With `oneFile`, the whole run goes into one file (its Result counts that one file as a page).
+Result printRun(const FontServices& services, const QStringList& fonts, int size,
+                bool oneFile = false) {
     QTemporaryDir folder;
     PrintState state = runState(fonts);
     SilentProgress progress;
@@ -199,7 +204,7 @@ Result printRun(const FontServices& services, const QStringList& fonts, int size
     EventPump pump;
     const auto start = std::chrono::steady_clock::now();
     {
-        QtPrinterDevice printer(services, PrinterTarget::pdf(folder.path()));
+        QtPrinterDevice printer(services, PrinterTarget::pdf(folder.path(), oneFile));
         const int count = static_cast<int>(fonts.size());
         PrintRun run{state, printer, progress, list, {count, count}, pump};
         cmdPrintClick(run, options, messages, {});
@@ -354,5 +359,34 @@ int main(int argc, char** argv) {
                 "at most 1.50)\n",
                 times.ratioMedian(), options.passes);
     std::printf("ratio (run / floor, bytes per page): %.2f\n", bench::median(byteRatios));
+
+    // The run into one file against the run into a file per page, whole runs.
+    printRun(services, fonts, options.size, true);
+    std::vector<Result> perPage;
+    std::vector<Result> oneFile;
+    const auto seconds = [](std::vector<Result>& results, const Result& result) {
+        results.push_back(result);
+        return result.seconds;
+    };
+    const bench::PairedFigures wholeRuns = bench::pairedRounds(
+        options.passes,
+        [&] { return seconds(perPage, printRun(services, fonts, options.size, false)); },
+        [&] { return seconds(oneFile, printRun(services, fonts, options.size, true)); });
+    std::vector<double> sizeRatios;
+    for (std::size_t i = 0; i < oneFile.size(); ++i) {
+        sizeRatios.push_back(static_cast<double>(oneFile[i].bytes) /
+                             static_cast<double>(perPage[i].bytes));
+    }
+    const Result pages = median(perPage);
+    const Result file = median(oneFile);
+    std::printf("run into a file per page:  %3d files  %8.3f s  %10lld bytes\n", pages.pages,
+                pages.seconds, static_cast<long long>(pages.bytes));
+    std::printf("run into one file:         %3d file   %8.3f s  %10lld bytes\n", file.pages,
+                file.seconds, static_cast<long long>(file.bytes));
+    std::printf("ratio (one file / file per page, time): %.2f  (median of %d per-round ratios; "
+                "goal: at most 1.10)\n",
+                wholeRuns.ratioMedian(), options.passes);
+    std::printf("ratio (one file / file per page, bytes): %.2f  (goal: at most 0.50)\n",
+                bench::median(sizeRatios));
     return 0;
 }

@@ -8,6 +8,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libcups2-dev libicu-dev
+    # the outline of a print run's PDF file
+    libqpdf-dev
     # desktop: the xcb platform plugin and fonts to show
     qt6-qpa-plugins libqt6printsupport6 fontconfig
     fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf fonts-urw-base35

@@ -1,5 +1,9 @@
 #include "controls/print_setup_dialog.h"
 
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QChildEvent>
 #include <QDialogButtonBox>
@@ -33,7 +37,8 @@ constexpr const char* kPageChoices[] = {"gbPrintRange", "reverse", "collate"};
 // Qt's dialog is made for printing a document; here it sets up the printer alone, and shows
 // nothing whose value would be ignored. The PDF printer writes every page into the prints
 // folder, on the page it always uses, so its entry shows no output file, no properties and no
-// options. The output file field is also kept disabled (Qt enables it whenever the PDF entry
+// options; instead it offers "One file for the whole print run". The output file field is also
+// kept disabled (Qt enables it whenever the PDF entry
 // is chosen), so that Qt's checks of a file that is never written do not run. OK accepts the
 // setup.
 class SetupOnlyDialog : public QObject {
@@ -41,9 +46,13 @@ public:
     // `openAtPdf`: the dialog is to open at the PDF entry. Qt's dialog opens at a queue even
     // for a printer set to PDF output: building its printer list sets the printer to the
     // default queue, and its PDF entry (the last of the list) only comes when the dialog shows.
-    SetupOnlyDialog(QPrintDialog& dialog, bool openAtPdf) : dialog_(dialog), openAtPdf_(openAtPdf) {
+    SetupOnlyDialog(QPrintDialog& dialog, bool openAtPdf, bool oneFile)
+        : dialog_(dialog), openAtPdf_(openAtPdf), oneFile_(oneFile) {
         dialog.installEventFilter(this);
     }
+
+    // The state of "One file for the whole print run" as the user left it.
+    bool oneFile() const { return oneFileBox_ != nullptr ? oneFileBox_->isChecked() : oneFile_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show && !adapted_) {
@@ -75,6 +84,7 @@ private:
         for (const char* name : kPageChoices) {
             setShown(dialog_, name, false);
         }
+        addOneFileBox();
         QComboBox* list = printerList(dialog_);
         if (list == nullptr) {
             return;
@@ -86,9 +96,24 @@ private:
         showEntry(list->currentIndex());
     }
 
+    // Above the dialog's buttons.
+    void addOneFileBox() {
+        auto* layout = qobject_cast<QBoxLayout*>(dialog_.layout());
+        if (layout == nullptr) {
+            return;
+        }
+        oneFileBox_ = new QCheckBox(QStringLiteral("One file for the &whole print run"), &dialog_);
+        oneFileBox_->setObjectName(QStringLiteral("chkPrintRunOneFile"));
+        oneFileBox_->setChecked(oneFile_);
+        layout->insertWidget(std::max(0, layout->count() - 1), oneFileBox_);
+    }
+
     // Runs after Qt's own handling of the entry chosen in the list.
     void showEntry(int entry) {
         const bool pdf = entry == printerList(dialog_)->count() - 1;
+        if (oneFileBox_ != nullptr) {
+            oneFileBox_->setVisible(pdf);
+        }
         if (auto* file = dialog_.findChild<QWidget*>(QStringLiteral("filename"))) {
             file->setVisible(false);
             file->setEnabled(false);
@@ -107,6 +132,8 @@ private:
 
     QPrintDialog& dialog_;
     bool openAtPdf_;
+    bool oneFile_;
+    QCheckBox* oneFileBox_ = nullptr;
     bool adapted_ = false;
 };
 
@@ -140,13 +167,16 @@ bool QtPrintSetupDialog::execute(PrinterServices& printers) {
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // The program decides what goes on the pages; the dialog is for the printer alone.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    SetupOnlyDialog setupOnly(dialog, printers.isPdfPrinter(current));
+    SetupOnlyDialog setupOnly(dialog, printers.isPdfPrinter(current), printers.printRunOneFile());
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (confirmed) {
         const int chosen = printerIndexOf(setupPrinter, printers);
         if (chosen >= 0) {
             choosePrinter(printers, chosen);
             keepQueueSettings(setupPrinter, printers, chosen);
+            if (printers.isPdfPrinter(chosen)) {
+                printers.setPrintRunOneFile(setupOnly.oneFile());
+            }
         }
     }
     // Qt's dialog sets the printer while the user browses its list; after a cancel the printer

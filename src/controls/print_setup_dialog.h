@@ -21,7 +21,8 @@ class QtPrintSetupDialog : public PrintSetupDialog {
 
     // Shows the dialog at the current printer. When the user confirms another printer, makes
     // it current; confirming the current printer, or cancelling, leaves the printer index and
-    // its font list alone.
+    // its font list alone. With the PDF printer chosen it offers "One file for the whole print
+    // run" (PrinterServices::printRunOneFile), which OK on that printer keeps.
     bool execute(PrinterServices& printers) override;
 
     QPrinter& printer();

@@ -2,6 +2,7 @@
 
 #include "install/preview_list.h"
 #include "install/preview_sample_face.h"
+#include "printing/compare_fonts.h"
 #include "printing/page_parts.h"
 #include "printing/print_job.h"
 #include "system/font_services.h"
@@ -47,47 +48,64 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
     PrintRun run{printing_, printer, progress, entries, {}, pump_};
 
     const int n = selected.count();
-    progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
+    progress.setPrintedCaption(
+        printedCounterText(inputs.compare ? kFontsCompared : kSamplesPrinted, 0));
     ShowPrintProgress(run, n);
     // Every block has a style of its own, so the heading names none.
     printing_.page.StyleSuffix.clear();
 
-    RunPrintJob(run, [&] {
-        const float p = static_cast<float>(inputs.pointSize);
-        const int sampleSize = SampleSizeOnCanvas(printing_.page, printer.Canvas(), p);
+    const float p = static_cast<float>(inputs.pointSize);
+    const auto take = [&](int index) { addEntryFont(selected, index); };
+    const auto start = [&] {
         printing_.SampleLines[2] = inputs.sampleText;
-        SamplePosition pos =
-            DrawSamplePageHeading(printing_.page, printer.Canvas(), inputs.sampleTitle, p);
         RemovePrintAddedFonts();
         state_.PrintAddedFolder = state_.PreviewFolder;
         undrawable_.clear();
+    };
+    if (inputs.compare) {
+        RunPrintJob(run, printRunTitle({QString::fromUtf16(kCompareFontsName)}, n), [&] {
+            start();
+            PrintCompareSheet(run, p, {n, n}, take, [&](int index) {
+                const EntryFace face = entryFace(selected, index);
+                return CompareRow{face.face, face.style, face.refused.value_or(inputs.sampleText)};
+            });
+        });
+        return;
+    }
+    RunPrintJob(run, printRunTitle({QString::fromUtf16(kSampleTextName)}, n), [&] {
+        const int sampleSize = SampleSizeOnCanvas(printing_.page, printer.Canvas(), p);
+        printer.MarkOutline(0, QString::fromUtf16(kSampleTextName));
+        SamplePosition pos =
+            DrawSamplePageHeading(printing_.page, printer.Canvas(), inputs.sampleTitle, p);
+        start();
 
         const auto drawBlock = [&](int index) {
-            const PreviewEntry& entry = selected.entry(index);
-            if (const auto refused = undrawable_.find(index); refused != undrawable_.end()) {
-                DrawSampleBlock(printing_.page, {refused->second, QString(), QString()}, printer,
-                                inputs.sampleTitle, pos, entry.Text,
-                                printing_.page.HeadingFontName, FontStyles{}, sampleSize, p);
-                return;
-            }
-            // A face of a collection is drawn as the face itself, its style its own.
-            if (const std::optional<QString> own = collectionFaceName(
-                    entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
-                DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle,
-                                pos, entry.Text, *own, FontStyles{}, sampleSize, p);
-                return;
-            }
-            // Whatever an earlier enumeration found does not carry over to this font.
-            state_.FaceBold = false;
-            state_.FaceItalic = false;
-            EnumPreviewStyles(fonts_, entry.Text, {state_.FaceBold, state_.FaceItalic});
-            DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle, pos,
-                            entry.Text, entry.Record->FamilyName, previewStyle(state_), sampleSize,
-                            p);
+            const EntryFace face = entryFace(selected, index);
+            const SampleLineTexts lines = face.refused
+                                              ? SampleLineTexts{*face.refused, QString(), QString()}
+                                              : printing_.SampleLines;
+            DrawSampleBlock(printing_.page, lines, printer, inputs.sampleTitle, pos,
+                            selected.entry(index).Text, face.face, face.style, sampleSize, p);
         };
-        PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n},
-                          {[&](int index) { addEntryFont(selected, index); }, drawBlock});
+        PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n}, {take, drawBlock});
     });
+}
+
+PreviewPrintout::EntryFace PreviewPrintout::entryFace(const PreviewList& selected, int index) {
+    const PreviewEntry& entry = selected.entry(index);
+    if (const auto refused = undrawable_.find(index); refused != undrawable_.end()) {
+        return {printing_.page.HeadingFontName, FontStyles{}, refused->second};
+    }
+    // A face of a collection is drawn as the face itself, its style its own.
+    if (const std::optional<QString> own = collectionFaceName(
+            entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
+        return {*own, FontStyles{}, std::nullopt};
+    }
+    // Whatever an earlier enumeration found does not carry over to this font.
+    state_.FaceBold = false;
+    state_.FaceItalic = false;
+    EnumPreviewStyles(fonts_, entry.Text, {state_.FaceBold, state_.FaceItalic});
+    return {entry.Record->FamilyName, previewStyle(state_), std::nullopt};
 }
 
 void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // Print on the Preview/Install page: a sample page of every entry of the selected list, laid
-// out as the sample text printout lays out its blocks, although none of the fonts is installed.
+// out as the sample text printout lays out its blocks (or, when asked, the comparison sheet of
+// the entries), although none of the fonts is installed.
 // Each entry's file is added to the fonts right before its block is drawn (a face that the font
 // library cannot draw is not added, and its block shows why); the files stay added
 // after the printout and are removed at the start of the next one, when the page is left and
@@ -8,6 +9,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 
 #include "install/install_state.h"
 #include "printing/print_state.h"
@@ -25,6 +27,7 @@ struct PreviewPrintInputs {
     int pointSize = 0;    // spnPreviewPrintSize as a whole number
     QString sampleText;   // txtSample: the third sample line
     QString sampleTitle;  // txtTitle: the title of every page
+    bool compare = false; // chkPreviewCompare: the comparison sheet instead of sample pages
 };
 
 // Where the printout draws and what it reports to.
@@ -53,6 +56,14 @@ class PreviewPrintout {
     // Adds the file of entry `index` and records it, unless the font library cannot draw the
     // entry's face with the sample lines: then the file is not added and its block says so.
     void addEntryFont(const PreviewList& selected, int index);
+    // The face and style an entry is drawn in, and the style boxes set for it; the message
+    // instead of the sample for a face that cannot be drawn.
+    struct EntryFace {
+        QString face;
+        FontStyles style;
+        std::optional<QString> refused;
+    };
+    EntryFace entryFace(const PreviewList& selected, int index);
 
     InstallState& state_;
     PrintState& printing_;

@@ -12,7 +12,8 @@ CurrentPrinterDevice::~CurrentPrinterDevice() = default;
 
 PrinterTarget CurrentPrinterDevice::targetOf(int index) const {
     if (printers_.isPdfPrinter(index)) {
-        return PrinterTarget::pdf(printsFolder_.isEmpty() ? defaultPrintsFolder() : printsFolder_);
+        return PrinterTarget::pdf(printsFolder_.isEmpty() ? defaultPrintsFolder() : printsFolder_,
+                                  printers_.printRunOneFile());
     }
     const QString queue = printers_.queueName(index);
     return PrinterTarget::queue(queue, printers_.queueSettings(queue));

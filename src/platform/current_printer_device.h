@@ -1,6 +1,6 @@
 #pragma once
-// The printer object of the current printer: the built-in PDF printer writing one file per job
-// into the prints folder, or the current CUPS queue. The same object serves every run while the
+// The printer object of the current printer: the built-in PDF printer writing one file per run
+// or per job (as Print Setup chose) into the prints folder, or the current CUPS queue. The same object serves every run while the
 // current printer stays the same; when the user has chosen another, or other settings for the
 // queue (Print Setup's page, copies and options), the next request gets a new one, unless a job
 // is still open on the old one, which then stays in service.

@@ -34,6 +34,76 @@ QtPrinterDevice::QtPrinterDevice(const FontServices& fonts, PrinterTarget target
 
 QtPrinterDevice::~QtPrinterDevice() {
     Abort();
+    EndRun(false);
+}
+
+void QtPrinterDevice::BeginRun(const QString& title) {
+    EndRun(false);
+    if (target_.isPdf && target_.oneFile) {
+        run_ = RunFile{true, title, QDateTime::currentDateTime(), {}, {}, 0, false};
+        outputFile_.clear();
+    }
+}
+
+void QtPrinterDevice::MarkOutline(int level, const QString& text) {
+    if (run_.active) {
+        run_.outline.append({level, text, run_.pagesEnded});
+    }
+}
+
+void QtPrinterDevice::EndRun(bool keep) {
+    if (!run_.active) {
+        return;
+    }
+    if (Printing()) {
+        Abort();
+    }
+    const RunFile run = std::exchange(run_, RunFile{});
+    bool written = true;
+    if (pdfWriter_) {
+        written = painter_.end();
+        pdfWriter_.reset();
+    }
+    if (run.hidden.path.isEmpty()) {
+        return;
+    }
+    if (!keep || run.discarded || run.pagesEnded == 0 || !written) {
+        QFile::remove(run.hidden.path);
+        if (keep && !written) {
+            throw GlyphoraError(QStringLiteral("Unable to write to ") + run.hidden.path);
+        }
+        return;
+    }
+    HiddenPrintFile outlined;
+    try {
+        outlined = namer_.reserveHidden(run.began);
+        writePdfWithOutline(run.hidden.path, outlined.path, run.outline);
+        QFile::remove(run.hidden.path);
+        outputFile_ = namer_.publish(outlined.path, run.began);
+    } catch (...) {
+        QFile::remove(run.hidden.path);
+        if (!outlined.path.isEmpty()) {
+            QFile::remove(outlined.path);
+        }
+        throw;
+    }
+}
+
+QPaintDevice& QtPrinterDevice::startRunPage() {
+    if (pdfWriter_) {
+        if (!pdfWriter_->newPage()) {
+            throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hidden.path);
+        }
+        return *pdfWriter_;
+    }
+    run_.hidden = namer_.reserveHidden(run_.began);
+    pdfWriter_ = makePdfWriter(run_.hidden.path);
+    pdfWriter_->setTitle(run_.title);
+    if (!painter_.begin(pdfWriter_.get())) {
+        pdfWriter_.reset();
+        throw GlyphoraError(QStringLiteral("Unable to write to ") + run_.hidden.path);
+    }
+    return *pdfWriter_;
 }
 
 // A writer of its own for every job. QPrinter is not used here: even set to PDF output it asks
@@ -115,6 +185,15 @@ QString QtPrinterDevice::makeSpoolFile() const {
 }
 
 PrinterDevice::Resolution QtPrinterDevice::startJob() {
+    if (run_.active) {
+        QPaintDevice& device = startRunPage();
+        // Every page begins in the painter's first state, as a file of its own would.
+        painter_.save();
+        painter_.setClipRect(QRect(0, 0, device.width(), device.height()));
+        const Resolution resolution{device.logicalDpiX(), device.logicalDpiY()};
+        canvas_.attach(&painter_, resolution.y);
+        return resolution;
+    }
     QPaintDevice* device = nullptr;
     QString file;
     if (target_.isPdf) {
@@ -150,6 +229,10 @@ PrinterDevice::Resolution QtPrinterDevice::startJob() {
 
 bool QtPrinterDevice::closePage() {
     canvas_.detach();
+    if (run_.active) {
+        painter_.restore();
+        return true;
+    }
     const bool ended = painter_.end();
     if (target_.isPdf) {
         pdfWriter_.reset();
@@ -160,6 +243,10 @@ bool QtPrinterDevice::closePage() {
 
 void QtPrinterDevice::finishJob() {
     const bool written = closePage();
+    if (run_.active) {
+        ++run_.pagesEnded;
+        return;
+    }
     if (!written) {
         const QString file = std::exchange(target_.isPdf ? outputFile_ : spoolFile_, QString());
         QFile::remove(file);
@@ -191,6 +278,10 @@ void QtPrinterDevice::submitSpoolFile() {
 
 void QtPrinterDevice::discardJob() {
     closePage();
+    if (run_.active) {
+        run_.discarded = true;
+        return;
+    }
     const QString file = std::exchange(target_.isPdf ? outputFile_ : spoolFile_, QString());
     QFile::remove(file);
 }

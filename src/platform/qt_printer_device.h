@@ -1,6 +1,8 @@
 #pragma once
 // The printer object on Qt: the built-in PDF printer, which writes every print job as one PDF
-// file into the prints folder, or a CUPS queue, which gets every job as one print job.
+// file into the prints folder (or, with "one file", every run as one file, each job a page of
+// it, with the run's title and an outline), or a CUPS queue, which gets every job as one print
+// job.
 //
 // The PDF printer never asks the print system anything, so it prints also while CUPS does not
 // answer. A queue's page is laid out by Qt's own engine for that queue (its page size, printable area
@@ -8,6 +10,7 @@
 // refused job is reported and an aborted one never reaches the queue.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -16,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/pdf_outline.h"
 #include "platform/print_file_namer.h"
 #include "platform/qt_printer_canvas.h"
 #include "system/printer_device.h"
@@ -30,20 +34,22 @@ class FontServices;
 
 // Which printer a device prints on.
 struct PrinterTarget {
-    // The built-in PDF printer writing into `printsFolder`.
-    static PrinterTarget pdf(const QString& printsFolder) {
-        return {true, QString(), printsFolder, std::nullopt};
+    // The built-in PDF printer writing into `printsFolder`: a file per job, or with `oneFile`
+    // a file per run.
+    static PrinterTarget pdf(const QString& printsFolder, bool oneFile = false) {
+        return {true, QString(), printsFolder, std::nullopt, oneFile};
     }
     // The CUPS queue of that name, printing with the settings chosen for it, else with its
     // defaults.
     static PrinterTarget queue(const QString& name, std::optional<QueueSettings> settings = {}) {
-        return {false, name, QString(), std::move(settings)};
+        return {false, name, QString(), std::move(settings), false};
     }
 
     bool isPdf = true;
     QString queueName;
     QString printsFolder;
     std::optional<QueueSettings> settings;
+    bool oneFile = false;
 
     bool operator==(const PrinterTarget&) const = default;
 };
@@ -59,8 +65,16 @@ class QtPrinterDevice : public PrinterDevice {
     QtPrinterCanvas& Canvas() override { return canvas_; }
     const PrinterTarget& target() const { return target_; }
     // The PDF file of the job in progress or of the last one that printed (the PDF printer
-    // only); empty after an abort.
+    // only); empty after an abort. In a run into one file, the run's file once it has ended,
+    // empty until then and after a run that kept nothing.
     const QString& outputFile() const { return outputFile_; }
+
+    // With a PDF target in one file: the run's file is begun at its first page, in the prints
+    // folder under a hidden name, and ended by EndRun, which adds the outline and gives it its
+    // name; a run that is not kept, or that ended or discarded no page, leaves no file.
+    void BeginRun(const QString& title) override;
+    void MarkOutline(int level, const QString& text) override;
+    void EndRun(bool keep) override;
 
   protected:
     Resolution startJob() override;
@@ -78,6 +92,20 @@ class QtPrinterDevice : public PrinterDevice {
     void applyQueuePage(QPrinter& printer) const;
     // The CUPS options of every job on the queue: the chosen copies, page and queue options.
     QList<QPair<QByteArray, QByteArray>> queueJobOptions() const;
+    // The next page of the run's file, which is begun with the first.
+    QPaintDevice& startRunPage();
+
+    // A run into one file while it lasts.
+    struct RunFile {
+        bool active = false;
+        QString title;
+        QDateTime began;
+        HiddenPrintFile hidden;
+        QList<PdfOutlineEntry> outline;
+        int pagesEnded = 0;
+        bool discarded = false;  // a page of it was discarded: it cannot be kept
+    };
+    RunFile run_;
 
     PrinterTarget target_;
     PrintFileNamer namer_;

@@ -13,8 +13,15 @@ void ShowPrintProgress(PrintRun& run, int selectedCount) {
     run.state.PrintCancelRequested = false;
 }
 
-void RunPrintJob(PrintRun& run, const std::function<void()>& draw) {
+QString printRunTitle(const QStringList& printouts, int fontCount) {
+    return QStringLiteral("Glyphora: ") + printouts.join(QStringLiteral(", ")) +
+           QStringLiteral(" \u2014 ") + QString::number(fontCount) +
+           (fontCount == 1 ? QStringLiteral(" font") : QStringLiteral(" fonts"));
+}
+
+void RunPrintJob(PrintRun& run, const QString& title, const std::function<void()>& draw) {
     bool begun = false;
+    run.printer.BeginRun(title);
     try {
         run.printer.BeginDoc();
         begun = true;
@@ -24,10 +31,12 @@ void RunPrintJob(PrintRun& run, const std::function<void()>& draw) {
         if (run.printer.Printing()) {
             run.printer.EndDoc();
         }
+        run.printer.EndRun(!run.state.PrintCancelRequested);
     } catch (...) {
         if (begun) {
             run.printer.Abort();
         }
+        run.printer.EndRun(false);
         run.progress.hideProgress();
         throw;
     }

@@ -7,6 +7,8 @@
 // was begun, hides the dialog and reaches the caller, so that the next run starts afresh. A job
 // that was already in progress before the frame began is not its own and is left alone.
 
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "printing/printout_loop.h"
@@ -17,6 +19,12 @@ namespace glyphora {
 // forgets an earlier Cancel.
 void ShowPrintProgress(PrintRun& run, int selectedCount);
 
-void RunPrintJob(PrintRun& run, const std::function<void()>& draw);
+// The title of a run of `printouts` (their names, in order) over `fontCount` fonts:
+// "Glyphora: Sample Text, Character Chart — 12 fonts".
+QString printRunTitle(const QStringList& printouts, int fontCount);
+
+// Runs `draw` as the run titled `title` (see PrinterDevice::BeginRun): a run that Cancel ended,
+// or a printer error, keeps nothing of a run into one file.
+void RunPrintJob(PrintRun& run, const QString& title, const std::function<void()>& draw);
 
 }  // namespace glyphora

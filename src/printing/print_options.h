@@ -15,6 +15,7 @@ enum class PrintOption {
     CharChart,  // chkCharChart, "&Character Chart"
     FullPage,   // chkFullPage, "F&ull Page Sample"
     Para,       // chkPara, "&Text Paragraphs"
+    Compare,    // chkCompare, "Co&mpare Fonts"
     Bold,       // chkBold
     Italic,     // chkItalic
 };

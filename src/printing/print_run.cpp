@@ -1,5 +1,6 @@
 #include "printing/print_run.h"
 
+#include "printing/compare_fonts.h"
 #include "printing/print_job.h"
 #include "printing/sample_text_printout.h"
 #include "system/printer_device.h"
@@ -7,14 +8,27 @@
 namespace glyphora {
 namespace {
 
-bool anyPrintoutChosen(const PrintOptionControls& options) {
-    for (PrintOption printout :
-         {PrintOption::Sample, PrintOption::CharChart, PrintOption::FullPage, PrintOption::Para}) {
-        if (options.isChecked(printout)) {
-            return true;
+struct PrintoutName {
+    PrintOption option;
+    const char16_t* name;
+};
+
+// The printouts in the order they run.
+constexpr PrintoutName kPrintouts[] = {
+    {PrintOption::Sample, kSampleTextName},       {PrintOption::Compare, kCompareFontsName},
+    {PrintOption::CharChart, kCharacterChartName}, {PrintOption::FullPage, kFullPageName},
+    {PrintOption::Para, kTextParagraphsName},
+};
+
+// The names of the chosen printouts, in their order.
+QStringList chosenPrintouts(const PrintOptionControls& options) {
+    QStringList names;
+    for (const PrintoutName& printout : kPrintouts) {
+        if (options.isChecked(printout.option)) {
+            names << QString::fromUtf16(printout.name);
         }
     }
-    return false;
+    return names;
 }
 
 // Whether `printout` is chosen and Cancel has not been pressed.
@@ -38,15 +52,23 @@ void runPrintouts(PrintRun& run, const PrintOptionControls& options, MessageBoxe
     if (due(run, options, PrintOption::Sample)) {
         PrintSampleText(run, options);
     }
+    if (due(run, options, PrintOption::Compare)) {
+        if (!run.printer.Printing()) {
+            run.printer.BeginDoc();
+        }
+        PrintCompareFonts(run, options);
+    }
     if (due(run, options, PrintOption::CharChart)) {
-        PrintFontPages(run, kCharacterChartsPrinted, printouts.characterChart);
+        PrintFontPages(run, kCharacterChartName, kCharacterChartsPrinted,
+                       printouts.characterChart);
     }
     if (due(run, options, PrintOption::FullPage)) {
-        PrintFontPages(run, kFullPagesPrinted, printouts.fullPage);
+        PrintFontPages(run, kFullPageName, kFullPagesPrinted, printouts.fullPage);
     }
     if (due(run, options, PrintOption::Para)) {
         if (takeParaSizes(run.state, options)) {
-            PrintFontPages(run, kTextParagraphsPrinted, printouts.textParagraphs);
+            PrintFontPages(run, kTextParagraphsName, kTextParagraphsPrinted,
+                           printouts.textParagraphs);
         } else {
             run.progress.hideProgress();
             messages.error(QString::fromUtf16(kNoParaSizesMessage));
@@ -72,7 +94,8 @@ QString StyleSuffix(bool bold, bool italic) {
 
 void cmdPrintClick(PrintRun& run, const PrintOptionControls& options, MessageBoxes& messages,
                    const FontPagePrintouts& printouts) {
-    if (!anyPrintoutChosen(options)) {
+    const QStringList chosen = chosenPrintouts(options);
+    if (chosen.isEmpty()) {
         messages.error(QString::fromUtf16(kNoPrintOptionsMessage));
         return;
     }
@@ -80,7 +103,8 @@ void cmdPrintClick(PrintRun& run, const PrintOptionControls& options, MessageBox
     run.state.page.StyleSuffix =
         StyleSuffix(options.isChecked(PrintOption::Bold), options.isChecked(PrintOption::Italic));
 
-    RunPrintJob(run, [&] { runPrintouts(run, options, messages, printouts); });
+    RunPrintJob(run, printRunTitle(chosen, run.fontListBounds.selectedCount),
+                [&] { runPrintouts(run, options, messages, printouts); });
 }
 
 }  // namespace glyphora

@@ -1,8 +1,9 @@
 #pragma once
 // The Print button of the Main page: checks the chosen options, fills the shared print state,
 // shows the progress dialog, begins the first document and runs the chosen printouts in their
-// fixed order (sample text, character chart, full page sample, text paragraphs), then ends the
-// last document and hides the dialog.
+// fixed order (sample text, compare fonts, character chart, full page sample, text paragraphs),
+// then ends the last document and hides the dialog. The run is titled after the printouts and
+// the count of fonts (printRunTitle).
 //
 // A printer error (no printer, a job that cannot start, a queue that refuses or fails a job)
 // ends the run: the document the run has open is aborted, the dialog is hidden and the error

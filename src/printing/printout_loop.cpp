@@ -22,6 +22,7 @@ LoopEnd PrintoutEntryLoop(PrintRun& run, QStringView counter, FontDocuments docu
             if (steps.take) {
                 steps.take(index);
             }
+            run.printer.MarkOutline(1, run.fontList.entryText(index));
             ++count;
             run.progress.setPrintedCaption(printedCounterText(counter, count));
             steps.draw(index);
@@ -46,8 +47,10 @@ LoopEnd PrintoutFontLoop(PrintRun& run, QStringView counter, FontDocuments docum
     return PrintoutEntryLoop(run, counter, documents, run.fontListBounds, steps);
 }
 
-void PrintFontPages(PrintRun& run, QStringView counter, const FontPagePrintout& printout) {
+void PrintFontPages(PrintRun& run, QStringView name, QStringView counter,
+                    const FontPagePrintout& printout) {
     run.progress.setPrintedCaption(printedCounterText(counter, 0));
+    run.printer.MarkOutline(0, name.toString());
     const FontPageDrawer drawPage = printout();
     PrintoutFontLoop(run, counter, FontDocuments::OnePerFont,
                      [&](const QString& fontName) { drawPage(run.printer.Canvas(), fontName); });

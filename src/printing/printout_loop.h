@@ -55,11 +55,19 @@ struct PrintRun {
     MessagePump& pump;
 };
 
-// The counters of the four printouts, shown as "<counter>: <count>".
+// The counters of the five printouts, shown as "<counter>: <count>".
 inline constexpr char16_t kSamplesPrinted[] = u"Samples Printed";
 inline constexpr char16_t kCharacterChartsPrinted[] = u"Character Charts Printed";
 inline constexpr char16_t kFullPagesPrinted[] = u"Full Pages Printed";
 inline constexpr char16_t kTextParagraphsPrinted[] = u"Text Paragraphs Printed";
+inline constexpr char16_t kFontsCompared[] = u"Fonts Compared";
+
+// The printouts' names, as the run's title and outline give them.
+inline constexpr char16_t kSampleTextName[] = u"Sample Text";
+inline constexpr char16_t kCharacterChartName[] = u"Character Chart";
+inline constexpr char16_t kFullPageName[] = u"Full Page Sample";
+inline constexpr char16_t kTextParagraphsName[] = u"Text Paragraphs";
+inline constexpr char16_t kCompareFontsName[] = u"Compare Fonts";
 
 // "Samples Printed: 3" and the like.
 QString printedCounterText(QStringView counter, int count);
@@ -82,10 +90,10 @@ struct FontLoopSteps {
 };
 
 // The printout font loop. For every entry up to `bounds.entryCount`: pump events once; for a
-// selected entry (with OnePerFont, begin a document unless one is open) take it, count it, show
-// "<counter>: <count>" and draw it (with OnePerFont, then end the document). After every entry,
-// selected or not: leave when the count has reached `bounds.selectedCount`, else, when Cancel was
-// pressed, abort the open document and leave. The "0" text is the caller's to show.
+// selected entry (with OnePerFont, begin a document unless one is open) take it, mark the outline
+// with its text (level 1), count it, show "<counter>: <count>" and draw it (with OnePerFont, then
+// end the document). After every entry, selected or not: leave when the count has reached
+// `bounds.selectedCount`, else, when Cancel was pressed, abort the open document and leave. The "0" text is the caller's to show.
 LoopEnd PrintoutEntryLoop(PrintRun& run, QStringView counter, FontDocuments documents,
                           FontLoopBounds bounds, const FontLoopSteps& steps);
 
@@ -101,8 +109,10 @@ using FontPageDrawer = std::function<void(PrinterCanvas& canvas, const QString& 
 // whole printout, and gives the drawer of its pages.
 using FontPagePrintout = std::function<FontPageDrawer()>;
 
-// Runs such a printout: shows "<counter>: 0", prepares it and walks the font list with one
-// document per font. On cancel the pages already ended have printed.
-void PrintFontPages(PrintRun& run, QStringView counter, const FontPagePrintout& printout);
+// Runs the printout called `name`: shows "<counter>: 0", marks the outline with its name,
+// prepares it and walks the font list with one document per font. On cancel the pages already
+// ended have printed.
+void PrintFontPages(PrintRun& run, QStringView name, QStringView counter,
+                    const FontPagePrintout& printout);
 
 }  // namespace glyphora

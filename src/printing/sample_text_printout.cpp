@@ -9,6 +9,7 @@ void PrintSampleText(PrintRun& run, const PrintOptionControls& options) {
     PrintState& state = run.state;
     PrinterDevice& printer = run.printer;
     run.progress.setPrintedCaption(printedCounterText(kSamplesPrinted, 0));
+    printer.MarkOutline(0, QString::fromUtf16(kSampleTextName));
     const float p = static_cast<float>(options.sampleSize());
     const int sampleSize = SampleSizeOnCanvas(state.page, printer.Canvas(), p);
     state.SampleLines[2] = options.sampleText();

@@ -4,6 +4,13 @@
 // discarded). The resolution is known from the moment a document has begun.
 //
 // Every failure raises GlyphoraError with a text for the user, and leaves no document open.
+//
+// The jobs of one print run lie between BeginRun and EndRun. A printer that writes a whole run
+// into one file (the PDF printer with "One file for the whole print run") makes each job a page
+// of that file and gives the file the run's title and an outline; the others print each job on
+// its own and ignore the run.
+
+#include <QString>
 
 #include "system/printer_canvas.h"
 
@@ -22,6 +29,18 @@ class PrinterDevice {
     // Discards the job in progress, if any; Printing() becomes false.
     void Abort();
     bool Printing() const { return printing_; }
+
+    // Starts a run titled `title`.
+    virtual void BeginRun(const QString& title) { (void)title; }
+    // An outline entry for the page open now, or, when none is open, for the next page begun:
+    // level 0 for a printout, level 1 for a font under it.
+    virtual void MarkOutline(int level, const QString& text) {
+        (void)level;
+        (void)text;
+    }
+    // Ends the run. With `keep` false (it was cancelled or failed) nothing of it stays. Raises
+    // GlyphoraError when the run's file cannot be finished; it is removed then.
+    virtual void EndRun(bool keep) { (void)keep; }
 
     // The drawing surface of the open page.
     virtual PrinterCanvas& Canvas() = 0;

@@ -67,8 +67,14 @@ public:
     // Keeps `settings` for the jobs on their queue, in place of those kept before.
     void setQueueSettings(QueueSettings settings) { queueSettings_ = std::move(settings); }
 
+    // Whether the built-in PDF printer writes a whole print run into one file (the default),
+    // rather than a file for every page.
+    bool printRunOneFile() const { return printRunOneFile_; }
+    void setPrintRunOneFile(bool oneFile) { printRunOneFile_ = oneFile; }
+
 private:
     std::optional<QueueSettings> queueSettings_;
+    bool printRunOneFile_ = true;
 };
 
 // Makes `index` the current printer unless it already is, so that confirming the printer that

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -215,6 +217,60 @@ TEST_F(TwoQueuesTest, PdfPrinterShowsNothingThatWouldBeIgnoredAndOkAcceptsTheSet
     EXPECT_EQ(seen, (std::vector<ShownParts>{pdf, queue, pdf}));
     EXPECT_EQ(printers.printerIndex(), kPdfEntry);
     EXPECT_TRUE(QFile::exists(existing));
+}
+
+// "One file for the whole print run" is offered with the PDF printer alone, and OK there keeps
+// what the user left it at; Cancel, or OK on a queue, keeps the choice as it was.
+TEST_F(TwoQueuesTest, OneFileForTheRunIsOfferedWithThePdfPrinterAndKeptByOk) {
+    struct Case {
+        const char* what;
+        bool start;
+        int pick;  // the entry confirmed, from the PDF entry the dialog opens at
+        bool confirm;
+        bool after;  // the choice kept
+    };
+    for (const Case& c : std::vector<Case>{{"unticked, then OK", true, kPdfEntry, true, false},
+                                          {"ticked, then OK", false, kPdfEntry, true, true},
+                                          {"unticked, then Cancel", true, kPdfEntry, false, true},
+                                          {"unticked, then OK on a queue", true, 0, true, true}}) {
+        SCOPED_TRACE(c.what);
+        FakePrinterServices printers = queuesAndPdf(kPdfEntry);
+        printers.setPrintRunOneFile(c.start);
+        QtPrintSetupDialog setup;
+        std::vector<bool> shown;
+        whenDialogShows([&](QPrintDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("chkPrintRunOneFile"));
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text(), QStringLiteral("One file for the &whole print run"));
+            EXPECT_EQ(box->isChecked(), c.start);
+            shown.push_back(box->isVisible());
+            QComboBox* choice = printerChoice(dialog);
+            choice->setCurrentIndex(choice->findText(QStringLiteral("glyphora-a")));
+            shown.push_back(box->isVisible());
+            choice->setCurrentIndex(choice->count() - 1);
+            shown.push_back(box->isVisible());
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QWidget* focus = QApplication::focusWidget();
+            // Its access key, typed where the focus is.
+            QTest::keyClick(focus != nullptr ? focus : &dialog, Qt::Key_W, Qt::AltModifier);
+            // The key clicks the box as a mouse would, after a short while.
+            QDeadlineTimer clicked(5000);
+            while (box->isChecked() == c.start && !clicked.hasExpired()) {
+                QTest::qWait(20);
+            }
+            EXPECT_EQ(box->isChecked(), !c.start);
+            choice->setCurrentIndex(c.pick == kPdfEntry ? choice->count() - 1 : c.pick);
+            if (c.confirm) {
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else {
+                dialog.reject();
+            }
+        });
+        EXPECT_EQ(setup.execute(printers), c.confirm);
+        EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(printers.printRunOneFile(), c.after);
+    }
 }
 
 QWidget* namedWidget(QPrintDialog& dialog, const char* name) {

@@ -48,14 +48,31 @@ class PreviewPrintPdf : public ::testing::Test {
         selected.add(std::move(*entry));
     }
 
-    // Prints the selected list and returns the one PDF file it made.
-    QString print() {
+    // Prints the selected list (with `compare`, its comparison sheet) and returns the one PDF
+    // file it made.
+    QString print(bool compare = false) {
         printout.print({current.device(), progress}, selected,
-                       {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens")});
+                       {11, QStringLiteral("Sphinx"), QStringLiteral("Specimens"), compare});
         const QStringList files =
             QDir(printFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
         EXPECT_EQ(files.size(), 1);
         return files.isEmpty() ? QString() : QDir(printFolder).filePath(files[0]);
+    }
+
+    // A word and the height its top stands at, in printer pixels.
+    struct Placed {
+        const char* word;
+        int y;
+    };
+    // Each word at the left edge of the text, 0.6 inches, and at its height.
+    static void expectAtLeftEdge(const std::vector<PdfWord>& words,
+                                 const std::vector<Placed>& placed) {
+        for (const Placed& p : placed) {
+            const PdfWord* word = test::findPdfWord(words, QString::fromLatin1(p.word));
+            ASSERT_TRUE(word) << p.word;
+            EXPECT_NEAR(toPrinterPixels(word->xMin), 180, 1.0) << p.word;
+            EXPECT_NEAR(toPrinterPixels(word->yMin), p.y, 1.0) << p.word;
+        }
     }
 
     test::SealedEnvironment& environment = test::SealedEnvironment::instance();
@@ -82,16 +99,7 @@ TEST_F(PreviewPrintPdf, PreviewedFontsPrintInTheirOwnFacesInTheOrderOfTheSelecte
     const std::vector<PdfWord> words = test::pdfWords(pdf);
     // The worked layout at 300 pixels per inch and 11 points: name lines at 240 and 501, the
     // sample lines 51, 111 and 171 below them.
-    const struct {
-        const char* word;
-        int y;
-    } placed[] = {{"Specimens", 135}, {"Glyppalder", 240}, {"Glyppbirch", 501}};
-    for (const auto& p : placed) {
-        const PdfWord* word = test::findPdfWord(words, QString::fromLatin1(p.word));
-        ASSERT_TRUE(word) << p.word;
-        EXPECT_NEAR(toPrinterPixels(word->xMin), 180, 1.0) << p.word;
-        EXPECT_NEAR(toPrinterPixels(word->yMin), p.y, 1.0) << p.word;
-    }
+    expectAtLeftEdge(words, {{"Specimens", 135}, {"Glyppalder", 240}, {"Glyppbirch", 501}});
     const std::vector<PdfWord> sphinx = test::pdfWordsNamed(words, QStringLiteral("Sphinx"));
     ASSERT_EQ(sphinx.size(), 2u);
     EXPECT_NEAR(toPrinterPixels(sphinx[0].yMin), 240 + 171, 1.0);
@@ -134,6 +142,39 @@ TEST_F(PreviewPrintPdf, AFontThatCannotBeDrawnIsNotAddedAndItsBlockSaysWhy) {
     EXPECT_EQ(fonts.addedCount(fontFolder + "glyppfaulty.ttf"), 0);
     EXPECT_EQ(fonts.addedCount(fontFolder + "glyppbirch.ttf"), 1);
     EXPECT_EQ(test::pdfWordsNamed(words, QStringLiteral("Sphinx")).size(), 1u);
+    printout.RemovePrintAddedFonts();
+}
+
+// Compare: the selected list's fonts one under the other on the comparison sheet, each name
+// over the sample in its own face; a font that cannot be drawn gives its reason instead.
+TEST_F(PreviewPrintPdf, CompareListsTheSelectedFontsInOrderEachInItsOwnFace) {
+    select("Glyppbirch");
+    select("Glyppfaulty", test::TestGlyphFault::ContoursOutOfOrder);
+    select("Glyppalder");
+    const QString pdf = print(true);
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::vector<PdfWord> words = test::pdfWords(pdf);
+    // At 300 pixels per inch and 11 points: rows 104 pixels apart from 240, the sample 44
+    // below the name.
+    expectAtLeftEdge(words, {{"Compare", 135},
+                             {"Glyppalder", 240},
+                             {"Glyppbirch", 344},
+                             {"Glyppfaulty", 448}});
+    const std::vector<PdfWord> sphinx = test::pdfWordsNamed(words, QStringLiteral("Sphinx"));
+    ASSERT_EQ(sphinx.size(), 2u);
+    EXPECT_NEAR(toPrinterPixels(sphinx[0].yMin), 240 + 44, 1.0);
+    EXPECT_NEAR(toPrinterPixels(sphinx[1].yMin), 344 + 44, 1.0);
+    QStringList texts;
+    for (const PdfWord& word : words) {
+        texts.append(word.text);
+    }
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("The font Glyppfaulty cannot be drawn")))
+        << texts.join(u' ').toStdString();
+    const QStringList pdfFonts = test::pdfFontNames(pdf);
+    EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppalder")));
+    EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppbirch")));
+    EXPECT_FALSE(pdfFonts.contains(QStringLiteral("Glyppfaulty")));
+    EXPECT_EQ(progress.printed, QStringLiteral("Fonts Compared: 3"));
     printout.RemovePrintAddedFonts();
 }
 

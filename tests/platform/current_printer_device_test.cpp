@@ -105,6 +105,19 @@ TEST_F(CurrentPrinterDeviceTest, SamePrinterKeepsItsObjectAnotherGetsANewOne) {
     EXPECT_EQ(current_.device().target().queueName, QStringLiteral("Office"));
 }
 
+// The PDF printer writes a run into one file unless Print Setup chose a file per page; the
+// choice made anew gets a new printer object, and queues have no such choice.
+TEST_F(CurrentPrinterDeviceTest, ThePdfPrinterWritesARunIntoOneFileUnlessChosenOtherwise) {
+    printers_.setPrinterIndex(2);
+    EXPECT_TRUE(current_.device().target().oneFile);
+    printers_.setPrintRunOneFile(false);
+    EXPECT_FALSE(current_.device().target().oneFile);
+    EXPECT_EQ(current_.device().target(), PrinterTarget::pdf(folder_, false));
+    EXPECT_FALSE(current_.targetOf(0).oneFile);
+    printers_.setPrintRunOneFile(true);
+    EXPECT_FALSE(current_.targetOf(0).oneFile);
+}
+
 TEST_F(CurrentPrinterDeviceTest, ObjectWithAJobOpenStaysInService) {
     printers_.setPrinterIndex(2);
     QtPrinterDevice& pdf = current_.device();

@@ -1,5 +1,5 @@
 // Print runs of the sample text printout on the built-in PDF printer at 300 pixels per inch,
-// with the real font services: one PDF file per page, every text read back with pdftotext at
+// with the real font services, each page in a file of its own, every text read back with pdftotext at
 // its layout position, within a pixel.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,11 @@ class PrintRunPdfTest : public testing::Test {
         : folder_(test::SealedEnvironment::instance().makeFolder(
               QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))),
           printers_({{QStringLiteral("Office"), {}}, {QStringLiteral("Glyphora PDF"), {}}}, 1),
-          current_(fonts_, printers_, folder_) {}
+          current_(fonts_, printers_, folder_) {
+        // These runs check the files of single pages; one file for a run is checked in
+        // print_run_one_file_test.
+        printers_.setPrintRunOneFile(false);
+    }
 
     // A run of the sample text printout over `families`, all selected.
     std::unique_ptr<test::PrintRunFakes> sampleRun(const QStringList& families) {

@@ -6,6 +6,7 @@
 
 #include "support/qt_print.h"
 
+#include "printing/print_job.h"
 #include "support/fake_print_run.h"
 #include "support/fake_printer_device.h"
 #include "system/glyphora_error.h"
@@ -115,6 +116,64 @@ TEST(PrintRunTest, PrintoutsRunInTheFixedOrderWithTheirCounters) {
     EXPECT_EQ(fakes.state.page.PrinterDpiX, 300);
     EXPECT_EQ(fakes.state.page.PrinterDpiY, 300);
     EXPECT_FALSE(fakes.state.PrintCancelRequested);
+}
+
+// What a printer that writes a run into one file is told: the run's title, an outline mark per
+// printout and per font for the page it begins on, and whether the run is to be kept.
+TEST(PrintRunTest, TheRunIsTitledAndMarksEachPrintoutAndFontAtItsPage) {
+    using Mark = FakePrinterDevice::OutlineMark;
+    PrintRunFakes fakes({"Alpha", "Beta", "Gamma"});
+    fakes.select({0, 2});
+    fakes.options.checked = {PrintOption::Sample, PrintOption::Compare, PrintOption::CharChart};
+    FakePrinterDevice printer;
+
+    fakes.print(printer);
+
+    EXPECT_EQ(printer.runTitles,
+              std::vector<QString>{
+                  "Glyphora: Sample Text, Compare Fonts, Character Chart \u2014 2 fonts"});
+    const std::vector<Mark> marks{
+        {0, "Sample Text", 0},    {1, "Alpha", 0}, {1, "Gamma", 0},
+        {0, "Compare Fonts", 1},  {1, "Alpha", 1}, {1, "Gamma", 1},
+        {0, "Character Chart", 2}, {1, "Alpha", 2}, {1, "Gamma", 3},
+    };
+    EXPECT_EQ(printer.outline, marks);
+    EXPECT_EQ(printer.printedPages().size(), 4u);
+    EXPECT_EQ(printer.runEnds, std::vector<bool>{true});
+}
+
+TEST(PrintRunTest, RunTitlesAndWhatEndsARunUnkept) {
+    EXPECT_EQ(printRunTitle({"Sample Text"}, 1), "Glyphora: Sample Text \u2014 1 font");
+    EXPECT_EQ(printRunTitle({"Full Page Sample", "Text Paragraphs"}, 12),
+              "Glyphora: Full Page Sample, Text Paragraphs \u2014 12 fonts");
+    struct Case {
+        const char* what;
+        int cancelAt;  // the pump call that presses Cancel; 0 for none
+        int failEndAt;
+        std::vector<bool> runEnds;
+    };
+    for (const Case& c : std::vector<Case>{{"a run to its end is kept", 0, 0, {true}},
+                                          {"Cancel in the first printout", 1, 0, {false}},
+                                          {"Cancel between two pages", 4, 0, {false}},
+                                          {"a printer error", 0, 2, {false}}}) {
+        SCOPED_TRACE(c.what);
+        PrintRunFakes fakes({"Alpha", "Beta"});
+        fakes.selectAll();
+        fakes.options.checked = {PrintOption::Sample, PrintOption::CharChart};
+        FakePrinterDevice printer;
+        if (c.cancelAt != 0) {
+            fakes.pump.at(c.cancelAt, [&fakes] { fakes.state.PrintCancelRequested = true; });
+        }
+        if (c.failEndAt != 0) {
+            printer.failEndAt(c.failEndAt);
+        }
+        try {
+            fakes.print(printer);
+        } catch (const GlyphoraError&) {
+            EXPECT_NE(c.failEndAt, 0);
+        }
+        EXPECT_EQ(printer.runEnds, c.runEnds);
+    }
 }
 
 TEST(PrintRunTest, FirstFontPageUsesTheDocumentTheRunBegan) {

@@ -35,6 +35,24 @@ class FakePrinterDevice : public PrinterDevice {
     // A printed page, to ask what it holds.
     RecordedPage printedPage(size_t page) const { return RecordedPage(printed_.at(page)); }
 
+    // A mark of the run's outline: its level and text, and the page it marks (the count of
+    // pages printed before it).
+    struct OutlineMark {
+        int level = 0;
+        QString text;
+        size_t page = 0;
+        bool operator==(const OutlineMark&) const = default;
+    };
+    void BeginRun(const QString& title) override { runTitles.push_back(title); }
+    void MarkOutline(int level, const QString& text) override {
+        outline.push_back({level, text, printed_.size()});
+    }
+    void EndRun(bool keep) override { runEnds.push_back(keep); }
+
+    std::vector<QString> runTitles;
+    std::vector<OutlineMark> outline;
+    std::vector<bool> runEnds;  // the `keep` of each EndRun
+
   protected:
     Resolution startJob() override;
     void finishJob() override;

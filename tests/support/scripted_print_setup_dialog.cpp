@@ -4,8 +4,8 @@
 
 namespace glyphora::test {
 
-void ScriptedPrintSetupDialog::pick(int index) {
-    answers_.emplace_back(index);
+void ScriptedPrintSetupDialog::pick(int index, std::optional<bool> oneFile) {
+    answers_.emplace_back(Answer{index, oneFile});
 }
 
 void ScriptedPrintSetupDialog::cancel() {
@@ -18,12 +18,15 @@ bool ScriptedPrintSetupDialog::execute(PrinterServices& printers) {
         ADD_FAILURE() << "the Print Setup dialog ran with no scripted answer left";
         return false;
     }
-    const std::optional<int> answer = answers_.front();
+    const std::optional<Answer> answer = answers_.front();
     answers_.pop_front();
     if (!answer) {
         return false;
     }
-    choosePrinter(printers, *answer);
+    choosePrinter(printers, answer->index);
+    if (answer->oneFile && printers.isPdfPrinter(answer->index)) {
+        printers.setPrintRunOneFile(*answer->oneFile);
+    }
     return true;
 }
 

@@ -12,8 +12,9 @@ namespace glyphora::test {
 
 class ScriptedPrintSetupDialog : public PrintSetupDialog {
 public:
-    // The next run confirms printer `index`.
-    void pick(int index);
+    // The next run confirms printer `index`, with "One file for the whole print run" set to
+    // `oneFile` when given (the real dialog keeps it for the PDF printer alone).
+    void pick(int index, std::optional<bool> oneFile = std::nullopt);
     // The next run cancels.
     void cancel();
 
@@ -24,7 +25,11 @@ public:
     bool scriptDone() const { return answers_.empty(); }
 
 private:
-    std::deque<std::optional<int>> answers_;  // empty optional: cancel
+    struct Answer {
+        int index = 0;
+        std::optional<bool> oneFile;
+    };
+    std::deque<std::optional<Answer>> answers_;  // empty optional: cancel
     int runs_ = 0;
 };
 

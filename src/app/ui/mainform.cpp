@@ -34,6 +34,7 @@
 #include "platform/charset_coverage.h"
 #include "platform/freetype_face_information.h"
 #include "printing/ui/printing_dialog.h"
+#include "settings/print_run_settings.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "system/glyphora_error.h"
 #include "system/ini_file.h"
@@ -136,7 +137,8 @@ void TfrmMain::buildPages() {
                          services_.messages},
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
-        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
+        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); },
+                         [this](bool oneFile) { WritePrintRunOneFile(settingsFile(), oneFile); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
@@ -211,31 +213,20 @@ void TfrmMain::makeInstallPage() {
         .installProgress = [this]() -> InstallProgress& { return installingDialog(); },
         .markFirstMainFont = [this] { main_->markFirstFont(); },
         .printSelected =
-            [this](const PreviewList& selected, int pointSize) {
-                std::vector<UsedFace> faces;
-                for (const PreviewEntry& entry : selected.entries()) {
-                    faces.push_back({trimmedFullName(entry.Text),
-                                     state_.install.PreviewFolder + entry.Record->FileName,
-                                     entry.Record->FaceIndex});
-                }
-                if (!mayPrintFaces(faces)) {
+            [this](const PreviewList& selected, int pointSize, bool compare) {
+                if (!mayPrintFaces(usedFaces(selected.entries()))) {
                     return;
                 }
-                previewPrintout_->print({services_.currentPrinter(), printingDialog()}, selected,
-                                        {pointSize, sampleTexts_.sample(), sampleTexts_.title()});
+                previewPrintout_->print(
+                    {services_.currentPrinter(), printingDialog()}, selected,
+                    {pointSize, sampleTexts_.sample(), sampleTexts_.title(), compare});
             },
         .removePrintAddedFonts = [this] { RemovePrintAddedFonts(); },
         .rebuildFontList = [this] { main_->rebuildFromPrinter(); },
         .showFontInformation = [this](const ListedFontFaces& font) { showListedFontInformation(font); },
         .mayInstall =
             [this](const std::vector<PreviewEntry>& entries) {
-                std::vector<UsedFace> faces;
-                for (const PreviewEntry& entry : entries) {
-                    faces.push_back({trimmedFullName(entry.Text),
-                                     state_.install.PreviewFolder + entry.Record->FileName,
-                                     entry.Record->FaceIndex});
-                }
-                return mayUseRestrictedFonts(*faceReader_, services_.messages, faces,
+                return mayUseRestrictedFonts(*faceReader_, services_.messages, usedFaces(entries),
                                              RestrictedUse::Install);
             }};
     installPage_ = std::make_unique<InstallPage>(
@@ -343,6 +334,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     loadSampleTexts();
+    services_.printers.setPrintRunOneFile(ReadPrintRunOneFile(settingsFile()));
     showLargeSampleText(memoLines(largeSampleLines() + sampleTexts_.sample()));
     previewSampleText_ = memoLines(alphabetSampleText(sampleTexts_.sample()));
     if (installPage_ != nullptr) {
@@ -506,6 +498,16 @@ std::vector<UsedFace> TfrmMain::selectedMainFaces() const {
         for (const FaceInfo& face : services_.fonts.familyFaces(item->text())) {
             faces.push_back({item->text(), face.file, face.index});
         }
+    }
+    return faces;
+}
+
+std::vector<UsedFace> TfrmMain::usedFaces(const std::vector<PreviewEntry>& entries) const {
+    std::vector<UsedFace> faces;
+    for (const PreviewEntry& entry : entries) {
+        faces.push_back({trimmedFullName(entry.Text),
+                         state_.install.PreviewFolder + entry.Record->FileName,
+                         entry.Record->FaceIndex});
     }
     return faces;
 }

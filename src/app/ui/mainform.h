@@ -33,6 +33,7 @@ class TfrmInstalling;
 class TfrmFontInformation;
 class FaceInformationReader;
 struct ListedFontFaces;
+struct PreviewEntry;
 struct UsedFace;
 
 class TfrmMain : public QMainWindow {
@@ -143,6 +144,8 @@ class TfrmMain : public QMainWindow {
     // The faces of the font list's selected fonts, and whether they may be printed: on the PDF
     // printer, which embeds them, the question about restricted licences is asked.
     std::vector<UsedFace> selectedMainFaces() const;
+    // The faces of entries of the Preview/Install lists, in the previewed folder.
+    std::vector<UsedFace> usedFaces(const std::vector<PreviewEntry>& entries) const;
     bool mayPrintFaces(const std::vector<UsedFace>& faces);
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>

@@ -94,7 +94,9 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
       fonts_(services.fonts),
       controls_(sheet, makePrintOptions),
       catalogue_(state, controls_, services.printers, services.printSetup),
-      detailPane_(state, controls_, services.fonts, sampleTexts) {
+      detailPane_(state, controls_, services.fonts, sampleTexts),
+      printers_(services.printers),
+      printRunOneFileChosen_(std::move(commands.printRunOneFileChosen)) {
     MessageBoxes& messages = services.messages;
     MainPageControls& c = controls_;
     connectGuarded(messages, c.lstFonts, &QListWidget::itemSelectionChanged, &receiver_,
@@ -168,7 +170,12 @@ FontStyles MainPage::sampleStyle() const {
 }
 
 void MainPage::cmdPrintSetupClick() {
-    if (catalogue_.cmdPrintSetupClick()) {
+    const bool oneFile = printers_.printRunOneFile();
+    const bool changed = catalogue_.cmdPrintSetupClick();
+    if (printers_.printRunOneFile() != oneFile && printRunOneFileChosen_) {
+        printRunOneFileChosen_(printers_.printRunOneFile());
+    }
+    if (changed) {
         detailPane_.lstFontsClick();
     }
 }

@@ -72,6 +72,8 @@ struct MainPageServices {
 struct MainPageCommands {
     std::function<void()> print;        // cmdPrint
     std::function<void()> headingFont;  // cmdHeadingFont
+    // Print Setup changed the choice of one file for a whole print run (oneFile the new one).
+    std::function<void(bool oneFile)> printRunOneFileChosen;
 };
 
 class MainPage {
@@ -113,6 +115,8 @@ class MainPage {
     MainPageControls controls_;
     FontCatalogue catalogue_;
     DetailPane detailPane_;
+    PrinterServices& printers_;
+    std::function<void(bool oneFile)> printRunOneFileChosen_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };

@@ -1,5 +1,6 @@
 #include "install/ui/install_page.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -214,7 +215,8 @@ void InstallPage::removeSampleFont() {
 void InstallPage::cmdPreviewPrintClick() {
     // Nothing may change the selected list or the folder under the running loop.
     const PreviewPageLock lock(controls_, leaving_);
-    steps_.printSelected(controls_.lstSelected->entries(), controls_.spnPreviewPrintSize->Value());
+    steps_.printSelected(controls_.lstSelected->entries(), controls_.spnPreviewPrintSize->Value(),
+                         controls_.chkPreviewCompare->isChecked());
 }
 
 }  // namespace glyphora

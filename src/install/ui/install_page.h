@@ -62,10 +62,10 @@ struct InstallPageSteps {
     std::function<InstallProgress&()> installProgress;
     // Marks the main font list's first entry selected after an installation.
     std::function<void()> markFirstMainFont = [] {};
-    // Print: the sample pages of the entries of `selected`, at `pointSize`, on the window's
-    // printer with its progress dialog.
-    std::function<void(const PreviewList& selected, int pointSize)> printSelected =
-        [](const PreviewList&, int) {};
+    // Print: the sample pages of the entries of `selected` (with `compare`, the comparison
+    // sheet), at `pointSize`, on the window's printer with its progress dialog.
+    std::function<void(const PreviewList& selected, int pointSize, bool compare)> printSelected =
+        [](const PreviewList&, int, bool) {};
     // Leaving: withdraws the font files that preview printing added; builds the main font list
     // again from the printer and shows its current font.
     std::function<void()> removePrintAddedFonts = [] {};

@@ -1,5 +1,6 @@
 #include "install/ui/install_page_controls.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -156,6 +157,10 @@ void InstallPageControls::buildCommandButtons(QWidget* sheet) {
     cmdPreviewPrint =
         makeButton(sheet, "cmdPreviewPrint", QStringLiteral("&Print"), 667, 378, 93, 33);
     cmdPreviewPrint->setEnabled(false);
+    // Print then makes the comparison sheet of the selected fonts.
+    chkPreviewCompare =
+        makeCheckBox(sheet, "chkPreviewCompare", QStringLiteral("Co&mpare"), 574, 392, 88);
+    chkPreviewCompare->setToolTip(QStringLiteral("Print the Compare Fonts sheet"));
     spnPreviewPrintSize = makeSizeBox(sheet, "spnPreviewPrintSize", 4, 20, 11, 711, 425, 49, 26,
                                       QStringLiteral("Print size"));
     Label26 = makeRightAlignedLabel(sheet, "Label26", QStringLiteral("Print &Size"), 705, 428, 90);

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -57,6 +58,7 @@ struct InstallPageControls {
 
     QPushButton* cmdInstall;
     QPushButton* cmdPreviewPrint;
+    QCheckBox* chkPreviewCompare;  // Print makes the comparison sheet instead of sample pages
     QLabel* Label26;
     SpinEdit* spnPreviewPrintSize;
 

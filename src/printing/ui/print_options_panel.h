@@ -1,6 +1,7 @@
 #pragma once
 // The print options group of the Main page (Panel3, "Print Options"): the style of the printed
-// samples, the four printouts with the sample text's print size, and the paragraph point sizes.
+// samples, the five printouts with the print size of the sample text and the comparison sheet,
+// and the paragraph point sizes.
 // It is made on the page at its design place; the print run reads its boxes through it.
 
 #include <array>
@@ -41,6 +42,7 @@ class PrintOptionsPanel {
     QCheckBox* chkItalic;
     QCheckBox* chkSample;
     SpinEdit* spnSampleSize;
+    QCheckBox* chkCompare;
     QCheckBox* chkCharChart;
     QCheckBox* chkFullPage;
     QCheckBox* chkPara;

@@ -123,8 +123,9 @@ TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTh
     TfrmMain& window = fixture.start();
     const QStringList expected{
         "lstFonts",       "memDispFont",  "spnPointSize",  "chkSampleBold", "chkSampleItalic",
-        "chkBold",        "chkItalic",    "chkSample",     "spnSampleSize", "chkCharChart",
-        "chkFullPage",    "chkPara",      "chkPara7",      "chkPara75",     "chkPara8",
+        "chkBold",        "chkItalic",    "chkSample",     "spnSampleSize", "chkCompare",
+        "chkCharChart",   "chkFullPage",  "chkPara",       "chkPara7",      "chkPara75",
+        "chkPara8",
         "chkPara85",      "chkPara9",     "chkPara95",     "chkPara10",     "chkPara105",
         "chkPara11",      "chkPara115",   "chkPara12",     "chkPara13",     "chkPara14",
         "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup", "cmdPrint"};

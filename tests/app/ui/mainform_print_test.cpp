@@ -186,6 +186,29 @@ TEST_F(MainformPrintTest, NoOptionTickedIsTheOnlyThingThatHappens) {
     EXPECT_EQ(f.printing->lblSelected->text(), QStringLiteral("Fonts Selected:"));
 }
 
+// Compare Fonts on the Main page: the comparison sheet of the selected fonts, after the sample
+// text printout, titled with both.
+TEST_F(MainformPrintTest, CompareFontsPrintsTheComparisonSheetAfterTheSampleText) {
+    select({0, 2});
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
+    control<QCheckBox>(*w->tabMain, "chkCompare")->setChecked(true);
+
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
+
+    ASSERT_EQ(f.printer->printedPages().size(), 2u);
+    const std::vector<TextOutCall> sheet = f.printer->printedTextOuts(1);
+    ASSERT_GE(sheet.size(), 7u);
+    EXPECT_EQ(sheet[0].text, QStringLiteral("Compare Fonts"));
+    const auto* list = control<QListWidget>(*w->tabMain, "lstFonts");
+    EXPECT_EQ(sheet[2].text, list->item(0)->text());
+    EXPECT_EQ(sheet[3].face, sheet[2].text);
+    EXPECT_EQ(sheet[4].text, list->item(2)->text());
+    EXPECT_EQ(sheet[5].face, sheet[4].text);
+    EXPECT_EQ(f.printer->runTitles,
+              std::vector<QString>{
+                  QStringLiteral("Glyphora: Sample Text, Compare Fonts \u2014 2 fonts")});
+}
+
 TEST_F(MainformPrintTest, ParagraphsWithNoSizeTickedAreReported) {
     control<QCheckBox>(*w->tabMain, "chkPara")->setChecked(true);
     for (QCheckBox* size : control<QWidget>(*w->tabMain, "GroupBox3")->findChildren<QCheckBox*>()) {
@@ -291,6 +314,48 @@ TEST_F(MainformPrintTest, HeadingFontTakesTheCurrentFontOnYes) {
     control<QPushButton>(*w->tabMain, "cmdPrint")->click();
     ASSERT_EQ(f.printer->printedPages().size(), 1u);
     EXPECT_EQ(f.printer->printedTextOuts(0).at(0).face, QStringLiteral("Gamma Mono"));
+}
+
+// The settings file holds PrintRunOneFile only once Print Setup changed the choice; a start
+// takes it from there.
+TEST(MainformPrintRunOneFileTest, PrintSetupWritesTheChoiceOnlyOnceChangedAndAStartReadsIt) {
+    MainformFixture f;
+    const QString settings = f.programFolder + QStringLiteral("GLYPHORA.INI");
+    const auto text = [&settings] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    TfrmMain& w = f.start();
+    EXPECT_TRUE(f.printers->printRunOneFile());
+    const QString first = text();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_FALSE(first.contains(QStringLiteral("PrintRunOneFile")));
+
+    const int pdf = f.printers->printers().size() - 1;
+    auto* setup = control<QPushButton>(*w.tabMain, "cmdPrintSetup");
+    f.printSetup.pick(pdf, true);  // confirmed unchanged: nothing is written
+    setup->click();
+    EXPECT_EQ(text(), first);
+    f.printSetup.cancel();
+    setup->click();
+    EXPECT_EQ(text(), first);
+    f.printSetup.pick(pdf, false);
+    setup->click();
+    EXPECT_FALSE(f.printers->printRunOneFile());
+    EXPECT_TRUE(text().contains(QStringLiteral("\r\nPrintRunOneFile=0\r\n")));
+    f.printSetup.pick(pdf, true);
+    setup->click();
+    EXPECT_TRUE(text().contains(QStringLiteral("\r\nPrintRunOneFile=1\r\n")));
+    EXPECT_FALSE(text().contains(QStringLiteral("PrintRunOneFile=0")));
+
+    // The next start reads the choice.
+    f.printSetup.pick(pdf, false);
+    setup->click();
+    MainformFixture again;
+    again.programFolder = f.programFolder;
+    again.printers->setPrintRunOneFile(true);
+    again.start();
+    EXPECT_FALSE(again.printers->printRunOneFile());
 }
 
 }  // namespace

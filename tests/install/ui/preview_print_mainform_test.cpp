@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -116,6 +117,28 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
     EXPECT_EQ(window->state().install.PrintAddedFolder, folder);
     EXPECT_FALSE(fixture.printing->isVisible());
     EXPECT_FALSE(fixture.printer->Printing());
+}
+
+// Compare ticked: Print makes the comparison sheet of the selected list, each name over the
+// sample in the previewed face, the file added as for the sample pages.
+TEST_F(PreviewPrintInMainform, CompareTickedPrintsTheComparisonSheetOfTheSelectedList) {
+    selectFonts({QStringLiteral("Ash"), QStringLiteral("Birch")});
+    control<QCheckBox>(*page, "chkPreviewCompare")->setChecked(true);
+
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
+
+    ASSERT_EQ(fixture.printer->printedPages().size(), 1u);
+    const std::vector<TextOutCall> texts = fixture.printer->printedTextOuts(0);
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(texts[0].text, "Compare Fonts");
+    EXPECT_EQ(texts[2].text, "Ash");
+    EXPECT_EQ(texts[3].face, "Ash");
+    EXPECT_EQ(texts[4].text, "Birch");
+    EXPECT_EQ(texts[5].face, "Birch");
+    EXPECT_EQ(texts[6].text, "Page 1");
+    EXPECT_EQ(fixture.printer->runTitles,
+              std::vector<QString>{QStringLiteral("Glyphora: Compare Fonts \u2014 2 fonts")});
+    EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 2u);
 }
 
 TEST_F(PreviewPrintInMainform, ClosingTheWindowRemovesTheSampleFileAndThePrintedFileOnceEach) {
