@@ -46,6 +46,7 @@ public:
     QString addedFaceName(const QString& path, int faceIndex) const override;
     DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
+    void notifyFontRulesChanged() override;
 
 private:
     // Faces of the family with this key: the listed ones, then those of added files.

@@ -148,4 +148,19 @@ TrashResult moveToTrash(const QString& path, const QString& trashFolder) {
                       .arg(decodeFileName(name)));
 }
 
+bool restoreFromTrash(const QString& trashedPath, const QString& originalPath,
+                      const QString& trashFolder) {
+    const QByteArray trashed = encodeFileName(trashedPath);
+    const QByteArray original = encodeFileName(originalPath);
+    struct stat taken {};
+    if (::lstat(original.constData(), &taken) == 0 ||
+        ::rename(trashed.constData(), original.constData()) != 0) {
+        return false;
+    }
+    const QByteArray name = trashed.mid(trashed.lastIndexOf('/') + 1);
+    ::unlink((encodeFileName(QDir::cleanPath(trashFolder)) + "/info/" + name + ".trashinfo")
+                 .constData());
+    return true;
+}
+
 }  // namespace glyphora

@@ -38,4 +38,10 @@ struct TrashResult {
 // NAME.2, NAME.3, ... The file itself is moved, also a symbolic link (never what it points to).
 TrashResult moveToTrash(const QString& path, const QString& trashFolder = userTrashFolder());
 
+// Puts a file that moveToTrash moved to `trashedPath` back at `originalPath` and removes its
+// info; false, changing nothing, when another file took the original's place meanwhile or the
+// file cannot be moved back.
+bool restoreFromTrash(const QString& trashedPath, const QString& originalPath,
+                      const QString& trashFolder = userTrashFolder());
+
 }  // namespace glyphora

@@ -88,6 +88,25 @@ TEST(MoveToTrash, ANameTakenInTheTrashKeepsItsEntry) {
               (QStringList{"a.3.ttf.trashinfo", "a.ttf.trashinfo"}));
 }
 
+TEST(RestoreFromTrash, PutsTheFileBackAndRemovesItsInfo) {
+    const QString folder = freshTestFolder();
+    const QString trash = folder + "/Trash";
+    writeBytes(folder + "/a.ttf", "font");
+    const TrashResult result = moveToTrash(folder + "/a.ttf", trash);
+    ASSERT_TRUE(result.moved);
+
+    writeBytes(folder + "/a.ttf", "a new file in its place");
+    EXPECT_FALSE(restoreFromTrash(result.trashedPath, folder + "/a.ttf", trash));
+    EXPECT_EQ(readBytes(folder + "/a.ttf"), "a new file in its place");
+    EXPECT_EQ(readBytes(result.trashedPath), "font");
+
+    ASSERT_TRUE(QFile::remove(folder + "/a.ttf"));
+    EXPECT_TRUE(restoreFromTrash(result.trashedPath, folder + "/a.ttf", trash));
+    EXPECT_EQ(readBytes(folder + "/a.ttf"), "font");
+    EXPECT_TRUE(folderEntries(trash + "/files").isEmpty());
+    EXPECT_TRUE(folderEntries(trash + "/info").isEmpty());
+}
+
 TEST(MoveToTrash, MovesALinkAndNotWhatItPointsTo) {
     const QString folder = freshTestFolder();
     writeBytes(folder + "/target.ttf", "elsewhere");
