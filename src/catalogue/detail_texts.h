@@ -3,6 +3,10 @@
 // Lines are separated by carriage return and line feed.
 
 #include <QString>
+#include <functional>
+#include <vector>
+
+#include "catalogue/duplicate_styles.h"
 
 namespace glyphora {
 
@@ -11,6 +15,15 @@ inline constexpr char16_t kLowerAlphabetDigits[] = u"abcdefghijklmnopqrstuvwxyz1
 
 // What the sample memo shows for a font the screen cannot draw.
 QString noScreenFontText();
+
+// What the sample memo shows for a font that is turned off.
+QString turnedOffFontText();
+
+// What the detail pane says of a family's styles that come from more than one file: each style
+// with its files, one a line, each with the version `versionOf` gives; empty without such a
+// style. Lines are separated by line feeds.
+QString duplicateStylesText(const std::vector<DuplicateStyle>& styles,
+                            const std::function<QString(const FaceInfo&)>& versionOf);
 
 // The alphabet lines followed by the sample text, with no final line break: the sample memo of
 // the Main page and the preview memo.

@@ -20,6 +20,8 @@
 #include "controls/error_report.h"
 #include "controls/page_control.h"
 #include "controls/window_style.h"
+#include "install/font_installation.h"
+#include "install/font_management.h"
 #include "install/preview_printout.h"
 #include "install/ui/install_page.h"
 #include "install/ui/installing_dialog.h"
@@ -126,7 +128,8 @@ void TfrmMain::buildPages() {
                          services_.messages},
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
-        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
+        MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); },
+                         [this] { RemoveFonts1Click(); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
@@ -230,6 +233,14 @@ void TfrmMain::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File2 = menuBar()->addMenu(QStringLiteral("&File"));
     File2->setObjectName(QStringLiteral("File2"));
+    File2->addSeparator();
+    RemoveFonts1 = File2->addAction(QStringLiteral("&Remove Installed Fonts..."));
+    RemoveFonts1->setObjectName(QStringLiteral("RemoveFonts1"));
+    TurnFontsOff1 = File2->addAction(QStringLiteral("Turn Fonts O&ff"));
+    TurnFontsOff1->setObjectName(QStringLiteral("TurnFontsOff1"));
+    TurnFontsOn1 = File2->addAction(QStringLiteral("Turn Fonts &On"));
+    TurnFontsOn1->setObjectName(QStringLiteral("TurnFontsOn1"));
+    File2->addSeparator();
     Exit1 = File2->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -243,6 +254,9 @@ void TfrmMain::buildMenus() {
 }
 
 void TfrmMain::connectHandlers() {
+    handle(RemoveFonts1, &QAction::triggered, [this] { RemoveFonts1Click(); });
+    handle(TurnFontsOff1, &QAction::triggered, [this] { TurnFontsOff1Click(); });
+    handle(TurnFontsOn1, &QAction::triggered, [this] { TurnFontsOn1Click(); });
     handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
     handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
     handle(About1, &QAction::triggered, [this] { About1Click(); });
@@ -387,6 +401,23 @@ void TfrmMain::FormClose() {
 void TfrmMain::Exit1Click() {
     close();
 }
+
+void TfrmMain::manageFonts(bool (*command)(const QStringList& selected,
+                                           FontManagementServices& services)) {
+    FontManagementServices services{RegistryStore(services_.registryStorePath),
+                                    state_.install.FontsKey,
+                                    installationFontsFolder(state_.install.FontsFolder),
+                                    services_.fonts, services_.messages};
+    if (command(main_->selectedFontNames(), services)) {
+        main_->rebuildFromPrinter();
+    }
+}
+
+void TfrmMain::RemoveFonts1Click() { manageFonts(removeInstalledFonts); }
+
+void TfrmMain::TurnFontsOff1Click() { manageFonts(turnFontsOff); }
+
+void TfrmMain::TurnFontsOn1Click() { manageFonts(turnFontsOn); }
 
 void TfrmMain::UsingGlyphora1Click() {
     services_.showHelp(helpFile());

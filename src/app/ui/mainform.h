@@ -18,6 +18,7 @@ class QMenu;
 namespace glyphora {
 
 class EditSampleTextPage;
+struct FontManagementServices;
 class FontMapPage;
 class InstallPage;
 class LargeSamplePage;
@@ -56,6 +57,9 @@ class TfrmMain : public QMainWindow {
     QWidget* tabInstall;
 
     QMenu* File2;
+    QAction* RemoveFonts1;
+    QAction* TurnFontsOff1;
+    QAction* TurnFontsOn1;
     QAction* Exit1;
     QMenu* Help1;
     QAction* UsingGlyphora1;
@@ -83,6 +87,11 @@ class TfrmMain : public QMainWindow {
     void FormShow();
     void FormClose();
     void Exit1Click();
+    // Remove Installed Fonts, Turn Fonts Off and Turn Fonts On on the Main page's selected
+    // fonts (install/font_management.h); the font list is rebuilt when the fonts changed.
+    void RemoveFonts1Click();
+    void TurnFontsOff1Click();
+    void TurnFontsOn1Click();
     void UsingGlyphora1Click();
     void About1Click();
     // Sees every key pressed in the window before the control with the focus does.
@@ -109,6 +118,8 @@ class TfrmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void manageFonts(bool (*command)(const QStringList& selected,
+                                     FontManagementServices& services));
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();

@@ -6,12 +6,15 @@
 #include <QPlainTextEdit>
 
 #include "catalogue/detail_texts.h"
+#include "catalogue/duplicate_styles.h"
+#include "catalogue/ui/font_catalogue.h"
 #include "catalogue/style_enumeration.h"
 #include "catalogue/ui/main_page.h"
 #include "controls/design_geometry.h"
 #include "controls/spin_edit.h"
 #include "platform/qfont_for_face.h"
 #include "settings/sample_texts.h"
+#include "system/face_version.h"
 #include "system/memo_lines.h"
 
 namespace glyphora {
@@ -33,7 +36,11 @@ void DetailPane::lstFontsClick() {
     state_.CurrentFontName = current != nullptr ? current->text() : QString();
 
     state_.NoScreenFont = !state_.ScreenFonts.contains(state_.CurrentFontName);
-    if (state_.NoScreenFont) {
+    const bool off = current != nullptr && isTurnedOffEntry(*current);
+    if (off) {
+        showSampleIn(drawableDesignFace(QStringLiteral("System")));
+        page_.memDispFont->setPlainText(memoLines(turnedOffFontText()));
+    } else if (state_.NoScreenFont) {
         showSampleIn(drawableDesignFace(QStringLiteral("System")));
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
@@ -41,7 +48,8 @@ void DetailPane::lstFontsClick() {
         page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleTexts_.sample())));
     }
 
-    page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName);
+    page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName +
+                             (off ? QStringLiteral(" (off)") : QString()));
     page_.lblSample->adjustSize();
     state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
     page_.lblSelected->setText(QStringLiteral("Selected: ") +
@@ -60,7 +68,28 @@ void DetailPane::lstFontsClick() {
     if (state_.NoScreenFont) {
         state_.CurrentFontType = QStringLiteral("Printer Resident");
     }
-    page_.lblFontType->setText(QStringLiteral("Font Type: ") + state_.CurrentFontType);
+    page_.lblFontType->setText(QStringLiteral("Font Type: ") +
+                               (off ? QStringLiteral("turned off") : state_.CurrentFontType));
+    showDuplicates();
+}
+
+void DetailPane::showDuplicates() {
+    const QString text =
+        state_.CurrentFontName.isEmpty()
+            ? QString()
+            : duplicateStylesText(duplicateStyles(fonts_.familyFaces(state_.CurrentFontName)),
+                                  [this](const FaceInfo& face) { return versionOf(face); });
+    page_.memDuplicates->setPlainText(text);
+    page_.memDuplicates->setVisible(!text.isEmpty());
+}
+
+QString DetailPane::versionOf(const FaceInfo& face) {
+    const QString key = face.file + u'\n' + QString::number(face.index);
+    auto known = versions_.find(key);
+    if (known == versions_.end()) {
+        known = versions_.insert(key, faceVersionText(information_, face.file, face.index));
+    }
+    return *known;
 }
 
 void DetailPane::chkSampleBoldClick() {

@@ -2,7 +2,10 @@
 // The detail pane of the Main page: the current font's sample, type and style names, the
 // number of selected fonts, and the sample's size and style.
 
+#include <QHash>
+
 #include "catalogue/catalogue_state.h"
+#include "platform/freetype_face_information.h"
 #include "system/font_services.h"
 
 namespace glyphora {
@@ -23,11 +26,17 @@ class DetailPane {
 
   private:
     void showSampleIn(const QString& faceName);
+    // The styles of the current family from more than one file, in memDuplicates.
+    void showDuplicates();
+    // The version of a face's file, read once per file and face.
+    QString versionOf(const FaceInfo& face);
 
     CatalogueState& state_;
     MainPageControls& page_;
     const FontServices& fonts_;
     const SampleTexts& sampleTexts_;
+    FreeTypeFaceInformationReader information_;
+    QHash<QString, QString> versions_;  // by file and face index
 };
 
 }  // namespace glyphora

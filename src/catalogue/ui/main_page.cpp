@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
@@ -71,6 +72,14 @@ void MainPageControls::buildDetailPane(QWidget& sheet) {
         makeCheckBox(GroupBox4, "chkSampleItalic", QStringLiteral("Italic"), 68, 42, 64);
     setTextColour(chkSampleBold, kPurple);
     setTextColour(chkSampleItalic, kPurple);
+
+    memDuplicates = named(new QPlainTextEdit(&sheet), "memDuplicates");
+    placeAt(memDuplicates, 530, 214, 231, 88);
+    memDuplicates->setReadOnly(true);
+    memDuplicates->setFont(controlFont(false));
+    memDuplicates->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
+    memDuplicates->hide();
 }
 
 void MainPageControls::buildCommandButtons(QWidget& sheet) {
@@ -113,6 +122,12 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
                    std::move(commands.print));
     connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
                    std::move(commands.headingFont));
+    if (commands.removeFonts) {
+        auto* remove = new QShortcut(QKeySequence::Delete, c.lstFonts);
+        remove->setContext(Qt::WidgetShortcut);
+        connectGuarded(messages, remove, &QShortcut::activated, &receiver_,
+                       std::move(commands.removeFonts));
+    }
 }
 
 void MainPage::fillFontList() {
@@ -149,6 +164,17 @@ QString MainPage::currentEntryText() const {
         throw GlyphoraError(QStringLiteral("List index out of bounds (%1)").arg(list.currentRow()));
     }
     return item->text();
+}
+
+QStringList MainPage::selectedFontNames() const {
+    QStringList names;
+    const QListWidget& list = *controls_.lstFonts;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->isSelected()) {
+            names << list.item(i)->text();
+        }
+    }
+    return names;
 }
 
 std::vector<QWidget*> MainPage::printRunControls() const {

@@ -53,6 +53,9 @@ struct MainPageControls {
     QPushButton* cmdSelectAll;
     QPushButton* cmdPrintSetup;
     QPushButton* cmdPrint;
+    // The styles of the current family that come from more than one file, with their files and
+    // versions; hidden when there are none.
+    QPlainTextEdit* memDuplicates;
 
   private:
     void buildFontList(QWidget& sheet);
@@ -72,6 +75,7 @@ struct MainPageServices {
 struct MainPageCommands {
     std::function<void()> print;        // cmdPrint
     std::function<void()> headingFont;  // cmdHeadingFont
+    std::function<void()> removeFonts;  // the Delete key in lstFonts
 };
 
 class MainPage {
@@ -100,6 +104,8 @@ class MainPage {
     // The current entry's text; raises GlyphoraError "List index out of bounds (-1)" when
     // there is none.
     QString currentEntryText() const;
+    // The texts of the selected entries, in the list's order.
+    QStringList selectedFontNames() const;
     // The controls a print run holds: Print, the font list, Select All and Print Setup.
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.
