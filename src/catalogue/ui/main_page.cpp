@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
@@ -17,6 +17,31 @@
 #include "system/glyphora_error.h"
 
 namespace glyphora {
+namespace {
+
+// Runs a command when the Delete key is pressed in the watched control.
+class DeleteKeyFilter : public QObject {
+  public:
+    DeleteKeyFilter(QObject* parent, MessageBoxes& messages, std::function<void()> command)
+        : QObject(parent), messages_(messages), command_(std::move(command)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            runGuarded(messages_, command_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    MessageBoxes& messages_;
+    std::function<void()> command_;
+};
+
+}  // namespace
 
 MainPageControls::MainPageControls(QWidget& sheet,
                                    const std::function<void(QWidget& sheet)>& makePrintOptions) {
@@ -123,10 +148,8 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
                    std::move(commands.headingFont));
     if (commands.removeFonts) {
-        auto* remove = new QShortcut(QKeySequence::Delete, c.lstFonts);
-        remove->setContext(Qt::WidgetShortcut);
-        connectGuarded(messages, remove, &QShortcut::activated, &receiver_,
-                       std::move(commands.removeFonts));
+        c.lstFonts->installEventFilter(
+            new DeleteKeyFilter(c.lstFonts, messages, std::move(commands.removeFonts)));
     }
 }
 
