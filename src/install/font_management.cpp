@@ -125,6 +125,13 @@ void showOutcome(MessageBoxes& messages, const QStringList& lines, bool anyFault
     }
 }
 
+// Withdraws what this run added of the file (an installation adds the fonts it installs), so
+// that the font goes from this run's fonts too.
+void withdrawAdditions(FontServices& fonts, const QString& file) {
+    while (fonts.addedCount(file) > 0 && fonts.removeFontFile(file)) {
+    }
+}
+
 void refreshFolders(FontServices& fonts, const std::vector<Trashed>& files) {
     QStringList folders;
     for (const Trashed& file : files) {
@@ -256,6 +263,9 @@ bool removeInstalledFonts(const QStringList& selected, FontManagementServices& s
             services.messages.warning(lines.join(u'\n'));
             return false;
         }
+        for (const Trashed& file : moved) {
+            withdrawAdditions(services.fonts, file.path);
+        }
         refreshFolders(services.fonts, moved);
     }
     QStringList lines;
@@ -300,6 +310,13 @@ bool turnFontsOff(const QStringList& selected, FontManagementServices& services)
         return false;
     }
     if (change.changed) {
+        // The fonts installed in this run were added for it; the others belong to other pages.
+        const QString fontsFolder = QDir::cleanPath(services.fontsFolder);
+        for (const TurnedOffFont& font : off) {
+            if (QFileInfo(font.file).path() == fontsFolder) {
+                withdrawAdditions(services.fonts, font.file);
+            }
+        }
         services.fonts.notifyFontRulesChanged();
     }
     QStringList lines{QStringLiteral("Turned off %1 of %2 font(s). Programs started from now on "

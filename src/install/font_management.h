@@ -61,11 +61,14 @@ struct FontManagementServices {
 // the trash, the values that name the moved files deleted in one change of the registry store,
 // the fonts refreshed once per folder changed, and the message. A file that cannot be moved
 // keeps its value; when the values cannot be deleted, the moved files are put back and nothing
-// is removed. True when any file was removed (the font list is then to be rebuilt).
+// is removed. What this run added of a removed file is withdrawn. True when any file was removed
+// (the font list is then to be rebuilt).
 bool removeInstalledFonts(const QStringList& selected, FontManagementServices& services);
 
 // Turn Fonts Off: every file of the selected families, system fonts too, added to the file of
-// turned-off fonts in one change, then the fonts refreshed once. True when the file changed.
+// turned-off fonts in one change, then the fonts refreshed once; what this run added of the
+// turned-off files of the fonts folder (the fonts it installed) is withdrawn. True when the file
+// changed.
 bool turnFontsOff(const QStringList& selected, FontManagementServices& services);
 
 // Turn Fonts On: every turned-off file of the selected families taken out of the file of

@@ -45,6 +45,19 @@ class TableFonts : public test::NullFontServices {
         return it == table_.end() ? std::vector<FaceInfo>{} : it->second;
     }
     void notifyFontsChanged(const QString& folder) override { refreshed << folder; }
+    bool addFontFile(const QString& path) override {
+        ++added[path];
+        return true;
+    }
+    bool removeFontFile(const QString& path) override {
+        return added[path] > 0 && --added[path] >= 0;
+    }
+    int addedCount(const QString& path) const override {
+        const auto it = added.find(path);
+        return it == added.end() ? 0 : it->second;
+    }
+
+    std::map<QString, int> added;
     void notifyFontRulesChanged() override { ++rulesChanged; }
 
     QStringList refreshed;
@@ -178,6 +191,8 @@ TEST(RemoveInstalledFonts, MovesTheFilesToTheTrashAndDeletesTheirValues) {
     const QString one = home.installed("One", "one.ttf");
     const QString two = home.installed("Two", "two file.ttf");
     const QString three = home.installed("Three", "three.ttf");
+    home.table.addFontFile(one);  // installed in this run, so added for it
+    home.table.addFontFile(three);
     home.messages.answer({true});
 
     ASSERT_TRUE(removeInstalledFonts({"One", "Two"}, home.services));
@@ -197,6 +212,8 @@ TEST(RemoveInstalledFonts, MovesTheFilesToTheTrashAndDeletesTheirValues) {
     EXPECT_EQ(home.values(), QStringList{"Three (True Type)"});
     EXPECT_EQ(home.table.refreshed, QStringList{home.fonts}) << "refreshed once";
     EXPECT_TRUE(QFileInfo::exists(three));
+    EXPECT_EQ(home.table.addedCount(one), 0) << "withdrawn from this run";
+    EXPECT_EQ(home.table.addedCount(three), 1);
 }
 
 TEST(RemoveInstalledFonts, NoAnswerChangesNothing) {
@@ -266,6 +283,8 @@ TEST(TurnFonts, OffAndOnChangeTheFileOnceAndRefreshOnce) {
     home.table.add("System Sans", home.outside + "/sys.ttf");
     home.table.add("System Sans", home.outside + "/sys-bold.ttf");
     const QString user = home.installed("Mine", "mine.ttf");
+    home.table.addFontFile(user);
+    home.table.addFontFile(home.outside + "/sys.ttf");  // added by another page
 
     ASSERT_TRUE(turnFontsOff({"System Sans", "Mine"}, home.services));
     EXPECT_EQ(home.table.rulesChanged, 1);
@@ -275,6 +294,8 @@ TEST(TurnFonts, OffAndOnChangeTheFileOnceAndRefreshOnce) {
                                                  {user, "Mine"}};
     EXPECT_EQ(off, expected);
     EXPECT_TRUE(home.messages.shown().back().text.startsWith("Turned off 3 font files of 2"));
+    EXPECT_EQ(home.table.addedCount(user), 0) << "a font installed in this run is withdrawn";
+    EXPECT_EQ(home.table.addedCount(home.outside + "/sys.ttf"), 1);
 
     ASSERT_TRUE(turnFontsOn({"system sans", "Other"}, home.services));
     EXPECT_EQ(home.table.rulesChanged, 2);

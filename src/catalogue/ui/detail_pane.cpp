@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "catalogue/detail_texts.h"
 #include "catalogue/duplicate_styles.h"
@@ -74,22 +75,42 @@ void DetailPane::lstFontsClick() {
 }
 
 void DetailPane::showDuplicates() {
-    const QString text =
-        state_.CurrentFontName.isEmpty()
-            ? QString()
-            : duplicateStylesText(duplicateStyles(fonts_.familyFaces(state_.CurrentFontName)),
-                                  [this](const FaceInfo& face) { return versionOf(face); });
+    const QString family = state_.CurrentFontName;
+    const std::vector<DuplicateStyle> styles =
+        family.isEmpty() ? std::vector<DuplicateStyle>{}
+                         : duplicateStyles(fonts_.familyFaces(family));
+    bool allKnown = true;
+    const QString text = duplicateStylesText(styles, [&](const FaceInfo& face) {
+        const auto known = versions_.constFind(versionKey(face));
+        if (known != versions_.constEnd()) {
+            return *known;
+        }
+        allKnown = false;
+        return QStringLiteral("reading its version");
+    });
     page_.memDuplicates->setPlainText(text);
     page_.memDuplicates->setVisible(!text.isEmpty());
+    if (!allKnown) {
+        // The versions are read from the files once the window has shown the font, so neither a
+        // start nor a click waits for them.
+        QTimer::singleShot(0, page_.memDuplicates, [this, family, styles] {
+            for (const DuplicateStyle& style : styles) {
+                for (const FaceInfo& face : style.faces) {
+                    if (!versions_.contains(versionKey(face))) {
+                        versions_.insert(versionKey(face),
+                                         faceVersionText(information_, face.file, face.index));
+                    }
+                }
+            }
+            if (state_.CurrentFontName == family) {
+                showDuplicates();
+            }
+        });
+    }
 }
 
-QString DetailPane::versionOf(const FaceInfo& face) {
-    const QString key = face.file + u'\n' + QString::number(face.index);
-    auto known = versions_.find(key);
-    if (known == versions_.end()) {
-        known = versions_.insert(key, faceVersionText(information_, face.file, face.index));
-    }
-    return *known;
+QString DetailPane::versionKey(const FaceInfo& face) {
+    return face.file + u'\n' + QString::number(face.index);
 }
 
 void DetailPane::chkSampleBoldClick() {

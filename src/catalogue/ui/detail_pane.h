@@ -26,17 +26,18 @@ class DetailPane {
 
   private:
     void showSampleIn(const QString& faceName);
-    // The styles of the current family from more than one file, in memDuplicates.
+    // The styles of the current family from more than one file, in memDuplicates, each file
+    // with its version: those not read yet are read once the window has shown the font, then
+    // shown (versions are read once per file and face).
     void showDuplicates();
-    // The version of a face's file, read once per file and face.
-    QString versionOf(const FaceInfo& face);
+    static QString versionKey(const FaceInfo& face);
 
     CatalogueState& state_;
     MainPageControls& page_;
     const FontServices& fonts_;
     const SampleTexts& sampleTexts_;
     FreeTypeFaceInformationReader information_;
-    QHash<QString, QString> versions_;  // by file and face index
+    QHash<QString, QString> versions_;  // by versionKey
 };
 
 }  // namespace glyphora

@@ -187,6 +187,7 @@ TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersions) {
     Window w(programFolder);
 
     w.list().setCurrentItem(w.entry(QStringLiteral("Glyt Twice")));
+    QCoreApplication::processEvents();  // the versions are read once the font is shown
 
     const QPlainTextEdit& duplicates = *control<QPlainTextEdit>(*w.window.tabMain, "memDuplicates");
     EXPECT_FALSE(duplicates.isHidden());
