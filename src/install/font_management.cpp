@@ -319,10 +319,11 @@ bool turnFontsOff(const QStringList& selected, FontManagementServices& services)
         }
         services.fonts.notifyFontRulesChanged();
     }
-    QStringList lines{QStringLiteral("Turned off %1 of %2 font(s). Programs started from now on "
-                                     "do not see them; Turn Fonts On brings them back.")
-                          .arg(fileCount(int(off.size())))
-                          .arg(selected.size())};
+    const QString fonts = selected.size() == 1 ? QStringLiteral("1 font")
+                                               : QStringLiteral("%1 fonts").arg(selected.size());
+    QStringList lines{QStringLiteral("Turned off %1 of %2. Programs started from now on do not "
+                                     "see them; Turn Fonts On brings them back.")
+                          .arg(fileCount(int(off.size())), fonts)};
     lines << notes;
     services.messages.information(lines.join(u'\n'));
     return change.changed;

@@ -29,7 +29,11 @@ bool unreserved(char c) {
 bool makeFolder(const QByteArray& folder) {
     struct stat info {};
     if (::stat(folder.constData(), &info) == 0) {
-        return S_ISDIR(info.st_mode);
+        if (!S_ISDIR(info.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+        }
+        return true;
     }
     const qsizetype slash = folder.lastIndexOf('/');
     if (slash > 0 && !makeFolder(folder.left(slash))) {

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "support/test_files.h"
 #include "system/file_names.h"
@@ -134,7 +136,8 @@ TEST(MoveToTrash, AFileThatCannotBeMovedStaysAndLeavesNoEntry) {
     writeBytes(folder + "/kept.ttf", "kept");
     const TrashResult blocked = moveToTrash(folder + "/kept.ttf", trash);
     EXPECT_FALSE(blocked.moved);
-    EXPECT_FALSE(blocked.error.isEmpty());
+    EXPECT_TRUE(blocked.error.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << blocked.error.toStdString();
     EXPECT_EQ(readBytes(folder + "/kept.ttf"), "kept");
     EXPECT_TRUE(folderEntries(trash + "/info").isEmpty());
 }
