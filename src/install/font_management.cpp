@@ -132,6 +132,19 @@ void withdrawAdditions(FontServices& fonts, const QString& file) {
     }
 }
 
+// The turned-off files that the font system still lists (not counting files added for this run
+// alone, which it lists whatever its rules say).
+QStringList stillListed(const FontServices& fonts, const std::vector<TurnedOffFont>& off) {
+    QStringList listed;
+    for (const TurnedOffFont& font : off) {
+        if (fonts.addedCount(font.file) == 0 &&
+            filesOf(fonts.familyFaces(font.family)).contains(font.file)) {
+            listed << shownFileName(font.file);
+        }
+    }
+    return listed;
+}
+
 void refreshFolders(FontServices& fonts, const std::vector<Trashed>& files) {
     QStringList folders;
     for (const Trashed& file : files) {
@@ -318,6 +331,14 @@ bool turnFontsOff(const QStringList& selected, FontManagementServices& services)
             }
         }
         services.fonts.notifyFontRulesChanged();
+        if (const QStringList listed = stillListed(services.fonts, off); !listed.isEmpty()) {
+            services.messages.warning(
+                QStringLiteral("The fonts were written into %1, but the font system still lists "
+                               "%2: its configuration on this machine does not read that folder, "
+                               "so the fonts are not turned off.")
+                    .arg(turnedOffPathOf(services), listed.join(QStringLiteral(", "))));
+            return true;
+        }
     }
     const QString fonts = selected.size() == 1 ? QStringLiteral("1 font")
                                                : QStringLiteral("%1 fonts").arg(selected.size());

@@ -68,7 +68,8 @@ bool removeInstalledFonts(const QStringList& selected, FontManagementServices& s
 // Turn Fonts Off: every file of the selected families, system fonts too, added to the file of
 // turned-off fonts in one change, then the fonts refreshed once; what this run added of the
 // turned-off files of the fonts folder (the fonts it installed) is withdrawn. True when the file
-// changed.
+// changed. When the font system lists a file after the change still (its configuration does not
+// read the user's conf.d), the message says so instead of reporting success.
 bool turnFontsOff(const QStringList& selected, FontManagementServices& services);
 
 // Turn Fonts On: every turned-off file of the selected families taken out of the file of

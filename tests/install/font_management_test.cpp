@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 #include "support/null_font_services.h"
@@ -40,10 +41,21 @@ class TableFonts : public test::NullFontServices {
         face.index = index;
         table_[family.toLower()].push_back(face);
     }
+    // The faces, less those of the files turned off in `rules` when it is set, as fontconfig
+    // that reads the file leaves them.
     std::vector<FaceInfo> familyFaces(const QString& family) const override {
         const auto it = table_.find(family.toLower());
-        return it == table_.end() ? std::vector<FaceInfo>{} : it->second;
+        std::vector<FaceInfo> faces = it == table_.end() ? std::vector<FaceInfo>{} : it->second;
+        if (!rules.isEmpty()) {
+            const std::vector<TurnedOffFont> off = readTurnedOffFonts(rules);
+            std::erase_if(faces, [&](const FaceInfo& face) {
+                return std::any_of(off.begin(), off.end(),
+                                   [&](const TurnedOffFont& f) { return f.file == face.file; });
+            });
+        }
+        return faces;
     }
+    QString rules;
     void notifyFontsChanged(const QString& folder) override { refreshed << folder; }
     bool addFontFile(const QString& path) override {
         ++added[path];
@@ -86,6 +98,7 @@ struct Home {
         QDir().mkpath(fonts);
         QDir().mkpath(outside);
         services.registry.createKey(kHkeyLocalMachine, kKey);
+        table.rules = services.turnedOffPath;
     }
     // A font file in the fonts folder, with its registry value.
     QString installed(const QString& family, const QString& fileName) {
@@ -304,6 +317,20 @@ TEST(TurnFonts, OffAndOnChangeTheFileOnceAndRefreshOnce) {
     EXPECT_TRUE(home.messages.shown().back().text.contains("\"Other\" is not turned off."));
     EXPECT_TRUE(QFileInfo::exists(home.outside + "/sys.ttf")) << "no font file is touched";
     EXPECT_TRUE(QFileInfo::exists(user));
+}
+
+TEST(TurnFonts, AFontSystemThatIgnoresTheFileIsNoSuccess) {
+    Home home;
+    home.installed("Mine", "mine.ttf");
+    home.table.rules.clear();  // a configuration that does not read the user's conf.d
+
+    turnFontsOff({"Mine"}, home.services);
+
+    ASSERT_EQ(home.messages.shown().size(), 1u);
+    EXPECT_EQ(home.messages.shown()[0].kind, "warning");
+    EXPECT_TRUE(home.messages.shown()[0].text.contains("still lists " + home.fonts + "/mine.ttf"))
+        << home.messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(home.messages.shown()[0].text.contains("not turned off"));
 }
 
 TEST(TurnFonts, AConfFileOfAnotherProgramIsKeptAndNothingIsRefreshed) {
