@@ -404,6 +404,12 @@ void TfrmMain::Exit1Click() {
 
 void TfrmMain::manageFonts(bool (*command)(const QStringList& selected,
                                            FontManagementServices& services)) {
+    if (!main_->fontList().isEnabled()) {
+        // A print run holds the font list while it works through it.
+        services_.messages.information(
+            QStringLiteral("The fonts can be removed or turned off or on once printing ends."));
+        return;
+    }
     FontManagementServices services{RegistryStore(services_.registryStorePath),
                                     state_.install.FontsKey,
                                     installationFontsFolder(state_.install.FontsFolder),
