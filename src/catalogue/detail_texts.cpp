@@ -12,16 +12,19 @@ QString turnedOffFontText() {
                           "File, Turn Fonts On brings it back.");
 }
 
-QString duplicateStylesText(const std::vector<DuplicateStyle>& styles,
-                            const std::function<QString(const FaceInfo&)>& versionOf) {
-    QStringList lines;
+std::vector<DuplicateLine> duplicateStyleLines(
+    const std::vector<DuplicateStyle>& styles,
+    const std::function<QString(const FaceInfo&)>& versionOf) {
+    std::vector<DuplicateLine> lines;
     for (const DuplicateStyle& style : styles) {
-        lines << QStringLiteral("%1 comes from %2 files:").arg(style.styleName).arg(style.faces.size());
+        lines.push_back(
+            {QStringLiteral("%1 comes from %2 files:").arg(style.styleName).arg(style.faces.size()),
+             {}});
         for (const FaceInfo& face : style.faces) {
-            lines << QStringLiteral("  %1 (%2)").arg(face.file, versionOf(face));
+            lines.push_back({QStringLiteral("  %1 (%2)").arg(face.file, versionOf(face)), face.file});
         }
     }
-    return lines.join(u'\n');
+    return lines;
 }
 
 QString alphabetSampleText(const QString& sampleText) {

@@ -63,6 +63,16 @@ QString turnedOffPathOf(const FontManagementServices& services) {
     return services.turnedOffPath.isEmpty() ? turnedOffFontsPath() : services.turnedOffPath;
 }
 
+// The family's faces, those of `onlyFiles` alone when it names any.
+std::vector<FaceInfo> facesOf(const FontServices& fonts, const QString& family,
+                              const QStringList& onlyFiles) {
+    std::vector<FaceInfo> faces = fonts.familyFaces(family);
+    if (!onlyFiles.isEmpty()) {
+        std::erase_if(faces, [&](const FaceInfo& face) { return !onlyFiles.contains(face.file); });
+    }
+    return faces;
+}
+
 // The distinct files of the family's faces, in their order.
 QStringList filesOf(const std::vector<FaceInfo>& faces) {
     QStringList files;
@@ -182,10 +192,10 @@ QString userFolderHolding(const QString& file, const QStringList& userFolders) {
 }
 
 RemovalPlan planRemoval(const QStringList& selected, const FontServices& fonts,
-                        const QStringList& userFolders) {
+                        const QStringList& userFolders, const QStringList& onlyFiles) {
     RemovalPlan plan;
     for (const QString& family : selected) {
-        const std::vector<FaceInfo> faces = fonts.familyFaces(family);
+        const std::vector<FaceInfo> faces = facesOf(fonts, family, onlyFiles);
         if (faces.empty()) {
             plan.keptReasons << QStringLiteral("%1 is not removed: the font system lists no file "
                                                "of it (a font that is turned off is turned on "
@@ -241,7 +251,8 @@ QString removalQuestion(const RemovalPlan& plan) {
 }
 
 bool removeInstalledFonts(const QStringList& selected, FontManagementServices& services) {
-    const RemovalPlan plan = planRemoval(selected, services.fonts, services.userFolders);
+    const RemovalPlan plan =
+        planRemoval(selected, services.fonts, services.userFolders, services.onlyFiles);
     if (plan.files.empty()) {
         if (!plan.keptReasons.isEmpty()) {
             services.messages.information(plan.keptReasons.join(u'\n'));
@@ -297,7 +308,7 @@ bool turnFontsOff(const QStringList& selected, FontManagementServices& services)
     std::vector<TurnedOffFont> off;
     QStringList notes;
     for (const QString& family : selected) {
-        const QStringList files = filesOf(services.fonts.familyFaces(family));
+        const QStringList files = filesOf(facesOf(services.fonts, family, services.onlyFiles));
         if (files.isEmpty()) {
             notes << QStringLiteral("%1 is off already, or the font system lists no file of it.")
                          .arg(quoted(family));

@@ -40,8 +40,9 @@ struct RemovalPlan {
     QStringList keptReasons;
 };
 
+// With `onlyFiles`, only the faces of those files count.
 RemovalPlan planRemoval(const QStringList& selected, const FontServices& fonts,
-                        const QStringList& userFolders);
+                        const QStringList& userFolders, const QStringList& onlyFiles = {});
 
 // The question that lists the files that go.
 QString removalQuestion(const RemovalPlan& plan);
@@ -55,6 +56,9 @@ struct FontManagementServices {
     QStringList userFolders = userFontFolders();
     QString trashFolder;    // empty: the user's trash
     QString turnedOffPath;  // empty: the user's file of turned-off fonts
+    // When it names any, Remove Installed Fonts and Turn Fonts Off act on these files of the
+    // selected fonts alone (the files chosen among a style's duplicates in the detail pane).
+    QStringList onlyFiles;
 };
 
 // Remove Installed Fonts on the selected families: the plan, one question, each file moved to

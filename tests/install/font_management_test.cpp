@@ -176,6 +176,20 @@ TEST(PlanRemoval, TakesTheUserFilesAndNamesWhatItKeeps) {
                                                "no file"));
 }
 
+TEST(PlanRemoval, FilesChosenAmongDuplicatesAreAllThatGoes) {
+    Home home;
+    const QString older = home.installed("Twice", "twice-old.ttf");
+    const QString newer = home.fonts + "/twice.ttf";
+    writeBytes(newer, "newer");
+    home.table.add("Twice", newer);
+
+    const RemovalPlan plan = planRemoval({"Twice"}, home.table, home.services.userFolders, {older});
+
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.files[0].path, older);
+    EXPECT_TRUE(plan.keptReasons.isEmpty());
+}
+
 TEST(PlanRemoval, ACollectionNamesItsFacesThatWereNotSelected) {
     if (!QFileInfo::exists(kMachineCollection)) {
         GTEST_SKIP() << "no " << kMachineCollection;

@@ -414,7 +414,12 @@ void TfrmMain::manageFonts(bool (*command)(const QStringList& selected,
                                     state_.install.FontsKey,
                                     installationFontsFolder(state_.install.FontsFolder),
                                     services_.fonts, services_.messages};
-    if (command(main_->selectedFontNames(), services)) {
+    // Files chosen among the current font's duplicates are what the command acts on, alone.
+    services.onlyFiles = main_->selectedDuplicateFiles();
+    const QStringList selected = services.onlyFiles.isEmpty()
+                                     ? main_->selectedFontNames()
+                                     : QStringList{main_->currentEntryText()};
+    if (command(selected, services)) {
         main_->rebuildFromPrinter();
     }
 }

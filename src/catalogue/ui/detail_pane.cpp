@@ -80,7 +80,7 @@ void DetailPane::showDuplicates() {
         family.isEmpty() ? std::vector<DuplicateStyle>{}
                          : duplicateStyles(fonts_.familyFaces(family));
     bool allKnown = true;
-    const QString text = duplicateStylesText(styles, [&](const FaceInfo& face) {
+    const std::vector<DuplicateLine> lines = duplicateStyleLines(styles, [&](const FaceInfo& face) {
         const auto known = versions_.constFind(versionKey(face));
         if (known != versions_.constEnd()) {
             return *known;
@@ -88,12 +88,24 @@ void DetailPane::showDuplicates() {
         allKnown = false;
         return QStringLiteral("reading its version");
     });
-    page_.memDuplicates->setPlainText(text);
-    page_.memDuplicates->setVisible(!text.isEmpty());
+    QListWidget& list = *page_.lstDuplicates;
+    const QStringList chosen = selectedFiles(list);
+    list.clear();
+    for (const DuplicateLine& line : lines) {
+        auto* item = new QListWidgetItem(line.text, &list);
+        item->setToolTip(line.text.trimmed());
+        item->setData(Qt::UserRole, line.file);
+        if (line.file.isEmpty()) {
+            item->setFlags(Qt::ItemIsEnabled);  // a style's heading: not selectable
+        } else if (chosen.contains(line.file)) {
+            item->setSelected(true);
+        }
+    }
+    list.setVisible(!lines.empty());
     if (!allKnown) {
         // The versions are read from the files once the window has shown the font, so neither a
         // start nor a click waits for them.
-        QTimer::singleShot(0, page_.memDuplicates, [this, family, styles] {
+        QTimer::singleShot(0, page_.lstDuplicates, [this, family, styles] {
             for (const DuplicateStyle& style : styles) {
                 for (const FaceInfo& face : style.faces) {
                     if (!versions_.contains(versionKey(face))) {
@@ -107,6 +119,14 @@ void DetailPane::showDuplicates() {
             }
         });
     }
+}
+
+QStringList DetailPane::selectedFiles(const QListWidget& list) {
+    QStringList files;
+    for (const QListWidgetItem* item : list.selectedItems()) {
+        files << item->data(Qt::UserRole).toString();
+    }
+    return files;
 }
 
 QString DetailPane::versionKey(const FaceInfo& face) {

@@ -98,13 +98,12 @@ void MainPageControls::buildDetailPane(QWidget& sheet) {
     setTextColour(chkSampleBold, kPurple);
     setTextColour(chkSampleItalic, kPurple);
 
-    memDuplicates = named(new QPlainTextEdit(&sheet), "memDuplicates");
-    placeAt(memDuplicates, 530, 214, 231, 88);
-    memDuplicates->setReadOnly(true);
-    memDuplicates->setFont(controlFont(false));
-    memDuplicates->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
-    memDuplicates->hide();
+    lstDuplicates = named(new QListWidget(&sheet), "lstDuplicates");
+    placeAt(lstDuplicates, 530, 214, 231, 88);
+    lstDuplicates->setFont(controlFont(false));
+    lstDuplicates->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
+    lstDuplicates->hide();
 }
 
 void MainPageControls::buildCommandButtons(QWidget& sheet) {
@@ -198,6 +197,20 @@ QStringList MainPage::selectedFontNames() const {
         }
     }
     return names;
+}
+
+QStringList MainPage::selectedDuplicateFiles() const {
+    QStringList files;
+    if (controls_.lstDuplicates->isHidden()) {
+        return files;
+    }
+    for (const QListWidgetItem* item : controls_.lstDuplicates->selectedItems()) {
+        const QString file = item->data(Qt::UserRole).toString();
+        if (!file.isEmpty() && !files.contains(file)) {
+            files << file;
+        }
+    }
+    return files;
 }
 
 std::vector<QWidget*> MainPage::printRunControls() const {

@@ -54,8 +54,9 @@ struct MainPageControls {
     QPushButton* cmdPrintSetup;
     QPushButton* cmdPrint;
     // The styles of the current family that come from more than one file, with their files and
-    // versions; hidden when there are none.
-    QPlainTextEdit* memDuplicates;
+    // versions; hidden when there are none. Its selected files are what Remove Installed Fonts
+    // and Turn Fonts Off act on, when any is selected.
+    QListWidget* lstDuplicates;
 
   private:
     void buildFontList(QWidget& sheet);
@@ -106,6 +107,8 @@ class MainPage {
     QString currentEntryText() const;
     // The texts of the selected entries, in the list's order.
     QStringList selectedFontNames() const;
+    // The files selected in the list of a style's duplicates, when it shows; none else.
+    QStringList selectedDuplicateFiles() const;
     // The controls a print run holds: Print, the font list, Select All and Print Setup.
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.

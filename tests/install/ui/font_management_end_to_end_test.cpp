@@ -1,6 +1,7 @@
 // Managing installed fonts from the main window, on the machine's real services in the sealed
 // home: fonts installed and then removed to the trash, a system font turned off and on again,
-// and a family installed twice, each checked against what a program started afterwards lists.
+// a family installed twice (one of its files turned off alone), and a font whose full name is
+// installed from elsewhere, each checked against what a program started afterwards lists.
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST(FontManagementEndToEnd, ASystemFontTurnedOffIsGoneForNewProgramsUntilTurned
     EXPECT_EQ(w.detail("lblSample"), "Sample: " + family);
 }
 
-TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersions) {
+TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersionsAndOneGoesOff) {
     SealedEnvironment& sealed = SealedEnvironment::instance();
     const QString programFolder = sealed.makeFolder(QStringLiteral("manage-twice")) + "/";
     TestFontSpec older{QStringLiteral("Glyt Twice"), QStringLiteral("Regular")};
@@ -189,12 +190,31 @@ TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersions) {
     w.list().setCurrentItem(w.entry(QStringLiteral("Glyt Twice")));
     QCoreApplication::processEvents();  // the versions are read once the font is shown
 
-    const QPlainTextEdit& duplicates = *control<QPlainTextEdit>(*w.window.tabMain, "memDuplicates");
+    QListWidget& duplicates = *control<QListWidget>(*w.window.tabMain, "lstDuplicates");
     EXPECT_FALSE(duplicates.isHidden());
-    const QString text = duplicates.toPlainText();
-    EXPECT_TRUE(text.startsWith("Regular comes from 2 files:")) << text.toStdString();
-    EXPECT_TRUE(text.contains(first + " (Version 1.000, revision 1.000)")) << text.toStdString();
-    EXPECT_TRUE(text.contains(second + " (Version 2.500, revision 2.500)")) << text.toStdString();
+    QStringList lines;
+    for (int i = 0; i < duplicates.count(); ++i) {
+        lines << duplicates.item(i)->text();
+    }
+    EXPECT_EQ(lines, (QStringList{"Regular comes from 2 files:",
+                                  "  " + first + " (Version 1.000, revision 1.000)",
+                                  "  " + second + " (Version 2.500, revision 2.500)"}));
+
+    // The older file alone, chosen in the list, is turned off; the family stays.
+    duplicates.item(1)->setSelected(true);
+    w.window.TurnFontsOff1->trigger();
+
+    const QString listed = fcList();
+    EXPECT_FALSE(listed.contains(first)) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(second));
+    const std::vector<TurnedOffFont> off = {{first, QStringLiteral("Glyt Twice")}};
+    EXPECT_EQ(readTurnedOffFonts(), off);
+    ASSERT_NE(w.entry(QStringLiteral("Glyt Twice")), nullptr);
+    w.select({QStringLiteral("Glyt Twice")});
+    EXPECT_EQ(w.detail("lblSample"), "Sample: Glyt Twice") << "not off: one file is left";
+    EXPECT_TRUE(duplicates.isHidden()) << "no style comes from two files now";
+    w.window.TurnFontsOn1->trigger();
+    EXPECT_TRUE(fcList().contains(first));
 
     w.list().setCurrentItem(w.entry(QStringLiteral("DejaVu Sans")));
     EXPECT_TRUE(duplicates.isHidden());
