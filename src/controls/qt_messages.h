@@ -22,6 +22,7 @@ class QtMessageBoxes : public MessageBoxes {
     void warning(const QString& text) override;
     void error(const QString& text) override;
     bool confirm(const QString& text) override;
+    int choose(const QString& text, const QStringList& answers) override;
 };
 
 // Lets the Qt event loop run. It is due again once a time slice has passed since it last ran:

@@ -1,6 +1,8 @@
 #include "install/font_installation.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <atomic>
 #include <optional>
@@ -8,7 +10,9 @@
 
 #include "install/font_records.h"
 #include "install/shell_file_operation.h"
+#include "system/face_version.h"
 #include "system/file_copy.h"
+#include "system/file_names.h"
 #include "system/glyphora_error.h"
 #include "system/pumped_work.h"
 
@@ -44,9 +48,45 @@ QString installedFontsMessage(int count) {
            (count == 1 ? QStringLiteral(" font") : QStringLiteral(" fonts"));
 }
 
+QString conflictQuestion(const QString& fullName, const QString& installedFile,
+                         const QString& installedVersion, const QString& newFile,
+                         const QString& newVersion) {
+    return QStringLiteral("The font \"%1\" is installed already from another file:\n"
+                          "    %2 (%3)\n"
+                          "The file to install:\n"
+                          "    %4 (%5)\n"
+                          "Install it as well, skip it, or cancel the installation?")
+        .arg(fullName, shownFileName(installedFile), installedVersion, shownFileName(newFile),
+             newVersion);
+}
+
+QStringList conflictAnswers() {
+    return {QStringLiteral("&Install As Well"), QStringLiteral("&Skip"),
+            QStringLiteral("&Cancel Installation")};
+}
+
 namespace {
 
 enum class Copy { Made, Failed, Cancelled };
+
+// Whether the two files hold the same bytes.
+bool sameBytes(const QString& a, const QString& b) {
+    QFile first;
+    QFile second;
+    if (!openFileForReading(first, a) || !openFileForReading(second, b) ||
+        first.size() != second.size()) {
+        return false;
+    }
+    constexpr qint64 kBlock = 1 << 16;
+    while (!first.atEnd()) {
+        if (first.read(kBlock) != second.read(kBlock)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class Conflict { None, InstallAsWell, Skip, Cancel };
 
 // Copies the font file into the fonts folder on a thread of its own while window messages run,
 // so that the window keeps answering during a long copy. A Cancel clicked during the copy ends
@@ -105,6 +145,13 @@ class InstallationRun {
             services_.messages.information(alreadyInstalledMessage(fullName));
             return false;
         }
+        const Conflict conflict = askAboutConflict(entry, fullName);
+        if (conflict == Conflict::Cancel) {
+            cancelled_ = true;
+        }
+        if (conflict == Conflict::Skip || conflict == Conflict::Cancel) {
+            return false;
+        }
         const Copy copy = copied_.contains(fileName)
                               ? Copy::Made
                               : copyIntoFontsFolder(state_, state_.PreviewFolder + fileName,
@@ -127,6 +174,8 @@ class InstallationRun {
     }
 
     int installed() const { return static_cast<int>(fonts_.size()); }
+    // Whether the question about a conflicting font was answered with Cancel.
+    bool cancelled() const { return cancelled_; }
 
     // Ends the run, reporting the fonts whose values could not be written at the end; returns
     // how many fonts were installed.
@@ -142,6 +191,40 @@ class InstallationRun {
         bool waiting;  // its value goes in at the end
     };
     enum class Reporting { Warnings, Silent };
+
+    // An installed face of another file with the entry's full name: the question, and its
+    // answer. None when there is no such face.
+    Conflict askAboutConflict(const PreviewEntry& entry, const QString& fullName) {
+        const QString source = state_.PreviewFolder + entry.Record->FileName;
+        if (entry.Record->FamilyName.isEmpty()) {
+            return Conflict::None;
+        }
+        for (const FaceInfo& face : services_.fonts.familyFaces(entry.Record->FamilyName)) {
+            const bool addedFromOutside = services_.fonts.addedCount(face.file) > 0 &&
+                                          QFileInfo(face.file).path() + u'/' != fontsFolder_;
+            // The entry's own file, added for its sample, may come back under a name whose bytes
+            // that are no UTF-8 were replaced: the same name as shown is the same file.
+            const bool itself = shownFileName(face.file) == shownFileName(source);
+            if (QString::compare(face.fullName.trimmed(), fullName, Qt::CaseInsensitive) != 0 ||
+                addedFromOutside || itself || sameBytes(face.file, source)) {
+                continue;
+            }
+            const int answer = services_.messages.choose(
+                conflictQuestion(fullName, face.file, versionOf(face.file, face.index), source,
+                                 versionOf(source, entry.Record->FaceIndex)),
+                conflictAnswers());
+            return answer == 0 ? Conflict::InstallAsWell
+                   : answer == 1 ? Conflict::Skip
+                                 : Conflict::Cancel;
+        }
+        return Conflict::None;
+    }
+
+    QString versionOf(const QString& file, int faceIndex) const {
+        return services_.information != nullptr
+                   ? faceVersionText(*services_.information, file, faceIndex)
+                   : QStringLiteral("version not read");
+    }
 
     // When another copy holds the registry store past the wait, the waiting values are not
     // written and their fonts are dropped as for a failed write; the fonts recorded already are
@@ -197,6 +280,7 @@ class InstallationRun {
     QSet<QString> copied_;     // files in place in the fonts folder
     std::vector<Font> fonts_;  // the fonts installed, in their order
     bool ended_ = false;
+    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -212,7 +296,7 @@ int installSelectedFonts(InstallState& state, const std::vector<PreviewEntry>& s
         if (run.install(entry)) {
             progress.showInstalled(run.installed());
         }
-        if (state.InstallCancelRequested) {
+        if (state.InstallCancelRequested || run.cancelled()) {
             break;
         }
     }

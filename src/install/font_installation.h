@@ -13,6 +13,7 @@
 
 #include "install/install_state.h"
 #include "install/truetype_names.h"
+#include "system/face_information.h"
 #include "system/font_services.h"
 #include "system/registry_store.h"
 #include "system/user_interaction.h"
@@ -30,6 +31,13 @@ QString installedCaption(int count);      // "Installed: 2"
 QString alreadyInstalledMessage(const QString& fullName);
 QString unableToInstallMessage(const QString& fullName);
 QString installedFontsMessage(int count);  // "Installed 1 font", "Installed 3 fonts"
+// The question before installing a font whose full name an installed face of another file has,
+// naming both files with their versions, and its three answers (install it as well, skip it,
+// cancel the installation).
+QString conflictQuestion(const QString& fullName, const QString& installedFile,
+                         const QString& installedVersion, const QString& newFile,
+                         const QString& newVersion);
+QStringList conflictAnswers();
 
 // The progress dialog while fonts are installed.
 class InstallProgress {
@@ -66,12 +74,21 @@ struct InstallServices {
     FontServices& fonts;
     MessageBoxes& messages;
     MessagePump& pump;
+    // Reads the versions that the question before a conflicting font names; without it the
+    // question names the files alone.
+    const FaceInformationReader* information = nullptr;
 };
 
 // The loop of Install over `selected`: for each entry, lets pending messages run, installs its
 // font, shows the count, and stops after that font when InstallCancelRequested is set. First
 // removes the hidden files of copies into the fonts folder that were ended midway, and clears
 // InstallCancelRequested.
+//
+// Before a font is copied, when an installed face of another file (one the font system lists,
+// not one added for this run alone from outside the fonts folder, and not a file of the same
+// bytes, which is the same font installed already) has its full name, the question
+// conflictQuestion asks: install it as well, skip it (nothing is copied or recorded), or cancel
+// the installation (the loop ends before this font, as a Cancel does).
 //
 // A font is installed when its file is copied into the fonts folder and its value recorded
 // (install/font_records.h: all but the first value of the loop are written together when it

@@ -159,4 +159,9 @@ void FontconfigFontServices::notifyFontsChanged(const QString& changedFolder) {
     emit fontsChanged();
 }
 
+void FontconfigFontServices::notifyFontRulesChanged() {
+    snapshot_ = std::make_unique<FontconfigSnapshot>();
+    emit fontsChanged();
+}
+
 }  // namespace glyphora

@@ -50,6 +50,7 @@ public:
     DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) override;
     CoveragePtr faceCoverage(const QString& path, int faceIndex) const override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
+    void notifyFontRulesChanged() override;
 
 private:
     // Faces of the family with this key: the listed ones, then those of added files.

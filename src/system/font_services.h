@@ -124,6 +124,11 @@ public:
     // font cache of that folder up to date first, so that programs started afterwards see it.
     virtual void notifyFontsChanged(const QString& changedFolder = QString()) = 0;
 
+    // After the font system's own rules changed (fonts turned off or on): lists the fonts afresh
+    // so that this run sees the change too, and tells the views that the fonts changed. A font
+    // table that keeps no rules only tells the views.
+    virtual void notifyFontRulesChanged() { notifyFontsChanged(); }
+
 signals:
     void fontsChanged();
 };

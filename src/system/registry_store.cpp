@@ -365,6 +365,46 @@ bool RegistryStore::writeStrings(const QString& root, const QString& path,
     return saveStore(path_, store.keys);
 }
 
+std::vector<std::pair<QString, QString>> RegistryStore::readValues(const QString& root,
+                                                                  const QString& path) const {
+    const QJsonObject keys = loadStore(path_).keys;
+    const std::optional<QString> key = findName(keys, keyName(root, path));
+    std::vector<std::pair<QString, QString>> values;
+    if (key) {
+        const QJsonObject held = keys.value(*key).toObject();
+        for (auto it = held.begin(); it != held.end(); ++it) {
+            values.emplace_back(it.key(), it.value().toString());
+        }
+    }
+    return values;
+}
+
+bool RegistryStore::deleteValues(const QString& root, const QString& path,
+                                 const QStringList& names) {
+    std::optional<ChangeLock> lock;
+    if (!lockForChange(path_, lock)) {
+        return false;
+    }
+    Store store = loadStore(path_);
+    const std::optional<QString> key = findName(store.keys, keyName(root, path));
+    if (store.state != StoreState::Usable || !key) {
+        return false;
+    }
+    QJsonObject held = store.keys.value(*key).toObject();
+    bool changed = false;
+    for (const QString& name : names) {
+        if (const std::optional<QString> value = findName(held, name)) {
+            held.remove(*value);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return true;
+    }
+    store.keys.insert(*key, held);
+    return saveStore(path_, store.keys);
+}
+
 bool RegistryStore::seedDefaults() {
     if (loadStore(path_).state != StoreState::Missing) {
         return true;

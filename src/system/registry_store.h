@@ -34,6 +34,7 @@
 // fails and writes nothing.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,14 @@ class RegistryStore {
     // written or, when the key is missing or the store could not be written, none is (false).
     bool writeStrings(const QString& root, const QString& path,
                       const std::vector<std::pair<QString, QString>>& values);
+
+    // The values of the key (name, text), in the store's order; none when the key is missing.
+    std::vector<std::pair<QString, QString>> readValues(const QString& root,
+                                                        const QString& path) const;
+    // Deletes the named values of an existing key in one change (names that the key does not
+    // hold are no change); false when the key is missing or the store could not be written, and
+    // then none is deleted. Nothing to delete writes nothing.
+    bool deleteValues(const QString& root, const QString& path, const QStringList& names);
 
     // When the store file does not exist, creates it holding the Shell Folders key with its
     // "Fonts" value set to userFontsFolder(), and the empty key kNtFontsKey under

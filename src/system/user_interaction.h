@@ -2,6 +2,7 @@
 // Message boxes and the message pump, behind interfaces so that tests can answer them.
 
 #include <QString>
+#include <QStringList>
 
 namespace glyphora {
 
@@ -13,6 +14,14 @@ public:
     virtual void error(const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // A question with answers of its own (each a button's text, its access key marked with &,
+    // the last one the answer of Escape); the index of the answer chosen, -1 when the box was
+    // closed without one. Message boxes that ask no such question answer -1.
+    virtual int choose(const QString& text, const QStringList& answers) {
+        Q_UNUSED(text);
+        Q_UNUSED(answers);
+        return -1;
+    }
 };
 
 // Lets pending window messages run once; the long loops call it once per item.

@@ -727,3 +727,79 @@ TEST(FontInstallationNames, TheTextsOfTheDialogAndTheMessages) {
 
 }  // namespace
 }  // namespace glyphora
+
+namespace glyphora {
+namespace {
+
+FaceInfo alphaFaceIn(const QString& file) {
+    FaceInfo face;
+    face.family = "Some Family";
+    face.fullName = "Alpha Sans";
+    face.styleName = "Regular";
+    face.file = file;
+    return face;
+}
+
+// An installed face of another file with the full name of the font to install: the question,
+// naming both files, and what each answer does with that font and the ones after it.
+TEST(FontInstallationConflict, AnInstalledFaceOfAnotherFileAsksFirst) {
+    const struct {
+        const char* what;
+        std::vector<int> choices;
+        QStringList installedFiles;  // in the fonts folder afterwards
+        QStringList closing;
+    } cases[] = {
+        {"install it as well", {0}, {"alpha.ttf", "beta.ttf"}, {"Installed 2 fonts"}},
+        {"skip it", {1}, {"beta.ttf"}, {"Installed 1 font"}},
+        {"cancel the installation", {2}, {}, {"Installed 0 fonts"}},
+        {"the box closed without an answer", {}, {}, {"Installed 0 fonts"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = freshTestFolder() + "/" + QString(c.what).replace(' ', '-');
+        QDir().mkpath(root);
+        Installation in(root);
+        const QString elsewhere = root + "/system/alpha-old.ttf";
+        QDir().mkpath(root + "/system");
+        writeBytes(elsewhere, "an older alpha");
+        in.fonts.addFace(alphaFaceIn(elsewhere));
+        in.select("Alpha Sans", "alpha.ttf");
+        in.select("Beta Sans", "beta.ttf");
+        for (const int choice : c.choices) {
+            in.messages.choose({choice});
+        }
+
+        in.installation.cmdInstallClick();
+
+        ASSERT_EQ(in.messages.offered().size(), 1u);
+        EXPECT_EQ(in.messages.offered()[0], conflictAnswers());
+        const QString question = in.messages.shown().front().text;
+        EXPECT_TRUE(question.contains(elsewhere)) << question.toStdString();
+        EXPECT_TRUE(question.contains(in.state.PreviewFolder + "alpha.ttf"));
+        EXPECT_EQ(folderEntries(in.state.FontsFolder), c.installedFiles);
+        EXPECT_EQ(in.messages.texts().mid(1), c.closing);
+        EXPECT_EQ(in.value("Alpha Sans").isEmpty(), !c.installedFiles.contains("alpha.ttf"));
+    }
+}
+
+TEST(FontInstallationConflict, TheSameBytesAndFilesAddedForTheRunAskNothing) {
+    const QString root = freshTestFolder();
+    Installation in(root);
+    in.select("Alpha Sans", "alpha.ttf");
+    const QString copy = root + "/copy.ttf";
+    writeBytes(copy, bytesOf("alpha.ttf"));  // the same font, byte for byte
+    const QString previewed = root + "/previewed-elsewhere.ttf";
+    writeBytes(previewed, "another alpha, added for the run only");
+    in.fonts.addFontFile(previewed);
+    in.fonts.addFace(alphaFaceIn(copy));
+    in.fonts.addFace(alphaFaceIn(previewed));
+
+    in.installation.cmdInstallClick();
+
+    EXPECT_TRUE(in.messages.offered().empty());
+    EXPECT_EQ(in.messages.texts(), QStringList{"Installed 1 font"});
+    EXPECT_EQ(folderEntries(in.state.FontsFolder), QStringList{"alpha.ttf"});
+}
+
+}  // namespace
+}  // namespace glyphora

@@ -14,7 +14,7 @@ namespace glyphora::test {
 class ScriptedMessageBoxes : public NullMessageBoxes {
 public:
     struct Shown {
-        QString kind;  // "information", "warning", "error" or "confirm"
+        QString kind;  // "information", "warning", "error", "confirm" or "choose"
         QString text;
     };
 
@@ -34,6 +34,24 @@ public:
         return yes;
     }
 
+    // The answers to the next questions of choose(), by index, in order; with none left the box
+    // is closed without an answer (-1).
+    void choose(std::initializer_list<int> choices) {
+        choices_.insert(choices_.end(), choices);
+    }
+    int choose(const QString& text, const QStringList& answers) override {
+        shown_.push_back({"choose", text});
+        asked_.push_back(answers);
+        if (choices_.empty()) {
+            return -1;
+        }
+        const int choice = choices_.front();
+        choices_.pop_front();
+        return choice;
+    }
+    // The answers each question of choose() offered.
+    const std::vector<QStringList>& offered() const { return asked_; }
+
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList texts() const {
         QStringList texts;
@@ -47,6 +65,8 @@ public:
 private:
     std::vector<Shown> shown_;
     std::deque<bool> answers_;
+    std::deque<int> choices_;
+    std::vector<QStringList> asked_;
 };
 
 // Counts its calls; at the calls named in the script it runs the given action (for example,

@@ -44,6 +44,8 @@ SealedEnvironment::SealedEnvironment() {
         out << "  <dir>" << folder << "</dir>\n";
     }
     out << "  <cachedir>" << root.filePath("cache/fontconfig") << "</cachedir>\n";
+    // The user's own rules, as the system's configuration reads them (fonts turned off).
+    out << "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/conf.d</include>\n";
     out << "</fontconfig>\n";
     out.flush();
     conf.close();

@@ -1,6 +1,7 @@
 #pragma once
 // Seals a test program off from the machine: its own HOME, XDG folders and fonts.conf, which
-// lists a writable fonts folder of the test and the font packages the test command installs.
+// lists a writable fonts folder of the test and the font packages the test command installs,
+// and reads the user's fontconfig/conf.d below XDG_CONFIG_HOME as the system's configuration does.
 // Must be set up before fontconfig or Qt's font database is first used.
 
 #include <QString>

@@ -222,7 +222,7 @@ GlyphSet makeGlyphs(const TestFontSpec& layout) {
 QByteArray headTable(const TestFontSpec& layout, int advance) {
     Bytes t;
     t.u32(0x00010000);
-    t.u32(0x00010000);  // font revision 1.0
+    t.u32(layout.fontRevision);
     t.u32(0);           // checksum adjustment, filled in at the end
     t.u32(0x5F0F3CF5);
     t.u16(0x000B);
@@ -333,7 +333,7 @@ QByteArray nameTable(const TestFontSpec& layout) {
         {2, layout.subfamily},
         {3, QStringLiteral("Glyphora test: ") + fullNameOf(layout)},
         {4, fullNameOf(layout)},
-        {5, QStringLiteral("Version 1.000")},
+        {5, layout.version},
         {6, postScriptNameOf(layout)},
     };
     QByteArray storage;

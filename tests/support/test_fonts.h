@@ -39,6 +39,8 @@ struct TestFontSpec {
     TestGlyphFault fault = TestGlyphFault::None;
     char16_t faultyCharacter = u'B';
     int fsType = 0;  // OS/2.fsType, the embedding permission (0: installable)
+    QString version = QStringLiteral("Version 1.000");  // name ID 5
+    quint32 fontRevision = 0x00010000;                   // head.fontRevision, 16.16 (1.0)
 };
 
 // The bytes of the font.

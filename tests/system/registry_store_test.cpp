@@ -153,6 +153,28 @@ TEST(RegistryStore, SeveralValuesGoInOneChange) {
     EXPECT_FALSE(store.keyExists(kMachine, kWindowsFontsKey));
 }
 
+TEST(RegistryStore, ValuesAreListedAndDeletedInOneChange) {
+    const QString folder = freshTestFolder();
+    RegistryStore store(folder + "/registry.json");
+    ASSERT_TRUE(store.createKey(kMachine, kNtFontsKey));
+    ASSERT_TRUE(store.writeStrings(kMachine, kNtFontsKey,
+                                   {{"Alpha (True Type)", "alpha.ttf"},
+                                    {"Beta (True Type)", "beta.ttf"},
+                                    {"Gamma (True Type)", "gamma.ttf"}}));
+    EXPECT_EQ(store.readValues(kMachine, kNtFontsKey).size(), 3u);
+    EXPECT_TRUE(store.readValues(kMachine, kWindowsFontsKey).empty());
+
+    ASSERT_TRUE(store.deleteValues(kMachine, kNtFontsKey, {"ALPHA (TRUE TYPE)", "Gamma (True Type)",
+                                                           "Missing (True Type)"}));
+    const std::vector<std::pair<QString, QString>> left = {{"Beta (True Type)", "beta.ttf"}};
+    EXPECT_EQ(store.readValues(kMachine, kNtFontsKey), left);
+
+    const QByteArray before = readBytes(store.path());
+    EXPECT_TRUE(store.deleteValues(kMachine, kNtFontsKey, {"Missing (True Type)"}));
+    EXPECT_EQ(readBytes(store.path()), before);
+    EXPECT_FALSE(store.deleteValues(kMachine, kWindowsFontsKey, {"Beta (True Type)"}));
+}
+
 // A store that cannot be read or is not in the store's format reads as empty, and no change is
 // made to it: what it holds is not lost.
 class UnusableStore : public ::testing::TestWithParam<QByteArray> {};
@@ -166,6 +188,7 @@ TEST_P(UnusableStore, ReadsAsEmptyAndIsNeverReplaced) {
     EXPECT_EQ(store.readString(kUser, kShellFoldersKey, "Fonts"), QString());
     EXPECT_FALSE(store.createKey(kMachine, kWindowsFontsKey));
     EXPECT_FALSE(store.writeString(kUser, kShellFoldersKey, "Fonts", "/x"));
+    EXPECT_FALSE(store.deleteValues(kMachine, kNtFontsKey, {"Sans"}));
     EXPECT_TRUE(store.seedDefaults());  // the store exists: nothing to seed
 
     EXPECT_EQ(readBytes(store.path()), GetParam());

@@ -25,6 +25,8 @@
 #include "fontinfo/ui/font_information_window.h"
 #include "install/truetype_names.h"
 #include "install/preview_list.h"
+#include "install/font_installation.h"
+#include "install/font_management.h"
 #include "install/preview_printout.h"
 #include "install/ui/install_page.h"
 #include "install/ui/installing_dialog.h"
@@ -138,7 +140,8 @@ void TfrmMain::buildPages() {
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
         MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); },
-                         [this](bool oneFile) { WritePrintRunOneFile(settingsFile(), oneFile); }});
+                         [this](bool oneFile) { WritePrintRunOneFile(settingsFile(), oneFile); },
+                         [this] { RemoveFonts1Click(); }});
     PageControl1->setBorderlessPages(designToScreen(128) - 8, 2, 4);
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
@@ -270,6 +273,14 @@ void TfrmMain::buildMenus() {
     FontInformation1 = File2->addAction(QStringLiteral("Font I&nformation..."));
     FontInformation1->setObjectName(QStringLiteral("FontInformation1"));
     FontInformation1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    File2->addSeparator();
+    RemoveFonts1 = File2->addAction(QStringLiteral("&Remove Installed Fonts..."));
+    RemoveFonts1->setObjectName(QStringLiteral("RemoveFonts1"));
+    TurnFontsOff1 = File2->addAction(QStringLiteral("Turn Fonts O&ff"));
+    TurnFontsOff1->setObjectName(QStringLiteral("TurnFontsOff1"));
+    TurnFontsOn1 = File2->addAction(QStringLiteral("Turn Fonts &On"));
+    TurnFontsOn1->setObjectName(QStringLiteral("TurnFontsOn1"));
+    File2->addSeparator();
     Exit1 = File2->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -284,6 +295,9 @@ void TfrmMain::buildMenus() {
 
 void TfrmMain::connectHandlers() {
     handle(FontInformation1, &QAction::triggered, [this] { FontInformation1Click(); });
+    handle(RemoveFonts1, &QAction::triggered, [this] { RemoveFonts1Click(); });
+    handle(TurnFontsOff1, &QAction::triggered, [this] { TurnFontsOff1Click(); });
+    handle(TurnFontsOn1, &QAction::triggered, [this] { TurnFontsOn1Click(); });
     handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
     handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
     handle(About1, &QAction::triggered, [this] { About1Click(); });
@@ -522,6 +536,36 @@ bool TfrmMain::mayPrintFaces(const std::vector<UsedFace>& faces) {
 void TfrmMain::Exit1Click() {
     close();
 }
+
+void TfrmMain::manageFonts(bool (*command)(const QStringList& selected,
+                                           FontManagementServices& services)) {
+    if (!main_->fontList().isEnabled()) {
+        // A print run holds the font list while it works through it.
+        services_.messages.information(
+            QStringLiteral("The fonts can be removed or turned off or on once printing ends."));
+        return;
+    }
+    FontManagementServices services{
+        .registry = RegistryStore(services_.registryStorePath),
+        .fontsKey = state_.install.FontsKey,
+        .fontsFolder = installationFontsFolder(state_.install.FontsFolder),
+        .fonts = services_.fonts,
+        .messages = services_.messages};
+    // Files chosen among the current font's duplicates are what the command acts on, alone.
+    services.onlyFiles = main_->selectedDuplicateFiles();
+    const QStringList selected = services.onlyFiles.isEmpty()
+                                     ? main_->selectedFontNames()
+                                     : QStringList{main_->currentEntryText()};
+    if (command(selected, services)) {
+        main_->rebuildFromPrinter();
+    }
+}
+
+void TfrmMain::RemoveFonts1Click() { manageFonts(removeInstalledFonts); }
+
+void TfrmMain::TurnFontsOff1Click() { manageFonts(turnFontsOff); }
+
+void TfrmMain::TurnFontsOn1Click() { manageFonts(turnFontsOn); }
 
 void TfrmMain::UsingGlyphora1Click() {
     services_.showHelp(helpFile());

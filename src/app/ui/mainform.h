@@ -18,6 +18,7 @@ class QMenu;
 namespace glyphora {
 
 class EditSampleTextPage;
+struct FontManagementServices;
 class FontMapPage;
 class InstallPage;
 class LargeSamplePage;
@@ -68,6 +69,9 @@ class TfrmMain : public QMainWindow {
     QMenu* File2;
     QAction* N2;
     QAction* FontInformation1;
+    QAction* RemoveFonts1;
+    QAction* TurnFontsOff1;
+    QAction* TurnFontsOn1;
     QAction* Exit1;
     QMenu* Help1;
     QAction* UsingGlyphora1;
@@ -95,6 +99,11 @@ class TfrmMain : public QMainWindow {
     void FormShow();
     void FormClose();
     void Exit1Click();
+    // Remove Installed Fonts, Turn Fonts Off and Turn Fonts On on the Main page's selected
+    // fonts (install/font_management.h); the font list is rebuilt when the fonts changed.
+    void RemoveFonts1Click();
+    void TurnFontsOff1Click();
+    void TurnFontsOn1Click();
     void UsingGlyphora1Click();
     void About1Click();
     // File, Font Information: the current entry of the Preview/Install lists on that page, else
@@ -124,6 +133,8 @@ class TfrmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void manageFonts(bool (*command)(const QStringList& selected,
+                                     FontManagementServices& services));
     // Writes the default settings file when there is none, then loads it into the fields.
     void loadSampleTexts();
     void buildPages();

@@ -8,6 +8,7 @@
 #include "catalogue/ui/main_page.h"
 #include "system/glyphora_error.h"
 #include "system/text_order.h"
+#include "system/turned_off_fonts.h"
 
 namespace glyphora {
 
@@ -15,6 +16,26 @@ QStringList sortedFontNames(QStringList names) {
     sortWithoutCase(names);
     return names;
 }
+
+bool isTurnedOffEntry(const QListWidgetItem& item) {
+    return item.data(kTurnedOffRole).toBool();
+}
+
+namespace {
+
+// The families of the turned-off fonts that `listed` lacks, each once.
+QStringList turnedOffFamilies(const QStringList& listed) {
+    QStringList families;
+    for (const TurnedOffFont& font : readTurnedOffFonts()) {
+        if (!font.family.isEmpty() && !listed.contains(font.family, Qt::CaseInsensitive) &&
+            !families.contains(font.family, Qt::CaseInsensitive)) {
+            families << font.family;
+        }
+    }
+    return families;
+}
+
+}  // namespace
 
 FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
                              PrinterServices& printers, PrintSetupDialog& printSetup)
@@ -24,7 +45,19 @@ void FontCatalogue::RebuildFontList() {
     QListWidget& list = *page_.lstFonts;
     const QSignalBlocker blocker(list);
     list.clear();
-    list.addItems(sortedFontNames(printers_.fonts()));
+    const QStringList listed = printers_.fonts();
+    const QStringList off = turnedOffFamilies(listed);
+    list.addItems(sortedFontNames(listed + off));
+    if (!off.isEmpty()) {
+        const QBrush grey = list.palette().brush(QPalette::Disabled, QPalette::Text);
+        for (int i = 0; i < list.count(); ++i) {
+            QListWidgetItem& item = *list.item(i);
+            if (off.contains(item.text())) {
+                item.setData(kTurnedOffRole, true);
+                item.setForeground(grey);
+            }
+        }
+    }
     state_.FontCount = list.count();
     if (state_.FontCount > 0) {
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);

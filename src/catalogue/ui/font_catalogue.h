@@ -2,19 +2,32 @@
 // The font list of the Main page: built from the current printer's fonts, rebuilt when the
 // printer changes, selected whole by Select All.
 
+#include <Qt>
+
 #include "catalogue/catalogue_state.h"
 #include "system/printer_services.h"
+
+class QListWidgetItem;
 
 namespace glyphora {
 
 struct MainPageControls;
+
+// The role of lstFonts' entries that marks a family that is turned off (system/turned_off_fonts.h):
+// fontconfig lists none of its files, so it is added to the list from the file of turned-off
+// fonts, drawn grey.
+inline constexpr int kTurnedOffRole = Qt::UserRole + 1;
+
+// Whether the entry is a family that is turned off.
+bool isTurnedOffEntry(const QListWidgetItem& item);
 
 class FontCatalogue {
   public:
     FontCatalogue(CatalogueState& state, MainPageControls& page, PrinterServices& printers,
                   PrintSetupDialog& printSetup);
 
-    // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
+    // Refills lstFonts from the current printer, with the families that are turned off and
+    // that the printer's fonts lack, drawn grey, sorted; selects entry 0. Does not refresh the
     // detail pane.
     void RebuildFontList();
     // After an installation: marks the first entry selected as well (the others keep their

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
@@ -16,6 +17,31 @@
 #include "system/glyphora_error.h"
 
 namespace glyphora {
+namespace {
+
+// Runs a command when the Delete key is pressed in the watched control.
+class DeleteKeyFilter : public QObject {
+  public:
+    DeleteKeyFilter(QObject* parent, MessageBoxes& messages, std::function<void()> command)
+        : QObject(parent), messages_(messages), command_(std::move(command)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            runGuarded(messages_, command_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    MessageBoxes& messages_;
+    std::function<void()> command_;
+};
+
+}  // namespace
 
 MainPageControls::MainPageControls(QWidget& sheet,
                                    const std::function<void(QWidget& sheet)>& makePrintOptions) {
@@ -71,6 +97,13 @@ void MainPageControls::buildDetailPane(QWidget& sheet) {
         makeCheckBox(GroupBox4, "chkSampleItalic", QStringLiteral("Italic"), 68, 42, 64);
     setTextColour(chkSampleBold, kPurple);
     setTextColour(chkSampleItalic, kPurple);
+
+    lstDuplicates = named(new QListWidget(&sheet), "lstDuplicates");
+    placeAt(lstDuplicates, 530, 214, 231, 88);
+    lstDuplicates->setFont(controlFont(false));
+    lstDuplicates->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
+    lstDuplicates->hide();
 }
 
 void MainPageControls::buildCommandButtons(QWidget& sheet) {
@@ -115,6 +148,10 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
                    std::move(commands.print));
     connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
                    std::move(commands.headingFont));
+    if (commands.removeFonts) {
+        c.lstFonts->installEventFilter(
+            new DeleteKeyFilter(c.lstFonts, messages, std::move(commands.removeFonts)));
+    }
 }
 
 void MainPage::fillFontList() {
@@ -151,6 +188,31 @@ QString MainPage::currentEntryText() const {
         throw GlyphoraError(QStringLiteral("List index out of bounds (%1)").arg(list.currentRow()));
     }
     return item->text();
+}
+
+QStringList MainPage::selectedFontNames() const {
+    QStringList names;
+    const QListWidget& list = *controls_.lstFonts;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->isSelected()) {
+            names << list.item(i)->text();
+        }
+    }
+    return names;
+}
+
+QStringList MainPage::selectedDuplicateFiles() const {
+    QStringList files;
+    if (controls_.lstDuplicates->isHidden()) {
+        return files;
+    }
+    for (const QListWidgetItem* item : controls_.lstDuplicates->selectedItems()) {
+        const QString file = item->data(Qt::UserRole).toString();
+        if (!file.isEmpty() && !files.contains(file)) {
+            files << file;
+        }
+    }
+    return files;
 }
 
 std::vector<QWidget*> MainPage::printRunControls() const {

@@ -53,6 +53,10 @@ struct MainPageControls {
     QPushButton* cmdSelectAll;
     QPushButton* cmdPrintSetup;
     QPushButton* cmdPrint;
+    // The styles of the current family that come from more than one file, with their files and
+    // versions; hidden when there are none. Its selected files are what Remove Installed Fonts
+    // and Turn Fonts Off act on, when any is selected.
+    QListWidget* lstDuplicates;
 
   private:
     void buildFontList(QWidget& sheet);
@@ -74,6 +78,7 @@ struct MainPageCommands {
     std::function<void()> headingFont;  // cmdHeadingFont
     // Print Setup changed the choice of one file for a whole print run (oneFile the new one).
     std::function<void(bool oneFile)> printRunOneFileChosen;
+    std::function<void()> removeFonts;  // the Delete key in lstFonts
 };
 
 class MainPage {
@@ -102,6 +107,10 @@ class MainPage {
     // The current entry's text; raises GlyphoraError "List index out of bounds (-1)" when
     // there is none.
     QString currentEntryText() const;
+    // The texts of the selected entries, in the list's order.
+    QStringList selectedFontNames() const;
+    // The files selected in the list of a style's duplicates, when it shows; none else.
+    QStringList selectedDuplicateFiles() const;
     // The controls a print run holds: Print, the font list, Select All and Print Setup.
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.

@@ -48,7 +48,7 @@ InstallPage::InstallPage(QWidget& sheet, InstallPageServices services, InstallPa
       moves_(controls_, sample_),
       command_(services.state, controls_, steps_.markFirstMainFont, steps_.installProgress,
                InstallServices{RegistryStore(services.registryStorePath), services.fonts,
-                               services.messages, services.pump},
+                               services.messages, services.pump, &information_},
                services.leaving),
       events_(std::make_unique<SheetEvents>(controls_)),
       state_(services.state) {

@@ -19,6 +19,7 @@
 #include "install/ui/list_moves.h"
 #include "install/ui/preview_loader.h"
 #include "install/ui/preview_sample.h"
+#include "platform/freetype_face_information.h"
 #include "system/font_services.h"
 #include "system/mounted_volumes.h"
 #include "system/user_interaction.h"
@@ -143,6 +144,7 @@ class InstallPage {
     FolderBrowser folders_;
     PreviewLoader loader_;
     ListMoves moves_;
+    FreeTypeFaceInformationReader information_;  // the versions the installation's questions name
     InstallCommand command_;
     // Receives the controls' signals and the sheet's resizes for as long as the page lives.
     std::unique_ptr<SheetEvents> events_;

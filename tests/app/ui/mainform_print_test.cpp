@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,6 +105,23 @@ TEST_F(MainformPrintTest, ProgressDialogIsHiddenModelessAndCancelOnlySetsTheFlag
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(w->state().printing.PrintCancelRequested);
+}
+
+TEST_F(MainformPrintTest, FontsAreNotRemovedOrTurnedOffWhilePrinting) {
+    select({0, 2});
+    control<QCheckBox>(*w->tabMain, "chkSample")->setChecked(true);
+    f.pump.at(2, [this] {
+        w->RemoveFonts1->trigger();
+        w->TurnFontsOff1->trigger();
+    });
+
+    control<QPushButton>(*w->tabMain, "cmdPrint")->click();
+
+    const QString refused =
+        QStringLiteral("The fonts can be removed or turned off or on once printing ends.");
+    EXPECT_EQ(f.messages.texts(), QStringList({refused, refused}));
+    EXPECT_EQ(f.printer->printedPages().size(), 1u);
+    EXPECT_EQ(namesOn(0), QStringList({"Alpha Sans", "Gamma Mono"}));
 }
 
 TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedFonts) {

@@ -102,7 +102,8 @@ TEST_F(FontInformationInWindow, TheFileMenusEntryAndItsKeys) {
     const qsizetype at = entries.indexOf(window->FontInformation1);
     ASSERT_GE(at, 1);
     EXPECT_TRUE(entries[at - 1]->isSeparator());
-    EXPECT_EQ(entries[at + 1], window->Exit1);
+    EXPECT_TRUE(entries[at + 1]->isSeparator());
+    EXPECT_EQ(entries.back(), window->Exit1);
     EXPECT_EQ(window->FontInformation1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     const QKeySequence key = QKeySequence::mnemonic(window->FontInformation1->text());
     ASSERT_FALSE(key.isEmpty());

@@ -29,6 +29,7 @@
 #include "support/fake_printer_device.h"
 #include "support/named_controls.h"
 #include "support/private_cupsd.h"
+#include "support/real_services_window.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
 #include "support/sealed_environment.h"
@@ -45,26 +46,6 @@ QString fcListFamilies() {
     EXPECT_TRUE(process.waitForFinished(60000));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
-
-// The main window on the machine's real font and printer services, shown; prints go to a fake
-// printer.
-struct RealServicesWindow {
-    explicit RealServicesWindow(const QString& programFolder)
-        : window(MainformServices{fonts, printers, setup, messages, pump, programFolder,
-                                  RegistryStore::defaultPath(), [](const QString&) {},
-                                  [] { return 1280; },
-                                  [this]() -> PrinterDevice& { return printer; }}) {
-        window.show();
-    }
-
-    FontconfigFontServices fonts;
-    CupsPrinterServices printers{fonts};
-    ScriptedPrintSetupDialog setup;
-    ScriptedMessageBoxes messages;
-    ScriptedPump pump;
-    FakePrinterDevice printer{300, 300};
-    TfrmMain window;
-};
 
 TEST(InstallEndToEnd, AnInstalledFontIsEverywhereAfterThePageIsLeft) {
     const NoCupsServer noCups;  // the built-in PDF printer is the current printer
