@@ -7,7 +7,7 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libfontconfig-dev libfreetype-dev libcups2-dev
+    libfontconfig-dev libfreetype-dev libcups2-dev libicu-dev
     # desktop: the xcb platform plugin and fonts to show
     qt6-qpa-plugins libqt6printsupport6 fontconfig
     fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf fonts-urw-base35

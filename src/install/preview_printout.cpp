@@ -65,25 +65,29 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
         const auto drawBlock = [&](int index) {
             const PreviewEntry& entry = selected.entry(index);
             if (const auto refused = undrawable_.find(index); refused != undrawable_.end()) {
-                DrawSampleBlock(printing_.page, {refused->second, QString(), QString()}, printer,
+                // The message is no sample: it is printed as it is.
+                DrawSampleBlock(printing_.page,
+                                PrintedSampleLines{{refused->second, QString(), QString()}, {}},
+                                printer,
                                 inputs.sampleTitle, pos, entry.Text,
                                 printing_.page.HeadingFontName, FontStyles{}, sampleSize, p);
                 return;
             }
+            const QString path = state_.PrintAddedFolder + entry.Record->FileName;
+            const PrintedSampleLines printed = printedSampleLinesInFile(
+                printing_.page, printing_.SampleLines, path, entry.Record->FaceIndex);
             // A face of a collection is drawn as the face itself, its style its own.
-            if (const std::optional<QString> own = collectionFaceName(
-                    entry, state_.PrintAddedFolder + entry.Record->FileName, fonts_)) {
-                DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle,
-                                pos, entry.Text, *own, FontStyles{}, sampleSize, p);
+            if (const std::optional<QString> own = collectionFaceName(entry, path, fonts_)) {
+                DrawSampleBlock(printing_.page, printed, printer, inputs.sampleTitle, pos,
+                                entry.Text, *own, FontStyles{}, sampleSize, p);
                 return;
             }
             // Whatever an earlier enumeration found does not carry over to this font.
             state_.FaceBold = false;
             state_.FaceItalic = false;
             EnumPreviewStyles(fonts_, entry.Text, {state_.FaceBold, state_.FaceItalic});
-            DrawSampleBlock(printing_.page, printing_.SampleLines, printer, inputs.sampleTitle, pos,
-                            entry.Text, entry.Record->FamilyName, previewStyle(state_), sampleSize,
-                            p);
+            DrawSampleBlock(printing_.page, printed, printer, inputs.sampleTitle, pos, entry.Text,
+                            entry.Record->FamilyName, previewStyle(state_), sampleSize, p);
         };
         PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n},
                           {[&](int index) { addEntryFont(selected, index); }, drawBlock});
@@ -94,8 +98,11 @@ void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {
     const PreviewEntry& entry = selected.entry(index);
     const QString path = state_.PrintAddedFolder + entry.Record->FileName;
     const SampleLineTexts& lines = printing_.SampleLines;
-    const DrawCheck drawable = fonts_.checkDrawable(path, entry.Record->FaceIndex,
-                                                    lines[0] + lines[1] + lines[2]);
+    // The face is tried on what its block prints: the sample lines, or its own script's line.
+    const PrintedSampleLines printed =
+        printedSampleLinesInFile(printing_.page, lines, path, entry.Record->FaceIndex);
+    const DrawCheck drawable = fonts_.checkDrawable(
+        path, entry.Record->FaceIndex, printed.lines[0] + printed.lines[1] + printed.lines[2]);
     if (!drawable.drawable) {
         undrawable_[index] = undrawableFontMessage(entry, drawable);
         return;

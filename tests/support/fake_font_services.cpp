@@ -83,4 +83,13 @@ void FakeFontServices::notifyFontsChanged(const QString& changedFolder) {
     emit fontsChanged();
 }
 
+void FakeFontServices::setCoverage(const QString& path, int faceIndex, CoveragePtr coverage) {
+    coverage_[{path, faceIndex}] = std::move(coverage);
+}
+
+CoveragePtr FakeFontServices::faceCoverage(const QString& path, int faceIndex) const {
+    const auto found = coverage_.find({path, faceIndex});
+    return found != coverage_.end() ? found->second : emptyCoverage();
+}
+
 }  // namespace glyphora::test

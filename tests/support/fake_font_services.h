@@ -3,6 +3,7 @@
 // record of the files added and removed.
 
 #include <QMap>
+#include <map>
 
 #include "support/null_font_services.h"
 
@@ -23,6 +24,9 @@ public:
     bool removeFontFile(const QString& path) override;
     int addedCount(const QString& path) const override;
     void notifyFontsChanged(const QString& changedFolder) override;
+    // Faces cover nothing unless a test gives them a coverage.
+    void setCoverage(const QString& path, int faceIndex, CoveragePtr coverage);
+    CoveragePtr faceCoverage(const QString& path, int faceIndex) const override;
 
     int notices() const { return notices_; }
     QStringList changedFolders() const { return changedFolders_; }
@@ -33,6 +37,7 @@ private:
     QMap<QString, int> added_;
     int notices_ = 0;
     QStringList changedFolders_;
+    std::map<std::pair<QString, int>, CoveragePtr> coverage_;
 };
 
 }  // namespace glyphora::test

@@ -132,7 +132,8 @@ void TfrmMain::buildPages() {
     // for (largeSamplePage() and the like): a start makes the Main page alone.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
         largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
-                                                         services_.fonts, services_.messages);
+                                                         services_.fonts, services_.messages,
+                                                         &ownScriptSamples_);
         largeSample_->setText(largeSampleText_);
     });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
@@ -172,7 +173,7 @@ EditSampleTextPage& TfrmMain::editPage() {
 
 void TfrmMain::makeEditPage() {
     editPage_ = std::make_unique<EditSampleTextPage>(*tabEdit, settingsFile(), sampleTexts_,
-                                                     services_.messages);
+                                                     services_.messages, &ownScriptSamples_);
     sampleTexts_.moveInto(*editPage_);
 }
 
@@ -197,7 +198,8 @@ void TfrmMain::makeInstallPage() {
     installPage_ = std::make_unique<InstallPage>(
         *tabInstall,
         InstallPageServices{state_.install, services_.fonts, services_.messages, services_.pump,
-                            MountedVolumes(), *PageControl1, services_.registryStorePath},
+                            MountedVolumes(), *PageControl1, services_.registryStorePath,
+                            &ownScriptSamples_},
         std::move(steps));
     if (previewSampleText_) {
         showPreviewSampleText();
@@ -261,6 +263,8 @@ void TfrmMain::FormCreate() {
     main_->fillFontList();
 
     state_.printing.page.HeadingFontName = QStringLiteral("Arial");
+    state_.printing.page.OwnScript = &ownScriptSamples_;
+    sampleTexts_.useOwnScriptSamples(&ownScriptSamples_);
     showLargeSampleText(memoLines(largeSampleLines()));
     state_.printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     state_.printing.SampleLines[1] =
@@ -321,6 +325,7 @@ void TfrmMain::loadSampleTexts() {
         }
     }
     LoadSettings(settingsFile(), sampleTexts_);
+    ownScriptSamples_.setEnabled(ReadOwnScriptSamples(settingsFile()));
 }
 
 TfrmAbout& TfrmMain::aboutBox() {

@@ -33,15 +33,19 @@ void DetailPane::lstFontsClick() {
     state_.CurrentFontName = current != nullptr ? current->text() : QString();
 
     state_.NoScreenFont = !state_.ScreenFonts.contains(state_.CurrentFontName);
+    ShownSample shown;
     if (state_.NoScreenFont) {
         showSampleIn(drawableDesignFace(QStringLiteral("System")));
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
         showSampleIn(state_.CurrentFontName);
-        page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleTexts_.sample())));
+        shown = sampleTexts_.shownIn(state_.CurrentFontName,
+                                     alphabetSampleText(sampleTexts_.sample()));
+        page_.memDispFont->setPlainText(memoLines(shown.text));
     }
 
-    page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName);
+    page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName +
+                             shown.headingMark());
     page_.lblSample->adjustSize();
     state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
     page_.lblSelected->setText(QStringLiteral("Selected: ") +

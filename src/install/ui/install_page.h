@@ -41,6 +41,9 @@ struct InstallPageServices {
     PageLeaving& leaving;
     // The registry store that Install records the installed fonts in.
     QString registryStorePath;
+    // Where a face lacks the sample's letters, the preview shows its own script's line; none:
+    // the sample as it is.
+    const OwnScriptSamples* ownScriptSamples = nullptr;
 };
 
 // What the page asks of the window around it. A step not given does nothing.
