@@ -66,7 +66,7 @@ class InstallPageFixture : public ::testing::Test {
         page = std::make_unique<InstallPage>(
             *sheet_,
             InstallPageServices{state, pageFonts(), messages, pump, volumes, leaving,
-                                folder + "/registry.json"},
+                                folder + "/registry.json", &ownScriptSamples},
             InstallPageSteps{});
         resizeTo(sheet_.get(), 769, 492);
         sheet_->show();
@@ -121,6 +121,9 @@ class InstallPageFixture : public ::testing::Test {
 
     InstallState state;
     LoggingFontServices fonts;
+    // As the window gives it: on, over the logging table (whose faces cover nothing unless a
+    // test gives them a coverage).
+    OwnScriptSamples ownScriptSamples{fonts};
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
     RecordedLeaving leaving;
