@@ -83,13 +83,13 @@ void FakeFontServices::notifyFontsChanged(const QString& changedFolder) {
     emit fontsChanged();
 }
 
-void FakeFontServices::setCoverage(const QString& path, int faceIndex, CoveragePtr coverage) {
-    coverage_[{path, faceIndex}] = std::move(coverage);
+void FakeFontServices::setCoverage(const QString& path, int faceIndex,
+                                   std::vector<CodeRange> ranges) {
+    coverages_.insert({path, faceIndex}, rangeCoverage(std::move(ranges)));
 }
 
 CoveragePtr FakeFontServices::faceCoverage(const QString& path, int faceIndex) const {
-    const auto found = coverage_.find({path, faceIndex});
-    return found != coverage_.end() ? found->second : emptyCoverage();
+    return coverages_.value({path, faceIndex}, emptyCoverage());
 }
 
 }  // namespace glyphora::test

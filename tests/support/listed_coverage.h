@@ -1,46 +1,35 @@
 #pragma once
-// A coverage of the test's own: the characters it is given, for faces whose character map a
+// Coverages of the test's own: the characters of a string, for faces whose character map a
 // test chooses without a font file.
 
 #include <QString>
 #include <set>
+#include <vector>
 
 #include "system/character_coverage.h"
 
 namespace glyphora::test {
 
-class ListedCoverage final : public CharacterCoverage {
-public:
-    explicit ListedCoverage(const QString& characters) {
-        for (const char32_t c : characters.toUcs4()) {
-            codes_.insert(c);
+// The characters of `characters` as runs of code points, in code order.
+inline std::vector<CodeRange> rangesOf(const QString& characters) {
+    std::set<CodePoint> codes;
+    for (const char32_t c : characters.toUcs4()) {
+        codes.insert(c);
+    }
+    std::vector<CodeRange> ranges;
+    for (const CodePoint c : codes) {
+        if (!ranges.empty() && ranges.back().second + 1 == c) {
+            ranges.back().second = c;
+        } else {
+            ranges.emplace_back(c, c);
         }
     }
-
-    bool contains(CodePoint c) const override { return codes_.count(c) != 0; }
-    int countIn(CodePoint first, CodePoint last) const override {
-        return static_cast<int>(std::distance(codes_.lower_bound(first), codes_.upper_bound(last)));
-    }
-    void forEachRange(const std::function<bool(CodePoint, CodePoint)>& visit) const override {
-        for (auto it = codes_.begin(); it != codes_.end();) {
-            const CodePoint first = *it;
-            CodePoint last = first;
-            while (++it != codes_.end() && *it == last + 1) {
-                last = *it;
-            }
-            if (!visit(first, last)) {
-                return;
-            }
-        }
-    }
-
-private:
-    std::set<CodePoint> codes_;
-};
+    return ranges;
+}
 
 // The characters `characters` as a face's coverage.
 inline CoveragePtr coverageOf(const QString& characters) {
-    return std::make_shared<ListedCoverage>(characters);
+    return rangeCoverage(rangesOf(characters));
 }
 
 // Every code point from `first` to `last`, as a string for coverageOf.

@@ -55,7 +55,7 @@ inline void addOwnScriptFaces(FakeFontServices& fonts) {
         info.pitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
         info.file = ownScriptFontFile(face.family);
         fonts.addFace(info);
-        fonts.setCoverage(info.file, 0, coverageOf(face.covered));
+        fonts.setCoverage(info.file, 0, rangesOf(face.covered));
     }
 }
 

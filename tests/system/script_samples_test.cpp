@@ -145,7 +145,7 @@ TEST(ScriptSamples, OwnScriptSamplesFindTheFaceByItsNameOrFileAndCanBeTurnedOff)
     arabic.index = 1;
     fonts.addFace(arabic);
     fonts.addTrueTypeFamily(QStringLiteral("Printer Only"), {QStringLiteral("Regular")});
-    fonts.setCoverage(arabic.file, 1, coverageOf(codeRange(0x0627, 0x064A)));
+    fonts.setCoverage(arabic.file, 1, {{0x0627, 0x064A}});
 
     OwnScriptSamples samples(fonts);
     EXPECT_TRUE(samples.enabled());

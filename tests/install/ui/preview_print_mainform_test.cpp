@@ -122,7 +122,7 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
 TEST_F(PreviewPrintInMainform, AFaceThatLacksTheSamplesLettersPrintsItsOwnScriptMarkedAfterItsName) {
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
     fixture.fonts.setCoverage(path(QStringLiteral("pp01.ttf")), 0,
-                              test::coverageOf(test::codeRange(0x0620, 0x064A) +
+                              test::rangesOf(test::codeRange(0x0620, 0x064A) +
                                                test::codeRange(0x0660, 0x0669) + u' '));
 
     control<QPushButton>(*page, "cmdPreviewPrint")->click();

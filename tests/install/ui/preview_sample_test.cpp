@@ -69,7 +69,7 @@ TEST_F(PreviewSampleTest, AShortFullNameIsTheFaceAndALongOneTheFamilyWithItsStyl
 TEST_F(PreviewSampleTest, AFaceThatLacksTheSamplesLettersShowsItsOwnScriptAndTheTextComesBack) {
     loadFonts({"Ash", "Beech"});
     fonts.setCoverage(pathOf("Beech.ttf"), 0,
-                      test::coverageOf(test::codeRange(0x0620, 0x064A) +
+                      test::rangesOf(test::codeRange(0x0620, 0x064A) +
                                        test::codeRange(0x0660, 0x0669) + QStringLiteral(" ")));
     auto* pane = control<QPlainTextEdit>(sheet(), "memDispPreview");
     auto* heading = control<QLabel>(sheet(), "lblPreviewSample");
