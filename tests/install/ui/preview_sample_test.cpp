@@ -85,7 +85,7 @@ TEST_F(PreviewSampleTest, AFaceThatLacksTheSamplesLettersShowsItsOwnScriptAndThe
     EXPECT_EQ(pane->toPlainText(), sample);
 
     // Turned off, the face shows the text as it is.
-    ownScriptSamples.setEnabled(false);
+    ownScriptSamples->setEnabled(false);
     click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
     EXPECT_EQ(heading->text(), "Sample: Beech");
     EXPECT_EQ(pane->toPlainText(), sample);
