@@ -99,12 +99,12 @@ EditSampleTextPage::Controls::Controls(QWidget& sheet) {
     placeAt(cmdSaveText, 673, 449, 89, 33);
     cmdSaveText->setFont(bold);
 
-    // Two lines beside the explanation, below the paragraph.
+    // Three lines beside the explanation, below the paragraph and above Save.
     chkOwnScriptSamples = makeCheckBox(
         &sheet, "chkOwnScriptSamples",
-        QStringLiteral("&Use each font's own script where\nit lacks the sample's letters"), 524,
-        384, 240);
-    placeAt(chkOwnScriptSamples, 524, 384, 240, 36);
+        QStringLiteral("&Use each font's own\nscript where it lacks\nthe sample's letters"), 584,
+        386, 180);
+    placeAt(chkOwnScriptSamples, 584, 386, 180, 54);
     chkOwnScriptSamples->setAccessibleName(
         QStringLiteral("Use each font's own script where it lacks the sample's letters"));
 }

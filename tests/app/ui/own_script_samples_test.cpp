@@ -134,7 +134,9 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxTurnsItOffAndOnAndTheFileKeepsItO
     QCheckBox& box = ownScriptBox();
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(box.text(),
-              QStringLiteral("&Use each font's own script where\nit lacks the sample's letters"));
+              QStringLiteral("&Use each font's own\nscript where it lacks\nthe sample's letters"));
+    EXPECT_EQ(box.accessibleName(),
+              QStringLiteral("Use each font's own script where it lacks the sample's letters"));
 
     box.click();
     EXPECT_TRUE(settings().contains(QStringLiteral("\r\nOwnScriptSamples=0\r\n")));
@@ -175,6 +177,24 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxHasAnAccessKeyOfItsOwn) {
     }
     keys.removeAll(QString());
     EXPECT_EQ(keys.count(QStringLiteral("u")), 1) << keys.join(' ').toStdString();
+}
+
+TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxLiesOnThePageClearOfTheOtherControlsAndShowsWhole) {
+    start();
+    w->PageControl1->setCurrentWidget(w->tabEdit);
+    const QCheckBox& box = ownScriptBox();
+    EXPECT_TRUE(w->tabEdit->rect().contains(box.geometry())) << box.geometry().bottom();
+    for (const QWidget* other : w->tabEdit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &box && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(box.geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(box.width(), box.sizeHint().width());
+    EXPECT_GE(box.height(), box.sizeHint().height());
+    if (const QString folder = qEnvironmentVariable("GLYPHORA_SCREENSHOTS"); !folder.isEmpty()) {
+        w->grab().save(folder + QStringLiteral("/edit-sample-text.png"));
+    }
 }
 
 }  // namespace
