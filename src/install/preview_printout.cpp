@@ -68,8 +68,7 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
                 // The message is no sample: it is printed as it is.
                 DrawSampleBlock(printing_.page,
                                 PrintedSampleLines{{refused->second, QString(), QString()}, {}},
-                                printer,
-                                inputs.sampleTitle, pos, entry.Text,
+                                printer, inputs.sampleTitle, pos, entry.Text,
                                 printing_.page.HeadingFontName, FontStyles{}, sampleSize, p);
                 return;
             }

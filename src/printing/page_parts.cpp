@@ -137,8 +137,8 @@ void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, Printe
 
 void DrawSampleBlock(const PageSetup& page, const PrintedSampleLines& printed,
                      PrinterDevice& printer, const QString& title, SamplePosition& pos,
-                     const QString& nameText, const QString& face, FontStyles style,
-                     int sampleSize, float p) {
+                     const QString& nameText, const QString& face, FontStyles style, int sampleSize,
+                     float p) {
     PrinterCanvas& canvas = printer.Canvas();
     selectHeadingFont(page, canvas, 10);
     canvas.SetFontStyle({});

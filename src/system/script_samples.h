@@ -60,7 +60,7 @@ ShownSample sampleInCoverage(const CharacterCoverage& coverage, const QString& t
 // The one place every sample surface takes its text from: the detail pane, the preview pane,
 // Large Sample, Show All Selected and the printouts. Turned off, every text is shown as it is.
 class OwnScriptSamples {
-public:
+  public:
     explicit OwnScriptSamples(const FontServices& fonts) : fonts_(fonts) {}
 
     bool enabled() const { return enabled_; }
@@ -72,7 +72,7 @@ public:
     // `text` as shown in the face `faceIndex` of the font file `path`.
     ShownSample shownInFile(const QString& path, int faceIndex, const QString& text) const;
 
-private:
+  private:
     ShownSample shownInCoverage(const CoveragePtr& coverage, const QString& text) const;
 
     const FontServices& fonts_;

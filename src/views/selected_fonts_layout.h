@@ -48,8 +48,9 @@ struct PixelBand {
 };
 
 // Draws the picture at `pointSize` points, each font's name in the heading font at 9 points bold
-// and the sample text in the font itself (or the line of its own script, marked after the name), and returns the height the whole picture needs. Only
-// the rows that can reach into `exposed` are drawn; the others are the same, unseen.
+// and the sample text in the font itself (or the line of its own script, marked after the name),
+// and returns the height the whole picture needs. Only the rows that can reach into `exposed` are
+// drawn; the others are the same, unseen.
 int drawSelectedFonts(TextCanvas& canvas, const SelectedFontsPicture& picture, int pointSize,
                       PixelBand exposed);
 

@@ -9,7 +9,6 @@
 
 #include "install/preview_list.h"
 #include "install/preview_printout.h"
-#include "system/script_samples.h"
 #include "platform/current_printer_device.h"
 #include "platform/fontconfig_font_services.h"
 #include "platform/freetype_draw_check.h"
@@ -18,6 +17,7 @@
 #include "support/pdf_words.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
+#include "system/script_samples.h"
 
 namespace glyphora {
 namespace {
@@ -165,7 +165,8 @@ TEST_F(PreviewPrintPdf, FontsWithoutLatinLettersPrintTheirOwnScriptsMarkedAfterT
                                 QStringLiteral("一二三四五六七八九十百千日月火水木金土")}) {
         for (const QChar letter : line) {
             EXPECT_TRUE(text.contains(letter))
-                << "U+" << std::hex << static_cast<unsigned>(letter.unicode()) << " in " << text.toStdString();
+                << "U+" << std::hex << static_cast<unsigned>(letter.unicode()) << " in "
+                << text.toStdString();
         }
     }
     const QStringList pdfFonts = test::pdfFontNames(pdf);

@@ -25,7 +25,6 @@ using test::kHanLine;
 using test::kLatinFace;
 using test::RecordedPage;
 
-
 class OwnScriptPrintouts : public testing::Test {
   protected:
     OwnScriptPrintouts() { test::addOwnScriptFaces(fonts); }
@@ -51,7 +50,8 @@ TEST_F(OwnScriptPrintouts, ASampleBlockPrintsTheFacesOwnLineMarkedAfterItsName) 
                             {}, 12, 12.0f);
 
             const bool switched = on && !c.line.isEmpty();
-            const std::vector<test::TextOutCall> texts = RecordedPage(printer.Canvas()).textsDrawn();
+            const std::vector<test::TextOutCall> texts =
+                RecordedPage(printer.Canvas()).textsDrawn();
             ASSERT_EQ(texts.size(), 4u);
             EXPECT_EQ(texts[0].text, c.face + (switched ? c.mark : QString()));
             const QStringList expected =

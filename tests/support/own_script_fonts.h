@@ -33,7 +33,8 @@ inline const OwnScriptFaceCase kOwnScriptFaceCases[] = {
 };
 
 inline QString ownScriptFontFile(const QString& family) {
-    return QStringLiteral("/fonts/") + QString(family).remove(u' ').toLower() + QStringLiteral(".ttf");
+    return QStringLiteral("/fonts/") + QString(family).remove(u' ').toLower() +
+           QStringLiteral(".ttf");
 }
 
 // Adds the three faces, TrueType, each the Regular style of its family.

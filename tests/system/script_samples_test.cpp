@@ -30,21 +30,21 @@ TEST(ScriptSamples, AFaceLacksASamplesLettersWhenItCoversFewerThanHalf) {
         {QStringLiteral("ab"), QStringLiteral("abcd"), false},  // half is enough
         {QStringLiteral("a"), QStringLiteral("abcd"), true},
         {QStringLiteral("a"), QStringLiteral("a 1234567890 .,;"), false},  // only letters count
-        {QString(), QStringLiteral("1234 .,;"), false},                   // a text without letters
+        {QString(), QStringLiteral("1234 .,;"), false},                    // a text without letters
         {codeRange(0x0600, 0x06FF), QStringLiteral("كتاب book"), false},
         {codeRange(0x0600, 0x06FF), QStringLiteral("book كت"), true},
         // A character outside the first plane is one letter, not two halves.
         {QStringLiteral("a𝐀"), QStringLiteral("a𝐀bc"), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lacksLettersOf(*coverageOf(c.covered), c.text), c.lacks)
-            << c.text.toStdString();
+        EXPECT_EQ(lacksLettersOf(*coverageOf(c.covered), c.text), c.lacks) << c.text.toStdString();
     }
 }
 
 TEST(ScriptSamples, AFaceGetsTheLineOfTheScriptItCoversMostCutToWhatItCovers) {
     const QString arabic = codeRange(0x0600, 0x06FF) + QStringLiteral(" ");
-    const QString cjk = codeRange(0x4E00, 0x9FFF) + codeRange(0x3000, 0x303F) + codeRange(0xFF00, 0xFF5F);
+    const QString cjk =
+        codeRange(0x4E00, 0x9FFF) + codeRange(0x3000, 0x303F) + codeRange(0xFF00, 0xFF5F);
     const QString kana = codeRange(0x3040, 0x30FF);
     const struct {
         const char* what;
@@ -124,7 +124,8 @@ TEST(ScriptSamples, TheSampleStaysWhereTheFaceCoversItsLettersOrHasNoLineOfItsOw
         ShownSample shown;
     } cases[] = {
         {"Latin", kAscii, {kSample, {}}},
-        {"Cyrillic", codeRange(0x0400, 0x04FF) + QStringLiteral(" "),
+        {"Cyrillic",
+         codeRange(0x0400, 0x04FF) + QStringLiteral(" "),
          {QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя"),
           QStringLiteral("Cyrillic")}},
         {"nothing known", QString(), {kSample, {}}},

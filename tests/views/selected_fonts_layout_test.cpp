@@ -176,14 +176,16 @@ TEST(DrawSelectedFontsTest, AFontThatLacksTheSamplesLettersShowsItsOwnScriptMark
         EXPECT_EQ(drawSelectedFonts(canvas, picture, 12, kEverything), 124);
         const QString sample = picture.sampleText;
         const std::vector<test::CanvasCall> expected =
-            on ? std::vector<test::CanvasCall>{
-                     textCall(5, 5, "Naskh Test (Arabic sample)"), textCall(5, 19, test::kArabicLine),
-                     textCall(5, 40, "Latin Test"), textCall(5, 54, sample),
-                     textCall(5, 75, "Ming Test (Han sample)"), textCall(5, 89, test::kHanLine)}
+            on ? std::vector<test::CanvasCall>{textCall(5, 5, "Naskh Test (Arabic sample)"),
+                                               textCall(5, 19, test::kArabicLine),
+                                               textCall(5, 40, "Latin Test"),
+                                               textCall(5, 54, sample),
+                                               textCall(5, 75, "Ming Test (Han sample)"),
+                                               textCall(5, 89, test::kHanLine)}
                : std::vector<test::CanvasCall>{
-                     textCall(5, 5, "Naskh Test"), textCall(5, 19, sample),
+                     textCall(5, 5, "Naskh Test"),  textCall(5, 19, sample),
                      textCall(5, 40, "Latin Test"), textCall(5, 54, sample),
-                     textCall(5, 75, "Ming Test"), textCall(5, 89, sample)};
+                     textCall(5, 75, "Ming Test"),  textCall(5, 89, sample)};
         EXPECT_EQ(canvas.texts(), expected) << on;
         // Each sample is drawn in its own font.
         EXPECT_EQ(canvas.calls[10], fontCall(test::kHanFace, 12, true, false));

@@ -131,9 +131,9 @@ void TfrmMain::buildPages() {
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
-        largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
-                                                         services_.fonts, services_.messages,
-                                                         &ownScriptSamples_);
+        largeSample_ =
+            std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue, services_.fonts,
+                                              services_.messages, &ownScriptSamples_);
         largeSample_->setText(largeSampleText_);
     });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] {

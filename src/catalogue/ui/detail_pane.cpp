@@ -39,8 +39,8 @@ void DetailPane::lstFontsClick() {
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
         showSampleIn(state_.CurrentFontName);
-        shown = sampleTexts_.shownIn(state_.CurrentFontName,
-                                     alphabetSampleText(sampleTexts_.sample()));
+        shown =
+            sampleTexts_.shownIn(state_.CurrentFontName, alphabetSampleText(sampleTexts_.sample()));
         page_.memDispFont->setPlainText(memoLines(shown.text));
     }
 

@@ -42,9 +42,9 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     if (!ownLine_ || pane.toPlainText() != *ownLine_) {
         userText_ = pane.toPlainText();
     }
-    const ShownSample sample = ownScript_ != nullptr
-                                   ? ownScript_->shownInFile(path, entry.Record->FaceIndex, userText_)
-                                   : ShownSample{userText_, {}};
+    const ShownSample sample =
+        ownScript_ != nullptr ? ownScript_->shownInFile(path, entry.Record->FaceIndex, userText_)
+                              : ShownSample{userText_, {}};
     // A face the font library cannot draw is not added: drawing it could bring the program down.
     const DrawCheck drawable = fonts_.checkDrawable(path, entry.Record->FaceIndex, sample.text);
     if (!drawable.drawable) {

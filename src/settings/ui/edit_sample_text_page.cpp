@@ -35,7 +35,10 @@ const char* const kExplanation =
 EditSampleTextPage::EditSampleTextPage(QWidget& sheet, QString settingsFile,
                                        SampleTextFields& texts, MessageBoxes& messages,
                                        OwnScriptSamples* ownScript)
-    : controls_(sheet), settingsFile_(std::move(settingsFile)), texts_(texts), ownScript_(ownScript) {
+    : controls_(sheet),
+      settingsFile_(std::move(settingsFile)),
+      texts_(texts),
+      ownScript_(ownScript) {
     connectGuarded(messages, controls_.cmdSaveText, &QPushButton::clicked, &receiver_,
                    [this] { cmdSaveTextClick(); });
     controls_.chkOwnScriptSamples->setChecked(ownScript_ == nullptr || ownScript_->enabled());

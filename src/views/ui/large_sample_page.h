@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "catalogue/catalogue_state.h"
 #include <optional>
+#include "catalogue/catalogue_state.h"
 
 #include "system/font_services.h"
 #include "system/script_samples.h"

@@ -38,13 +38,12 @@ const QString kAlphabetSample = QStringLiteral(
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz1234567890\nThe quick brown fox "
     "jumps over the lazy dog.");
 
-
 class OwnScriptSamplesOnTheWindow : public testing::Test {
   protected:
     void SetUp() override {
         addOwnScriptFaces(f.fonts);
-        f.printers = std::make_unique<FakePrinterServices>(std::vector<FakePrinter>{
-            {QStringLiteral("Office"), f.fonts.scalableFamilies()}});
+        f.printers = std::make_unique<FakePrinterServices>(
+            std::vector<FakePrinter>{{QStringLiteral("Office"), f.fonts.scalableFamilies()}});
     }
     void start() {
         w = &f.start();
@@ -63,7 +62,9 @@ class OwnScriptSamplesOnTheWindow : public testing::Test {
     QCheckBox& ownScriptBox() const {
         return *control<QCheckBox>(*w->tabEdit, "chkOwnScriptSamples");
     }
-    QString settings() const { return QString::fromUtf8(readBytes(settingsFilePath(f.programFolder))); }
+    QString settings() const {
+        return QString::fromUtf8(readBytes(settingsFilePath(f.programFolder)));
+    }
 
     MainformFixture f;
     TfrmMain* w = nullptr;
@@ -83,7 +84,8 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheDetailPaneAndLargeSampleShowAFaceInItsOwn
         if (c.line.isEmpty()) {
             // The memo's own text comes back whole after the other faces' lines.
             EXPECT_TRUE(large.startsWith(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\n")));
-            EXPECT_TRUE(large.endsWith(QStringLiteral("The quick brown fox jumps over the lazy dog.")));
+            EXPECT_TRUE(
+                large.endsWith(QStringLiteral("The quick brown fox jumps over the lazy dog.")));
         } else {
             EXPECT_EQ(large, c.line);
         }
@@ -140,7 +142,8 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxTurnsItOffAndOnAndTheFileKeepsItO
 
     box.click();
     EXPECT_TRUE(settings().contains(QStringLiteral("\r\nOwnScriptSamples=0\r\n")));
-    EXPECT_EQ(settings().size(), firstStart.size() + QStringLiteral("OwnScriptSamples=0\r\n").size());
+    EXPECT_EQ(settings().size(),
+              firstStart.size() + QStringLiteral("OwnScriptSamples=0\r\n").size());
     w->PageControl1->setCurrentWidget(w->tabMain);
     show(kArabicFace);
     EXPECT_EQ(detailHeading(), QStringLiteral("Sample: ") + kArabicFace);

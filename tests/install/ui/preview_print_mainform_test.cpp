@@ -17,8 +17,8 @@
 #include "install/ui/preview_page_held_controls.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
-#include "support/own_script_fonts.h"
 #include "support/named_controls.h"
+#include "support/own_script_fonts.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
 
@@ -119,11 +119,12 @@ TEST_F(PreviewPrintInMainform, OneFontAtTwentyPointsPrintsOnePageAndItsFileStays
     EXPECT_FALSE(fixture.printer->Printing());
 }
 
-TEST_F(PreviewPrintInMainform, AFaceThatLacksTheSamplesLettersPrintsItsOwnScriptMarkedAfterItsName) {
+TEST_F(PreviewPrintInMainform,
+       AFaceThatLacksTheSamplesLettersPrintsItsOwnScriptMarkedAfterItsName) {
     selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
-    fixture.fonts.setCoverage(path(QStringLiteral("pp01.ttf")), 0,
-                              test::rangesOf(test::codeRange(0x0620, 0x064A) +
-                                               test::codeRange(0x0660, 0x0669) + u' '));
+    fixture.fonts.setCoverage(
+        path(QStringLiteral("pp01.ttf")), 0,
+        test::rangesOf(test::codeRange(0x0620, 0x064A) + test::codeRange(0x0660, 0x0669) + u' '));
 
     control<QPushButton>(*page, "cmdPreviewPrint")->click();
 

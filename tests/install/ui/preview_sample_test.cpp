@@ -70,7 +70,7 @@ TEST_F(PreviewSampleTest, AFaceThatLacksTheSamplesLettersShowsItsOwnScriptAndThe
     loadFonts({"Ash", "Beech"});
     fonts.setCoverage(pathOf("Beech.ttf"), 0,
                       test::rangesOf(test::codeRange(0x0620, 0x064A) +
-                                       test::codeRange(0x0660, 0x0669) + QStringLiteral(" ")));
+                                     test::codeRange(0x0660, 0x0669) + QStringLiteral(" ")));
     auto* pane = control<QPlainTextEdit>(sheet(), "memDispPreview");
     auto* heading = control<QLabel>(sheet(), "lblPreviewSample");
     const QString sample = QStringLiteral("The quick brown fox");
