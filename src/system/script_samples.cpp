@@ -14,8 +14,8 @@ bool isLetter(CodePoint c) {
     return u_isalpha(static_cast<UChar32>(c)) != 0;
 }
 
-// A character that shows something: no control, format character, blank or unassigned code
-// (a symbol font's private-use characters show).
+// A character that shows something by itself: no control, format character, blank, combining
+// mark or unassigned code (a symbol font's private-use characters show).
 bool canBeSeen(CodePoint c) {
     const auto code = static_cast<UChar32>(c);
     const int8_t type = u_charType(code);
@@ -23,7 +23,8 @@ bool canBeSeen(CodePoint c) {
         return true;
     }
     return type != U_UNASSIGNED && type != U_CONTROL_CHAR && type != U_FORMAT_CHAR &&
-           type != U_SURROGATE && !u_isUWhiteSpace(code);
+           type != U_SURROGATE && type != U_NON_SPACING_MARK && type != U_ENCLOSING_MARK &&
+           type != U_COMBINING_SPACING_MARK && !u_isUWhiteSpace(code);
 }
 
 // The line's characters that the face covers; a blank is kept between covered runs.

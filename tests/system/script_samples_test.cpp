@@ -112,6 +112,8 @@ TEST(ScriptSamples, AFaceWithoutAScriptShowsItsFirstCoveredCharacters) {
 
     const QString arrows = codeRange(0x2190, 0x2199);
     EXPECT_EQ(ownScriptLine(*coverageOf(arrows))->text, arrows);
+    // Combining marks, which show nothing by themselves, are left out.
+    EXPECT_EQ(ownScriptLine(*coverageOf(QStringLiteral("\u20E2\u20E3") + arrows))->text, arrows);
     // A face that covers nothing to be seen has no line of its own.
     EXPECT_FALSE(ownScriptLine(*coverageOf(QStringLiteral(" \t\n"))).has_value());
     EXPECT_FALSE(ownScriptLine(*emptyCoverage()).has_value());
