@@ -173,7 +173,8 @@ EditSampleTextPage& TfrmMain::editPage() {
 
 void TfrmMain::makeEditPage() {
     editPage_ = std::make_unique<EditSampleTextPage>(*tabEdit, settingsFile(), sampleTexts_,
-                                                     services_.messages, &ownScriptSamples_);
+                                                     services_.messages, &ownScriptSamples_,
+                                                     [this] { main_->showCurrentFont(); });
     sampleTexts_.moveInto(*editPage_);
 }
 

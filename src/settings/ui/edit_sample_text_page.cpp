@@ -34,11 +34,13 @@ const char* const kExplanation =
 
 EditSampleTextPage::EditSampleTextPage(QWidget& sheet, QString settingsFile,
                                        SampleTextFields& texts, MessageBoxes& messages,
-                                       OwnScriptSamples* ownScript)
+                                       OwnScriptSamples* ownScript,
+                                       std::function<void()> ownScriptChanged)
     : controls_(sheet),
       settingsFile_(std::move(settingsFile)),
       texts_(texts),
-      ownScript_(ownScript) {
+      ownScript_(ownScript),
+      ownScriptChanged_(std::move(ownScriptChanged)) {
     connectGuarded(messages, controls_.cmdSaveText, &QPushButton::clicked, &receiver_,
                    [this] { cmdSaveTextClick(); });
     controls_.chkOwnScriptSamples->setChecked(ownScript_ == nullptr || ownScript_->enabled());
@@ -139,6 +141,9 @@ void EditSampleTextPage::chkOwnScriptSamplesClick() {
     const bool on = controls_.chkOwnScriptSamples->isChecked();
     if (ownScript_ != nullptr) {
         ownScript_->setEnabled(on);
+    }
+    if (ownScriptChanged_) {
+        ownScriptChanged_();
     }
     WriteOwnScriptSamples(settingsFile_, on);
 }

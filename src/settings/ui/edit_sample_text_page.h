@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "settings/sample_text_settings.h"
 
@@ -29,10 +30,12 @@ class EditSampleTextPage {
     // the default error report of `messages`: Save stores `texts` (the fields, as the working
     // texts read them once they are moved into the page) in `settingsFile` and loads them back.
     // The check box chkOwnScriptSamples shows whether `ownScript` is on; changing it turns the
-    // rule on or off at once and writes OwnScriptSamples to the settings file (a write that
-    // fails is said; the choice holds for the run all the same).
+    // rule on or off at once, runs `ownScriptChanged` (the window shows the current font again)
+    // and writes OwnScriptSamples to the settings file (a write that fails is said; the choice
+    // holds for the run all the same).
     EditSampleTextPage(QWidget& sheet, QString settingsFile, SampleTextFields& texts,
-                       MessageBoxes& messages, OwnScriptSamples* ownScript = nullptr);
+                       MessageBoxes& messages, OwnScriptSamples* ownScript = nullptr,
+                       std::function<void()> ownScriptChanged = {});
 
     // A field's text as the settings file sees it (`index` in the order of sampleTextKeys()):
     // the paragraph's line breaks are CR LF.
@@ -63,6 +66,7 @@ class EditSampleTextPage {
     QString settingsFile_;
     SampleTextFields& texts_;
     OwnScriptSamples* ownScript_;
+    std::function<void()> ownScriptChanged_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };

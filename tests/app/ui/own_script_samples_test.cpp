@@ -140,12 +140,16 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxTurnsItOffAndOnAndTheFileKeepsItO
     EXPECT_EQ(box.accessibleName(),
               QStringLiteral("Use each font's own script where it lacks the sample's letters"));
 
+    w->PageControl1->setCurrentWidget(w->tabMain);
+    show(kArabicFace);
+    EXPECT_EQ(detailText(), kArabicLine);
+    w->PageControl1->setCurrentWidget(w->tabEdit);
     box.click();
     EXPECT_TRUE(settings().contains(QStringLiteral("\r\nOwnScriptSamples=0\r\n")));
     EXPECT_EQ(settings().size(),
               firstStart.size() + QStringLiteral("OwnScriptSamples=0\r\n").size());
+    // The font shown takes the change at once.
     w->PageControl1->setCurrentWidget(w->tabMain);
-    show(kArabicFace);
     EXPECT_EQ(detailHeading(), QStringLiteral("Sample: ") + kArabicFace);
     EXPECT_EQ(detailText(), kAlphabetSample);
 
@@ -159,8 +163,6 @@ TEST_F(OwnScriptSamplesOnTheWindow, TheCheckBoxTurnsItOffAndOnAndTheFileKeepsItO
     ownScriptBox().click();
     EXPECT_TRUE(settings().contains(QStringLiteral("\r\nOwnScriptSamples=1\r\n")));
     w->PageControl1->setCurrentWidget(w->tabMain);
-    show(kLatinFace);
-    show(kArabicFace);
     EXPECT_EQ(detailText(), kArabicLine);
 }
 
