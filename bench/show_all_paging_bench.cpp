@@ -39,11 +39,11 @@
 #include <random>
 #include <vector>
 
-#include "app/ui/mainform.h"
-#include "bench_program.h"
 #include "catalogue/ui/main_page.h"
+#include "app/ui/mainform.h"
 #include "controls/page_control.h"
 #include "controls/scroll_box.h"
+#include "bench_program.h"
 #include "paired_rounds.h"
 #include "platform/font_engine_match.h"
 

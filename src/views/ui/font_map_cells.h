@@ -25,7 +25,7 @@ public:
                const QModelIndex& index) const override;
 
 private:
-  bool symbolFont_ = false;
+    bool symbolFont_ = false;
 };
 
 }  // namespace glyphora
