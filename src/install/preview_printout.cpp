@@ -81,11 +81,16 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
 
         const auto drawBlock = [&](int index) {
             const EntryFace face = entryFace(selected, index);
-            const SampleLineTexts lines = face.refused
-                                              ? SampleLineTexts{*face.refused, QString(), QString()}
-                                              : printing_.SampleLines;
-            DrawSampleBlock(printing_.page, lines, printer, inputs.sampleTitle, pos,
-                            selected.entry(index).Text, face.face, face.style, sampleSize, p);
+            const PreviewEntry& entry = selected.entry(index);
+            // A refusal is no sample: it is printed as it is.
+            const PrintedSampleLines printed =
+                face.refused
+                    ? PrintedSampleLines{{*face.refused, QString(), QString()}, {}}
+                    : printedSampleLinesInFile(printing_.page, printing_.SampleLines,
+                                               state_.PrintAddedFolder + entry.Record->FileName,
+                                               entry.Record->FaceIndex);
+            DrawSampleBlock(printing_.page, printed, printer, inputs.sampleTitle, pos, entry.Text,
+                            face.face, face.style, sampleSize, p);
         };
         PrintoutEntryLoop(run, kSamplesPrinted, FontDocuments::Shared, {n, n}, {take, drawBlock});
     });
@@ -112,8 +117,11 @@ void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {
     const PreviewEntry& entry = selected.entry(index);
     const QString path = state_.PrintAddedFolder + entry.Record->FileName;
     const SampleLineTexts& lines = printing_.SampleLines;
-    const DrawCheck drawable = fonts_.checkDrawable(path, entry.Record->FaceIndex,
-                                                    lines[0] + lines[1] + lines[2]);
+    // The face is tried on what its block prints: the sample lines, or its own script's line.
+    const PrintedSampleLines printed =
+        printedSampleLinesInFile(printing_.page, lines, path, entry.Record->FaceIndex);
+    const DrawCheck drawable = fonts_.checkDrawable(
+        path, entry.Record->FaceIndex, printed.lines[0] + printed.lines[1] + printed.lines[2]);
     if (!drawable.drawable) {
         undrawable_[index] = undrawableFontMessage(entry, drawable);
         return;

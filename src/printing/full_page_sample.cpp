@@ -73,7 +73,8 @@ void drawSizeLines(const PageSetup& page, PrinterCanvas& canvas, int x, const QS
     for (int i = 0; i < kDefSampleIndex; ++i) {
         const SizeLine& line = kSizeLines[i];
         canvas.SetFontSize(PrintPointSize(page, canvas, line.points));
-        canvas.TextOut(x, pixelsDown(page, line.inchesDown), fields.fieldText(i));
+        canvas.TextOut(x, pixelsDown(page, line.inchesDown),
+                       printedSample(page, fontName, fields.fieldText(i)).text);
     }
 }
 
@@ -110,12 +111,14 @@ void DrawFullPagePage(const PageSetup& page, const SampleLineTexts& lines, Print
     const int x = pixelsAcross(page, 0.6L);
     const int labelSize = PrintPointSize(page, canvas, kLabelPoints);
     const int sampleSize = PrintPointSize(page, canvas, kSamplePoints);
-    DrawFontPageHeading(page, canvas, fontName + page.StyleSuffix);
+    const PrintedSampleLines printed = printedSampleLines(page, lines, fontName);
+    DrawFontPageHeading(page, canvas, fontName + printed.mark + page.StyleSuffix);
     drawSizeLines(page, canvas, x, fontName, fields);
 
     int y = pixelsDown(page, 5.5L);
     for (const StyleSection& section : styleSections()) {
-        y = drawStyleSection(page, lines, canvas, x, y, fontName, section, labelSize, sampleSize);
+        y = drawStyleSection(page, printed.lines, canvas, x, y, fontName, section, labelSize,
+                             sampleSize);
     }
     selectLabelFont(page, canvas, labelSize);
     canvas.TextOut(x, y, QStringLiteral("Extended Characters"));

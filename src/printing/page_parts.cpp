@@ -100,18 +100,54 @@ int SampleBottomLimit(const PageSetup& page, float p) {
     return roundHalfEven(c - d);
 }
 
+namespace {
+
+QString joinedLines(const SampleLineTexts& lines) {
+    return lines[0] + QLatin1Char(' ') + lines[1] + QLatin1Char(' ') + lines[2];
+}
+
+PrintedSampleLines printedAs(const SampleLineTexts& lines, const ShownSample& shown) {
+    if (!shown.switched()) {
+        return {lines, {}};
+    }
+    return {{shown.text, QString(), QString()}, shown.headingMark()};
+}
+
+}  // namespace
+
+PrintedSampleLines printedSampleLines(const PageSetup& page, const SampleLineTexts& lines,
+                                      const QString& face) {
+    return printedAs(lines, printedSample(page, face, joinedLines(lines)));
+}
+
+PrintedSampleLines printedSampleLinesInFile(const PageSetup& page, const SampleLineTexts& lines,
+                                            const QString& path, int faceIndex) {
+    if (page.OwnScript == nullptr) {
+        return {lines, {}};
+    }
+    return printedAs(lines, page.OwnScript->shownInFile(path, faceIndex, joinedLines(lines)));
+}
+
 void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, PrinterDevice& printer,
                      const QString& title, SamplePosition& pos, const QString& nameText,
                      const QString& face, FontStyles style, int sampleSize, float p) {
+    DrawSampleBlock(page, printedSampleLines(page, lines, face), printer, title, pos, nameText,
+                    face, style, sampleSize, p);
+}
+
+void DrawSampleBlock(const PageSetup& page, const PrintedSampleLines& printed,
+                     PrinterDevice& printer, const QString& title, SamplePosition& pos,
+                     const QString& nameText, const QString& face, FontStyles style, int sampleSize,
+                     float p) {
     PrinterCanvas& canvas = printer.Canvas();
     selectHeadingFont(page, canvas, 10);
     canvas.SetFontStyle({});
-    canvas.TextOut(pos.x, pos.y, nameText);
+    canvas.TextOut(pos.x, pos.y, nameText + printed.mark);
     pos.y += pixelsY(page, 0.17L);
     canvas.SetFontName(face);
     canvas.SetFontSize(sampleSize);
     canvas.SetFontStyle(style);
-    for (const QString& line : lines) {
+    for (const QString& line : printed.lines) {
         canvas.TextOut(pos.x, pos.y, line);
         pos.y += SampleLineAdvance(page, p);
     }

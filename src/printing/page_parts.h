@@ -52,13 +52,31 @@ int SampleLineAdvance(const PageSetup& page, float p);
 // name-line step.
 int SampleBottomLimit(const PageSetup& page, float p);
 
+// The three sample lines as printed in `face`: the lines themselves, or, where the face lacks
+// their letters, its own script's line in place of the first and the other two empty (so the
+// block keeps its height), with the mark that follows the font's name.
+struct PrintedSampleLines {
+    SampleLineTexts lines;
+    QString mark;
+};
+PrintedSampleLines printedSampleLines(const PageSetup& page, const SampleLineTexts& lines,
+                                      const QString& face);
+// The same for the face `faceIndex` of the font file `path`.
+PrintedSampleLines printedSampleLinesInFile(const PageSetup& page, const SampleLineTexts& lines,
+                                            const QString& path, int faceIndex);
+
 // One font's block at `pos`: the name line in the heading face, then the three sample `lines` in
-// `face` at `sampleSize` points and `style`. Moves `pos` below the block; when that is past the
-// bottom limit, ends the document, begins the next and draws its heading (with `title`), `pos`
-// then holding the new page's first block position.
+// `face` at `sampleSize` points and `style` (as printedSampleLines gives them). Moves `pos` below
+// the block; when that is past the bottom limit, ends the document, begins the next and draws its
+// heading (with `title`), `pos` then holding the new page's first block position.
 void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, PrinterDevice& printer,
                      const QString& title, SamplePosition& pos, const QString& nameText,
                      const QString& face, FontStyles style, int sampleSize, float p);
+// The same with the lines as printed already chosen.
+void DrawSampleBlock(const PageSetup& page, const PrintedSampleLines& printed,
+                     PrinterDevice& printer, const QString& title, SamplePosition& pos,
+                     const QString& nameText, const QString& face, FontStyles style, int sampleSize,
+                     float p);
 
 // Writes one key of the settings file; false when the file cannot be written.
 using SettingsKeyWriter =

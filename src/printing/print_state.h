@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "system/script_samples.h"
+
 namespace glyphora {
 
 // What the heading, the name lines and the distances of a printed page read: the heading face,
@@ -14,7 +16,17 @@ struct PageSetup {
     QString StyleSuffix;
     int PrinterDpiX = 0;
     int PrinterDpiY = 0;
+    // Where a face lacks the letters of the texts printed in it, the line of its own script
+    // (marked after its name); none: every text as it is.
+    const OwnScriptSamples* OwnScript = nullptr;
 };
+
+// `text` as printed in the face `faceName` under `page`'s rule.
+inline ShownSample printedSample(const PageSetup& page, const QString& faceName,
+                                 const QString& text) {
+    return page.OwnScript != nullptr ? page.OwnScript->shownIn(faceName, text)
+                                     : ShownSample{text, {}};
+}
 
 // The three lines of a sample block: two fixed lines and the sample text.
 using SampleLineTexts = std::array<QString, 3>;

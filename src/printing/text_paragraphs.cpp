@@ -42,7 +42,8 @@ void DrawTextParagraphsPage(const PageSetup& page, const ParaPointSizeList& size
                             const QString& paragraphText) {
     const int labelSize = PrintPointSize(page, canvas, kLabelPoints);
     const int gap = page.PrinterDpiY / 6;
-    DrawFontPageHeading(page, canvas, fontName + page.StyleSuffix);
+    const ShownSample shown = printedSample(page, fontName, paragraphText);
+    DrawFontPageHeading(page, canvas, fontName + shown.headingMark() + page.StyleSuffix);
     TextBox box(page);
     for (const ParaPointSize& entry : sizes) {
         if (!entry.Checked) {
@@ -53,7 +54,7 @@ void DrawTextParagraphsPage(const PageSetup& page, const ParaPointSizeList& size
         box.moveTopDown(canvas.DrawText(paragraphSizeLabel(entry.PointSize), box.rect(), 0));
         canvas.SetFontName(fontName);
         canvas.SetFontSize(entry.PointSize);
-        box.moveTopDown(canvas.DrawText(paragraphText, box.rect(), DT_WORDBREAK) + gap);
+        box.moveTopDown(canvas.DrawText(shown.text, box.rect(), DT_WORDBREAK) + gap);
     }
 }
 

@@ -29,11 +29,15 @@ QString readSetting(const IniFile& file, int index) {
         file.readString(kSettingsSection, sampleTextKeys()[index].key, QString()));
 }
 
-void writeSetting(IniFile& file, int index, const QString& value) {
-    if (!file.writeString(kSettingsSection, sampleTextKeys()[index].key, encodeLineBreaks(value))) {
+void writeValue(IniFile& file, const QString& key, const QString& value) {
+    if (!file.writeString(kSettingsSection, key, value)) {
         throw GlyphoraError(QStringLiteral("Unable to write to ") +
                             QFileInfo(file.path()).absoluteFilePath());
     }
+}
+
+void writeSetting(IniFile& file, int index, const QString& value) {
+    writeValue(file, sampleTextKeys()[index].key, encodeLineBreaks(value));
 }
 
 }  // namespace
@@ -100,6 +104,18 @@ void SaveAndLoadSettings(const QString& path, SampleTextFields& fields) {
 void WriteHeadingFont(const QString& path, const QString& faceName) {
     IniFile file(path);
     writeSetting(file, kHeadingFontIndex, faceName);
+}
+
+bool ReadOwnScriptSamples(const QString& path) {
+    const IniFile file(path);
+    return file.readString(kSettingsSection, kOwnScriptSamplesKey, QString()).trimmed() !=
+           QLatin1String("0");
+}
+
+void WriteOwnScriptSamples(const QString& path, bool on) {
+    IniFile file(path);
+    writeValue(file, QLatin1String(kOwnScriptSamplesKey),
+               on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace glyphora

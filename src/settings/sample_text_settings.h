@@ -62,4 +62,13 @@ void SaveAndLoadSettings(const QString& path, SampleTextFields& fields);
 // Writes HeadingFont alone.
 void WriteHeadingFont(const QString& path, const QString& faceName);
 
+// OwnScriptSamples, the check box of the Edit Sample Text page: whether a face that lacks the
+// sample's letters shows a line of its own script. The defaults do not write it, so it is on
+// until the user clears the box; then "0", and "1" once ticked again. Any value but "0" reads
+// as on.
+inline constexpr char kOwnScriptSamplesKey[] = "OwnScriptSamples";
+bool ReadOwnScriptSamples(const QString& path);
+// Writes OwnScriptSamples alone.
+void WriteOwnScriptSamples(const QString& path, bool on);
+
 }  // namespace glyphora

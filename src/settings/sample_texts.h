@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "settings/sample_text_settings.h"
+#include "system/script_samples.h"
 
 namespace glyphora {
 
@@ -17,6 +18,18 @@ class SampleTexts {
     virtual QString title() const = 0;
     // txtSample: the screen's sample and the Sample Text printout's.
     QString sample() const { return fieldText(kDefSampleIndex); }
+
+    // `text` as a sample surface shows it in the face `faceName`: a line of the face's own
+    // script where it lacks the text's letters (OwnScriptSamples), the text as it is when no
+    // rule is given.
+    ShownSample shownIn(const QString& faceName, const QString& text) const {
+        return ownScript_ != nullptr ? ownScript_->shownIn(faceName, text) : ShownSample{text, {}};
+    }
+    const OwnScriptSamples* ownScriptSamples() const { return ownScript_; }
+    void useOwnScriptSamples(const OwnScriptSamples* ownScript) { ownScript_ = ownScript; }
+
+  private:
+    const OwnScriptSamples* ownScript_ = nullptr;
 };
 
 }  // namespace glyphora

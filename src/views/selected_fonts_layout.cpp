@@ -67,10 +67,13 @@ int drawSelectedFonts(TextCanvas& canvas, const SelectedFontsPicture& picture, i
             break;
         }
         const QString& name = picture.names[row];
+        const ShownSample shown = picture.ownScript != nullptr
+                                      ? picture.ownScript->shownIn(name, picture.sampleText)
+                                      : ShownSample{picture.sampleText, {}};
         canvas.setFont(picture.headingFontName, kNamePointSize, true, false);
-        canvas.textOut(kLeft, y, name);
+        canvas.textOut(kLeft, y, name + shown.headingMark());
         canvas.setFont(name, pointSize, picture.sampleBold, picture.sampleItalic);
-        canvas.textOut(kLeft, y + steps.nameStep, picture.sampleText);
+        canvas.textOut(kLeft, y + steps.nameStep, shown.text);
     }
     return selectedFontsHeight(count, steps);
 }

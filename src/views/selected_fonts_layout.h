@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "system/script_samples.h"
 #include "system/text_canvas.h"
 
 namespace glyphora {
@@ -36,6 +37,8 @@ struct SelectedFontsPicture {
     bool sampleBold = false;
     bool sampleItalic = false;
     int ppi = 96;
+    // Each font's sample as the surfaces show it; none: the sample text in every font.
+    const OwnScriptSamples* ownScript = nullptr;
 };
 
 // A band of the picture, from `top` up to but not including `bottom`.
@@ -45,8 +48,9 @@ struct PixelBand {
 };
 
 // Draws the picture at `pointSize` points, each font's name in the heading font at 9 points bold
-// and the sample text in the font itself, and returns the height the whole picture needs. Only
-// the rows that can reach into `exposed` are drawn; the others are the same, unseen.
+// and the sample text in the font itself (or the line of its own script, marked after the name),
+// and returns the height the whole picture needs. Only the rows that can reach into `exposed` are
+// drawn; the others are the same, unseen.
 int drawSelectedFonts(TextCanvas& canvas, const SelectedFontsPicture& picture, int pointSize,
                       PixelBand exposed);
 

@@ -17,6 +17,7 @@
 #include "support/pdf_words.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
+#include "system/script_samples.h"
 
 namespace glyphora {
 namespace {
@@ -36,11 +37,13 @@ class PreviewPrintPdf : public ::testing::Test {
     }
 
     // Writes the font of `family` (its file the family's name in lower case) and selects it.
-    void select(const char* family, test::TestGlyphFault fault = test::TestGlyphFault::None) {
+    void select(const char* family, test::TestGlyphFault fault = test::TestGlyphFault::None,
+                test::TestCmap cmap = test::TestCmap::Unicode) {
         const QString name = QString::fromLatin1(family);
         const QString fileName = name.toLower() + QStringLiteral(".ttf");
         test::TestFontSpec layout{name, QStringLiteral("Regular"), name};
         layout.fault = fault;
+        layout.cmap = cmap;
         test::writeTestFont(fontFolder + fileName, layout);
         ASSERT_TRUE(fonts.enumerateFamily(name).empty()) << family << " is installed";
         std::optional<PreviewEntry> entry = ReadPreviewEntry(fontFolder, fileName);
@@ -175,6 +178,48 @@ TEST_F(PreviewPrintPdf, CompareListsTheSelectedFontsInOrderEachInItsOwnFace) {
     EXPECT_TRUE(pdfFonts.contains(QStringLiteral("Glyppbirch")));
     EXPECT_FALSE(pdfFonts.contains(QStringLiteral("Glyppfaulty")));
     EXPECT_EQ(progress.printed, QStringLiteral("Fonts Compared: 3"));
+    printout.RemovePrintAddedFonts();
+}
+
+// An Arabic-only and a Han-only font print letters of their own scripts in their own faces,
+// their names marked; a Latin font prints the sample as before.
+TEST_F(PreviewPrintPdf, FontsWithoutLatinLettersPrintTheirOwnScriptsMarkedAfterTheirNames) {
+    OwnScriptSamples ownScript(fonts);
+    printing.page.OwnScript = &ownScript;
+    select("Glyppnaskh", test::TestGlyphFault::None, test::TestCmap::Arabic);
+    select("Glyppming", test::TestGlyphFault::None, test::TestCmap::Han);
+    select("Glyppbirch");
+    const QString pdf = print();
+    ASSERT_FALSE(pdf.isEmpty());
+
+    QString text;
+    for (const PdfWord& word : test::pdfWords(pdf)) {
+        text += word.text + u' ';
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Glyppnaskh (Arabic sample)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Glyppming (Han sample)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Glyppbirch ABCDEFGHIJKLMNOPQRSTUVWXYZ")))
+        << text.toStdString();
+    EXPECT_EQ(test::pdfWordsNamed(test::pdfWords(pdf), QStringLiteral("Sphinx")).size(), 1u);
+    // Every letter of each own line is in the text, read back from the faces' glyphs.
+    for (const QString& line : {QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي"),
+                                QStringLiteral("一二三四五六七八九十百千日月火水木金土")}) {
+        for (const QChar letter : line) {
+            EXPECT_TRUE(text.contains(letter))
+                << "U+" << std::hex << static_cast<unsigned>(letter.unicode()) << " in "
+                << text.toStdString();
+        }
+    }
+    const QStringList pdfFonts = test::pdfFontNames(pdf);
+    for (const char* face : {"Glyppnaskh", "Glyppming", "Glyppbirch"}) {
+        EXPECT_TRUE(pdfFonts.contains(QString::fromLatin1(face)))
+            << face << ": " << pdfFonts.join(u' ').toStdString();
+    }
+    // The printouts of the font list find the face by its name, as the font list names it.
+    const QString sample = QStringLiteral("The quick brown fox");
+    EXPECT_EQ(ownScript.shownIn(QStringLiteral("Glyppnaskh"), sample).scriptName, "Arabic");
+    EXPECT_EQ(ownScript.shownIn(QStringLiteral("Glyppming"), sample).scriptName, "Han");
+    EXPECT_EQ(ownScript.shownIn(QStringLiteral("Glyppbirch"), sample), (ShownSample{sample, {}}));
     printout.RemovePrintAddedFonts();
 }
 

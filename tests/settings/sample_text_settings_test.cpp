@@ -317,6 +317,30 @@ TEST(WriteHeadingFont, WritesThatKeyAlone) {
     EXPECT_EQ(readBytes(path), expected);
 }
 
+TEST(OwnScriptSamplesKey, IsOnUntilWrittenAsZeroAndWritesItselfAlone) {
+    const QString path = settingsPath();
+    WriteDefaultSettings(path);
+    EXPECT_FALSE(readBytes(path).contains("OwnScriptSamples"));
+    EXPECT_TRUE(ReadOwnScriptSamples(path));
+
+    WriteOwnScriptSamples(path, false);
+    EXPECT_EQ(readBytes(path), QByteArray(kDefaultFile) + "OwnScriptSamples=0\r\n");
+    EXPECT_FALSE(ReadOwnScriptSamples(path));
+    WriteOwnScriptSamples(path, true);
+    EXPECT_EQ(readBytes(path), QByteArray(kDefaultFile) + "OwnScriptSamples=1\r\n");
+    EXPECT_TRUE(ReadOwnScriptSamples(path));
+
+    const struct {
+        const char* value;
+        bool on;
+    } cases[] = {{"0", false}, {" 0 ", false}, {"1", true}, {"", true}, {"no", true}};
+    for (const auto& c : cases) {
+        writeBytes(path, QByteArray("[Glyphora]\r\nOwnScriptSamples=") + c.value + "\r\n");
+        EXPECT_EQ(ReadOwnScriptSamples(path), c.on) << c.value;
+    }
+    EXPECT_TRUE(ReadOwnScriptSamples(freshTestFolder() + "/missing.ini"));
+}
+
 // The message of a refused write, or empty when none was thrown.
 template <typename Write>
 QString refusal(Write write) {

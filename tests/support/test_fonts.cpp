@@ -51,8 +51,15 @@ struct CharRange {
 };
 
 std::vector<CharRange> mappedRanges(TestCmap cmap) {
-    if (cmap == TestCmap::Symbol) {
-        return {{0xF020, 0xF0FF}};
+    switch (cmap) {
+        case TestCmap::Symbol:
+            return {{0xF020, 0xF0FF}};
+        case TestCmap::Arabic:
+            return {{0x20, 0x20}, {0x0620, 0x064A}, {0x0660, 0x0669}};
+        case TestCmap::Han:
+            return {{0x20, 0x20}, {0x3000, 0x303F}, {0x4E00, 0x9FFF}};
+        case TestCmap::Unicode:
+            break;
     }
     return {{0x20, 0x7E}, {0xA0, 0xFF}};
 }

@@ -12,6 +12,9 @@ namespace glyphora::test {
 enum class TestCmap {
     Unicode,  // a (3,1) cmap over U+0020-U+007E and U+00A0-U+00FF
     Symbol,   // a (3,0) symbol cmap over U+F020-U+F0FF, as symbol fonts have
+    // (3,1) cmaps of a font of one script, without a Latin letter: the blank and
+    Arabic,  // the Arabic letters U+0620-U+064A and the Arabic-Indic digits U+0660-U+0669
+    Han,     // the CJK punctuation U+3000-U+303F and the unified ideographs U+4E00-U+9FFF
 };
 
 // Glyphs that pass every reader of the font's tables but that FreeType refuses to load or to

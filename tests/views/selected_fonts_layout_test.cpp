@@ -1,6 +1,7 @@
 // The arithmetic and the drawing of the Show All Selected view, checked call by call.
 #include <gtest/gtest.h>
 
+#include "support/own_script_fonts.h"
 #include "views/recording_text_canvas.h"
 #include "views/selected_fonts_layout.h"
 
@@ -159,6 +160,36 @@ TEST(DrawSelectedFontsTest, TheFirstRowsShowForTheTopOfTheView) {
     ASSERT_GE(drawn.size(), 2u * 10u);
     EXPECT_EQ(drawn[0], textCall(5, 5, "Font 0000"));
     EXPECT_EQ(drawn[19], textCall(5, 19 + 35 * 9, picture.sampleText));
+}
+
+TEST(DrawSelectedFontsTest, AFontThatLacksTheSamplesLettersShowsItsOwnScriptMarkedAfterItsName) {
+    test::FakeFontServices fonts;
+    test::addOwnScriptFaces(fonts);
+    OwnScriptSamples samples(fonts);
+    SelectedFontsPicture picture = threeFonts();
+    picture.names = {test::kArabicFace, test::kLatinFace, test::kHanFace};
+    picture.ownScript = &samples;
+
+    for (const bool on : {true, false}) {
+        samples.setEnabled(on);
+        RecordingTextCanvas canvas;
+        EXPECT_EQ(drawSelectedFonts(canvas, picture, 12, kEverything), 124);
+        const QString sample = picture.sampleText;
+        const std::vector<test::CanvasCall> expected =
+            on ? std::vector<test::CanvasCall>{textCall(5, 5, "Naskh Test (Arabic sample)"),
+                                               textCall(5, 19, test::kArabicLine),
+                                               textCall(5, 40, "Latin Test"),
+                                               textCall(5, 54, sample),
+                                               textCall(5, 75, "Ming Test (Han sample)"),
+                                               textCall(5, 89, test::kHanLine)}
+               : std::vector<test::CanvasCall>{
+                     textCall(5, 5, "Naskh Test"),  textCall(5, 19, sample),
+                     textCall(5, 40, "Latin Test"), textCall(5, 54, sample),
+                     textCall(5, 75, "Ming Test"),  textCall(5, 89, sample)};
+        EXPECT_EQ(canvas.texts(), expected) << on;
+        // Each sample is drawn in its own font.
+        EXPECT_EQ(canvas.calls[10], fontCall(test::kHanFace, 12, true, false));
+    }
 }
 
 }  // namespace

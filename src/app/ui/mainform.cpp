@@ -146,8 +146,9 @@ void TfrmMain::buildPages() {
     // Every page but Main is made on its tab's sheet when it is first entered, or first asked
     // for (largeSamplePage() and the like): a start makes the Main page alone.
     PageControl1->makeWhenFirstEntered(tabLargeSample, [this] {
-        largeSample_ = std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue,
-                                                         services_.fonts, services_.messages);
+        largeSample_ =
+            std::make_unique<LargeSamplePage>(*tabLargeSample, state_.catalogue, services_.fonts,
+                                              services_.messages, &ownScriptSamples_);
         largeSample_->setText(largeSampleText_);
     });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
@@ -200,7 +201,8 @@ EditSampleTextPage& TfrmMain::editPage() {
 
 void TfrmMain::makeEditPage() {
     editPage_ = std::make_unique<EditSampleTextPage>(*tabEdit, settingsFile(), sampleTexts_,
-                                                     services_.messages);
+                                                     services_.messages, &ownScriptSamples_,
+                                                     [this] { main_->showCurrentFont(); });
     sampleTexts_.moveInto(*editPage_);
 }
 
@@ -235,7 +237,8 @@ void TfrmMain::makeInstallPage() {
     installPage_ = std::make_unique<InstallPage>(
         *tabInstall,
         InstallPageServices{state_.install, services_.fonts, services_.messages, services_.pump,
-                            MountedVolumes(), *PageControl1, services_.registryStorePath},
+                            MountedVolumes(), *PageControl1, services_.registryStorePath,
+                            &ownScriptSamples_},
         std::move(steps));
     if (previewSampleText_) {
         showPreviewSampleText();
@@ -316,6 +319,8 @@ void TfrmMain::FormCreate() {
     main_->fillFontList();
 
     state_.printing.page.HeadingFontName = QStringLiteral("Arial");
+    state_.printing.page.OwnScript = &ownScriptSamples_;
+    sampleTexts_.useOwnScriptSamples(&ownScriptSamples_);
     showLargeSampleText(memoLines(largeSampleLines()));
     state_.printing.SampleLines[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     state_.printing.SampleLines[1] =
@@ -377,6 +382,7 @@ void TfrmMain::loadSampleTexts() {
         }
     }
     LoadSettings(settingsFile(), sampleTexts_);
+    ownScriptSamples_.setEnabled(ReadOwnScriptSamples(settingsFile()));
 }
 
 TfrmAbout& TfrmMain::aboutBox() {

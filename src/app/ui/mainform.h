@@ -168,6 +168,9 @@ class TfrmMain : public QMainWindow {
 
     MainformServices services_;
     MainformState state_;
+    // The one rule of every sample surface: a face's own script where it lacks the sample's
+    // letters.
+    OwnScriptSamples ownScriptSamples_{services_.fonts};
     WorkingSampleTexts sampleTexts_{state_.printing.page.HeadingFontName};
     std::unique_ptr<TfrmAbout> about_;
     std::unique_ptr<TfrmPrinting> printing_;

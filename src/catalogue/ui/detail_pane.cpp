@@ -37,6 +37,7 @@ void DetailPane::lstFontsClick() {
     state_.CurrentFontName = current != nullptr ? current->text() : QString();
 
     state_.NoScreenFont = !state_.ScreenFonts.contains(state_.CurrentFontName);
+    ShownSample shown;
     const bool off = current != nullptr && isTurnedOffEntry(*current);
     if (off) {
         showSampleIn(drawableDesignFace(QStringLiteral("System")));
@@ -46,11 +47,13 @@ void DetailPane::lstFontsClick() {
         page_.memDispFont->setPlainText(memoLines(noScreenFontText()));
     } else {
         showSampleIn(state_.CurrentFontName);
-        page_.memDispFont->setPlainText(memoLines(alphabetSampleText(sampleTexts_.sample())));
+        shown =
+            sampleTexts_.shownIn(state_.CurrentFontName, alphabetSampleText(sampleTexts_.sample()));
+        page_.memDispFont->setPlainText(memoLines(shown.text));
     }
 
     page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName +
-                             (off ? QStringLiteral(" (off)") : QString()));
+                             (off ? QStringLiteral(" (off)") : shown.headingMark()));
     page_.lblSample->adjustSize();
     state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
     page_.lblSelected->setText(QStringLiteral("Selected: ") +

@@ -42,7 +42,7 @@ InstallPage::InstallPage(QWidget& sheet, InstallPageServices services, InstallPa
     : controls_(sheet),
       steps_(std::move(steps)),
       leaving_(services.leaving),
-      sample_(services.state, controls_, services.fonts),
+      sample_(services.state, controls_, services.fonts, services.ownScriptSamples),
       folders_(controls_, services.messages, services.volumes),
       loader_(services.state, controls_, services.pump, sample_, services.leaving),
       moves_(controls_, sample_),

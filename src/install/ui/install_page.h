@@ -46,6 +46,9 @@ struct InstallPageServices {
     PageLeaving& leaving;
     // The registry store that Install records the installed fonts in.
     QString registryStorePath;
+    // Where a face lacks the sample's letters, the preview shows its own script's line; none:
+    // the sample as it is.
+    const OwnScriptSamples* ownScriptSamples = nullptr;
 };
 
 // A font of the lists, for the Font Information window: its file, the faces of that file that

@@ -17,8 +17,8 @@
 namespace glyphora {
 
 PreviewSample::PreviewSample(InstallState& state, InstallPageControls& controls,
-                             FontServices& fonts)
-    : state_(state), controls_(controls), fonts_(fonts) {}
+                             FontServices& fonts, const OwnScriptSamples* ownScript)
+    : state_(state), controls_(controls), fonts_(fonts), ownScript_(ownScript) {}
 
 void PreviewSample::lstPreviewClick() {
     ShowPreviewSample(*controls_.lstPreview);
@@ -39,13 +39,23 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     const PreviewEntry& entry = list.entries().entry(selected);
     const QString path = state_.PreviewFolder + entry.Record->FileName;
     QPlainTextEdit& pane = *controls_.memDispPreview;
+    if (!ownLine_ || pane.toPlainText() != *ownLine_) {
+        userText_ = pane.toPlainText();
+    }
+    const ShownSample sample =
+        ownScript_ != nullptr ? ownScript_->shownInFile(path, entry.Record->FaceIndex, userText_)
+                              : ShownSample{userText_, {}};
     // A face the font library cannot draw is not added: drawing it could bring the program down.
-    const DrawCheck drawable =
-        fonts_.checkDrawable(path, entry.Record->FaceIndex, pane.toPlainText());
+    const DrawCheck drawable = fonts_.checkDrawable(path, entry.Record->FaceIndex, sample.text);
     if (!drawable.drawable) {
         ShowUndrawableSample(entry, drawable);
         return;
     }
+    // Set while no file is added, so the change is not tried again.
+    if (pane.toPlainText() != sample.text) {
+        pane.setPlainText(sample.text);
+    }
+    ownLine_ = sample.switched() ? std::optional<QString>(sample.text) : std::nullopt;
     fonts_.addFontFile(path);
     fonts_.notifyFontsChanged();
     state_.PreviewSampleFile = path;
@@ -60,7 +70,8 @@ void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     // Black as after a load; only a sample shown after the empty case below finds it white.
     setTextColour(&pane, Qt::black);
     pane.repaint();
-    controls_.lblPreviewSample->setText(QStringLiteral("Sample: ") + trimmedFullName(entry.Text));
+    controls_.lblPreviewSample->setText(QStringLiteral("Sample: ") + trimmedFullName(entry.Text) +
+                                        sample.headingMark());
     controls_.lblPreviewSample->adjustSize();
     controls_.lblPreviewSample->repaint();
 }

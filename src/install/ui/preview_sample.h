@@ -9,6 +9,7 @@
 #include "install/install_state.h"
 #include "install/truetype_names.h"
 #include "system/font_services.h"
+#include "system/script_samples.h"
 
 namespace glyphora {
 
@@ -17,7 +18,8 @@ class PreviewListBox;
 
 class PreviewSample {
   public:
-    PreviewSample(InstallState& state, InstallPageControls& controls, FontServices& fonts);
+    PreviewSample(InstallState& state, InstallPageControls& controls, FontServices& fonts,
+                  const OwnScriptSamples* ownScript = nullptr);
 
     void lstPreviewClick();
     void lstSelectedClick();
@@ -39,7 +41,13 @@ class PreviewSample {
     InstallState& state_;
     InstallPageControls& controls_;
     FontServices& fonts_;
+    const OwnScriptSamples* ownScript_;
     std::optional<PreviewEntry> shown_;  // the entry whose sample shows, its file added
+    // The pane's text as the user left it, and the own script's line shown in its place (none
+    // while the pane shows the user's text): a line the user has not changed gives way to the
+    // text again at the next face that covers it.
+    QString userText_;
+    std::optional<QString> ownLine_;
 };
 
 }  // namespace glyphora

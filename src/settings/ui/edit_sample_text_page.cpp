@@ -1,5 +1,6 @@
 #include "settings/ui/edit_sample_text_page.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "settings/ui/limited_text_edit.h"
 #include "settings/ui/working_sample_texts.h"
 #include "system/memo_lines.h"
+#include "system/script_samples.h"
 
 namespace glyphora {
 namespace {
@@ -31,10 +33,19 @@ const char* const kExplanation =
 }  // namespace
 
 EditSampleTextPage::EditSampleTextPage(QWidget& sheet, QString settingsFile,
-                                       SampleTextFields& texts, MessageBoxes& messages)
-    : controls_(sheet), settingsFile_(std::move(settingsFile)), texts_(texts) {
+                                       SampleTextFields& texts, MessageBoxes& messages,
+                                       OwnScriptSamples* ownScript,
+                                       std::function<void()> ownScriptChanged)
+    : controls_(sheet),
+      settingsFile_(std::move(settingsFile)),
+      texts_(texts),
+      ownScript_(ownScript),
+      ownScriptChanged_(std::move(ownScriptChanged)) {
     connectGuarded(messages, controls_.cmdSaveText, &QPushButton::clicked, &receiver_,
                    [this] { cmdSaveTextClick(); });
+    controls_.chkOwnScriptSamples->setChecked(ownScript_ == nullptr || ownScript_->enabled());
+    connectGuarded(messages, controls_.chkOwnScriptSamples, &QCheckBox::clicked, &receiver_,
+                   [this] { chkOwnScriptSamplesClick(); });
 }
 
 EditSampleTextPage::Controls::Controls(QWidget& sheet) {
@@ -92,6 +103,15 @@ EditSampleTextPage::Controls::Controls(QWidget& sheet) {
     cmdSaveText = named(new QPushButton(QStringLiteral("&Save"), &sheet), "cmdSaveText");
     placeAt(cmdSaveText, 673, 449, 89, 33);
     cmdSaveText->setFont(bold);
+
+    // Three lines beside the explanation, below the paragraph and above Save.
+    chkOwnScriptSamples = makeCheckBox(
+        &sheet, "chkOwnScriptSamples",
+        QStringLiteral("&Use each font's own\nscript where it lacks\nthe sample's letters"), 584,
+        386, 180);
+    placeAt(chkOwnScriptSamples, 584, 386, 180, 54);
+    chkOwnScriptSamples->setAccessibleName(
+        QStringLiteral("Use each font's own script where it lacks the sample's letters"));
 }
 
 QString EditSampleTextPage::fieldText(int index) const {
@@ -115,6 +135,17 @@ QString EditSampleTextPage::title() const {
 
 void EditSampleTextPage::cmdSaveTextClick() {
     SaveAndLoadSettings(settingsFile_, texts_);
+}
+
+void EditSampleTextPage::chkOwnScriptSamplesClick() {
+    const bool on = controls_.chkOwnScriptSamples->isChecked();
+    if (ownScript_ != nullptr) {
+        ownScript_->setEnabled(on);
+    }
+    if (ownScriptChanged_) {
+        ownScriptChanged_();
+    }
+    WriteOwnScriptSamples(settingsFile_, on);
 }
 
 }  // namespace glyphora

@@ -13,8 +13,9 @@
 namespace glyphora {
 
 LargeSamplePage::LargeSamplePage(QWidget& sheet, const CatalogueState& state,
-                                 const FontServices& fonts, MessageBoxes& messages)
-    : state_(state), fonts_(fonts), controls_(sheet) {
+                                 const FontServices& fonts, MessageBoxes& messages,
+                                 const OwnScriptSamples* ownScript)
+    : state_(state), fonts_(fonts), ownScript_(ownScript), controls_(sheet) {
     takeEntryFocus(sheet, *controls_.spnLargeSample);
     connectGuarded(messages, controls_.spnLargeSample, &SpinEdit::Change, &receiver_,
                    [this] { spnLargeSampleChange(); });
@@ -25,9 +26,19 @@ LargeSamplePage::LargeSamplePage(QWidget& sheet, const CatalogueState& state,
 }
 
 void LargeSamplePage::showCurrentFont() {
-    controls_.lblLargeSample->setText(state_.CurrentFontName);
-    controls_.lblLargeSample->adjustSize();
     QPlainTextEdit& memo = *controls_.memLargeSample;
+    if (!ownLine_ || memo.toPlainText() != *ownLine_) {
+        userText_ = memo.toPlainText();
+    }
+    const ShownSample sample = ownScript_ != nullptr
+                                   ? ownScript_->shownIn(state_.CurrentFontName, userText_)
+                                   : ShownSample{userText_, {}};
+    if (memo.toPlainText() != sample.text) {
+        memo.setPlainText(sample.text);
+    }
+    ownLine_ = sample.switched() ? std::optional<QString>(sample.text) : std::nullopt;
+    controls_.lblLargeSample->setText(state_.CurrentFontName + sample.headingMark());
+    controls_.lblLargeSample->adjustSize();
     QFont font =
         withFace(memo.font(), fonts_, state_.CurrentFontName, controls_.chkLargeBold->isChecked(),
                  controls_.chkLargeItalic->isChecked());

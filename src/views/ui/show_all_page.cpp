@@ -53,6 +53,7 @@ SelectedFontsPicture ShowAllPage::currentPicture() {
     picture.names = shown_.names();
     picture.headingFontName = headingFontName_;
     picture.sampleText = sampleTexts_.sample();
+    picture.ownScript = sampleTexts_.ownScriptSamples();
     const FontStyles style = sampleStyle_();
     picture.sampleBold = style.testFlag(fsBold);
     picture.sampleItalic = style.testFlag(fsItalic);

@@ -206,6 +206,18 @@ TEST_F(SharedAccessKeys, AltIOnTheViewPagesTicksItalic) {
     }
 }
 
+TEST_F(SharedAccessKeys, AltUOnEditSampleTextTurnsTheOwnScriptSamplesOffAndOn) {
+    pages->setCurrentWidget(window->tabEdit);
+    auto* box = control<QCheckBox>(*window->tabEdit, "chkOwnScriptSamples");
+    ASSERT_TRUE(box->isChecked());
+    // A check box's key clicks it as a click of the mouse would, once the press is shown.
+    pressAlt(Qt::Key_U);
+    QTRY_VERIFY(!box->isChecked());
+    pressAlt(Qt::Key_U);
+    QTRY_VERIFY(box->isChecked());
+    EXPECT_EQ(pages->currentWidget(), window->tabEdit);
+}
+
 TEST_F(SharedAccessKeys, FromOtherPagesTheTabKeyEntersTheTab) {
     struct Entry {
         std::function<QWidget*(TfrmMain&)> from;

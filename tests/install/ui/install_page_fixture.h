@@ -62,11 +62,12 @@ class InstallPageFixture : public ::testing::Test {
     // size of the window's page; the page made before goes with its sheet.
     void makePage(const std::vector<MountedVolume>& volumes) {
         page.reset();
+        ownScriptSamples = std::make_unique<OwnScriptSamples>(pageFonts());
         sheet_ = std::make_unique<QWidget>();
         page = std::make_unique<InstallPage>(
             *sheet_,
             InstallPageServices{state, pageFonts(), messages, pump, volumes, leaving,
-                                folder + "/registry.json"},
+                                folder + "/registry.json", ownScriptSamples.get()},
             InstallPageSteps{});
         resizeTo(sheet_.get(), 769, 492);
         sheet_->show();
@@ -121,6 +122,9 @@ class InstallPageFixture : public ::testing::Test {
 
     InstallState state;
     LoggingFontServices fonts;
+    // As the window gives it: on, over the page's font services (the logging table's faces
+    // cover nothing unless a test gives them a coverage).
+    std::unique_ptr<OwnScriptSamples> ownScriptSamples;
     ScriptedMessageBoxes messages;
     ScriptedPump pump;
     RecordedLeaving leaving;

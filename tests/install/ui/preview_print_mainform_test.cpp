@@ -19,6 +19,7 @@
 #include "settings/ui/edit_sample_text_page.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
+#include "support/own_script_fonts.h"
 #include "support/test_files.h"
 #include "support/test_fonts.h"
 
@@ -139,6 +140,26 @@ TEST_F(PreviewPrintInMainform, CompareTickedPrintsTheComparisonSheetOfTheSelecte
     EXPECT_EQ(fixture.printer->runTitles,
               std::vector<QString>{QStringLiteral("Glyphora: Compare Fonts \u2014 2 fonts")});
     EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 2u);
+}
+
+TEST_F(PreviewPrintInMainform,
+       AFaceThatLacksTheSamplesLettersPrintsItsOwnScriptMarkedAfterItsName) {
+    selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
+    fixture.fonts.setCoverage(
+        path(QStringLiteral("pp01.ttf")), 0,
+        test::rangesOf(test::codeRange(0x0620, 0x064A) + test::codeRange(0x0660, 0x0669) + u' '));
+
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
+
+    ASSERT_EQ(fixture.printer->printedPages().size(), 1u);
+    EXPECT_EQ(namesOn(0), QStringList({"Ash", "Beech (Arabic sample)"}));
+    const std::vector<TextOutCall> samples = samplesOn(0);
+    ASSERT_EQ(samples.size(), 6u);
+    EXPECT_EQ(samples[0].text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(samples[3].text, test::kArabicLine);
+    EXPECT_EQ(samples[3].face, "Beech");
+    EXPECT_EQ(samples[4].text, QString());
+    EXPECT_EQ(samples[5].text, QString());
 }
 
 TEST_F(PreviewPrintInMainform, ClosingTheWindowRemovesTheSampleFileAndThePrintedFileOnceEach) {

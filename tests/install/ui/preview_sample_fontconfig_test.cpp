@@ -52,6 +52,44 @@ TEST_F(RealSampleFonts, AFontThatIsNotInstalledShowsInItsOwnFace) {
     EXPECT_FALSE(realFonts.lookupFace("Glyt Preview Plain").found);
 }
 
+TEST_F(RealSampleFonts, FontsWithoutLatinLettersShowTheirOwnScriptsInTheirOwnFaces) {
+    const struct {
+        const char* family;
+        test::TestCmap cmap;
+        const char* mark;
+        QString line;
+    } cases[] = {
+        {"Glyt Preview Naskh", test::TestCmap::Arabic, " (Arabic sample)",
+         QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي ٠١٢٣٤٥٦٧٨٩")},
+        {"Glyt Preview Ming", test::TestCmap::Han, " (Han sample)",
+         QStringLiteral("一二三四五六七八九十百千 日月火水木金土 山川田人口手目耳 天地風雨 "
+                        "上中下大小 文字 。、")},
+    };
+    for (const auto& c : cases) {
+        test::TestFontSpec layout{c.family, "Regular"};
+        layout.cmap = c.cmap;
+        writeTestFont(QString::fromLatin1(c.family).remove(u' ') + QStringLiteral(".ttf"), layout);
+    }
+    page->setSampleText(QStringLiteral("The quick brown fox"));
+    loadFolder();
+    // The list in the order of the names: Ming, then Naskh.
+    for (const int row : {1, 0, 1}) {
+        const auto& c = cases[1 - row];
+        click(control<PreviewListBox>(sheet(), "lstPreview"), row);
+        EXPECT_EQ(control<QLabel>(sheet(), "lblPreviewSample")->text(),
+                  QStringLiteral("Sample: ") + c.family + QStringLiteral(" Regular") + c.mark);
+        const QString shown = control<QPlainTextEdit>(sheet(), "memDispPreview")->toPlainText();
+        EXPECT_EQ(shown, c.line);
+        // Letters, not boxes: the face drawn has a glyph of its own for every character.
+        EXPECT_EQ(paneFace().familyName(), QString::fromLatin1(c.family));
+        for (const char32_t character : shown.toUcs4()) {
+            EXPECT_TRUE(paneFace().supportsCharacter(character))
+                << c.family << " U+" << std::hex << static_cast<unsigned>(character);
+        }
+    }
+    page->removeSampleFont();
+}
+
 TEST_F(RealSampleFonts, ALongFullNameShowsTheFamilyInTheStyleItsFacesReport) {
     test::TestFontSpec layout{"Glyt Preview Long", "Semibold Italic",
                               "Glyt Preview Long Family Semibold Italic"};

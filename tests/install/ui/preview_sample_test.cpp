@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 
 #include "install/ui/install_page_fixture.h"
+#include "support/listed_coverage.h"
+#include "support/own_script_fonts.h"
 
 namespace glyphora {
 namespace {
@@ -62,6 +64,31 @@ TEST_F(PreviewSampleTest, AShortFullNameIsTheFaceAndALongOneTheFamilyWithItsStyl
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());
     EXPECT_EQ(font.pointSize(), 12);
+}
+
+TEST_F(PreviewSampleTest, AFaceThatLacksTheSamplesLettersShowsItsOwnScriptAndTheTextComesBack) {
+    loadFonts({"Ash", "Beech"});
+    fonts.setCoverage(pathOf("Beech.ttf"), 0,
+                      test::rangesOf(test::codeRange(0x0620, 0x064A) +
+                                     test::codeRange(0x0660, 0x0669) + QStringLiteral(" ")));
+    auto* pane = control<QPlainTextEdit>(sheet(), "memDispPreview");
+    auto* heading = control<QLabel>(sheet(), "lblPreviewSample");
+    const QString sample = QStringLiteral("The quick brown fox");
+    pane->setPlainText(sample);
+
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    EXPECT_EQ(heading->text(), "Sample: Beech (Arabic sample)");
+    EXPECT_EQ(pane->toPlainText(), test::kArabicLine);
+    EXPECT_EQ(state.PreviewSampleFile, pathOf("Beech.ttf"));
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 0);
+    EXPECT_EQ(heading->text(), "Sample: Ash");
+    EXPECT_EQ(pane->toPlainText(), sample);
+
+    // Turned off, the face shows the text as it is.
+    ownScriptSamples->setEnabled(false);
+    click(control<PreviewListBox>(sheet(), "lstPreview"), 1);
+    EXPECT_EQ(heading->text(), "Sample: Beech");
+    EXPECT_EQ(pane->toPlainText(), sample);
 }
 
 struct SizeCase {
