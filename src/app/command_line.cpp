@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
+#include <optional>
 
 namespace glyphora {
 namespace {
@@ -114,9 +116,19 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     StartRequest request;
     QStringList paths;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    std::optional<QString> findTerms;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const QString& argument = *it;
         if (optionsEnded || !isOption(argument)) {
             paths << argument;
+        } else if (argument.startsWith(QLatin1String("--find="))) {
+            findTerms = argument.mid(7);
+        } else if (argument == u"--find") {
+            if (std::next(it) == arguments.end()) {
+                request.optionWithoutValue = argument;
+            } else {
+                findTerms = *++it;
+            }
         } else if (argument == u"--") {
             optionsEnded = true;
         } else if (isHelpOption(argument)) {
@@ -130,8 +142,15 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     if (request.action == StartRequest::Action::PrintVersion) {
         return requestOf(StartRequest::Action::PrintVersion);
     }
-    if (!request.unknownOption.isEmpty()) {
-        return requestOf(StartRequest::Action::UsageError, request.unknownOption);
+    if (!request.unknownOption.isEmpty() || !request.optionWithoutValue.isEmpty()) {
+        StartRequest error = requestOf(StartRequest::Action::UsageError, request.unknownOption);
+        error.optionWithoutValue = request.optionWithoutValue;
+        return error;
+    }
+    if (findTerms) {
+        StartRequest find = requestOf(StartRequest::Action::Find);
+        find.findTerms = *findTerms;
+        return find;
     }
     PathSorter sorter(request, probe);
     const QDir base(currentFolder);
@@ -148,9 +167,17 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     return request;
 }
 
+QString usageErrorText(const StartRequest& request) {
+    if (!request.unknownOption.isEmpty()) {
+        return QStringLiteral("glyphora: unknown option ") + request.unknownOption;
+    }
+    return QStringLiteral("glyphora: %1 needs a value").arg(request.optionWithoutValue);
+}
+
 QString commandLineHelp() {
     return QStringLiteral(
         "Usage: glyphora [FILE|FOLDER]...\n"
+        "       glyphora --find TERMS\n"
         "Browse, print and install fonts.\n"
         "\n"
         "With a folder, Glyphora starts on the Preview/Install page with the TrueType files\n"
@@ -160,7 +187,12 @@ QString commandLineHelp() {
         "moves the fonts of the files named there to the selected list.\n"
         "\n"
         "  -h, --help     print this help and end\n"
-        "  -v, --version  print the version and end\n");
+        "  -v, --version  print the version and end\n"
+        "  --find TERMS   print the families that match the terms, one a line, and end;\n"
+        "                 the exit code is 1 when none matches. Terms, all of which a family\n"
+        "                 must meet: words of its name, :CHARS, U+hhhh, lang:xx, mono,\n"
+        "                 serif, sans, type:truetype|opentype|type1|bitmap|collection,\n"
+        "                 style:bold|italic, dup, mine (see the help document)\n");
 }
 
 QString versionNumber() {

@@ -51,6 +51,14 @@ std::vector<FaceInfo> FontconfigFontServices::familyFaces(const QString& faceNam
     return faces;
 }
 
+std::vector<FaceFindKeys> FontconfigFontServices::familyFindKeys(const QString& faceName) const {
+    std::vector<FaceFindKeys> keys;
+    for (const FaceRecord* face : familyRecords(faceKey(faceName))) {
+        keys.push_back(findKeys_.keysOf(*face));
+    }
+    return keys;
+}
+
 QStringList FontconfigFontServices::screenFonts() const {
     if (!screenFonts_) {
         QStringList names = snapshot_->faces().familyNames();

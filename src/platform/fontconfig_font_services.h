@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/added_font_files.h"
+#include "platform/fontconfig_find_keys.h"
 #include "platform/freetype_draw_check.h"
 #include "system/font_services.h"
 
@@ -37,6 +38,7 @@ public:
 
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
     std::vector<FaceInfo> familyFaces(const QString& faceName) const override;
+    std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const override;
     QStringList screenFonts() const override;
     QStringList scalableFamilies() const override;
     FaceLookup lookupFace(const QString& faceName) const override;
@@ -59,6 +61,7 @@ private:
     mutable std::optional<QStringList> screenFonts_;
     AddedFontFiles added_;
     FreetypeDrawChecks drawChecks_;
+    mutable FindKeyReader findKeys_;
 };
 
 }  // namespace glyphora

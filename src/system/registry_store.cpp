@@ -318,6 +318,20 @@ QString RegistryStore::readString(const QString& root, const QString& path,
     return value ? values.value(*value).toString() : QString();
 }
 
+std::vector<std::pair<QString, QString>> RegistryStore::readValues(const QString& root,
+                                                                   const QString& path) const {
+    const QJsonObject keys = loadStore(path_).keys;
+    const std::optional<QString> key = findName(keys, keyName(root, path));
+    std::vector<std::pair<QString, QString>> values;
+    if (key) {
+        const QJsonObject object = keys.value(*key).toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            values.emplace_back(it.key(), it.value().toString());
+        }
+    }
+    return values;
+}
+
 bool RegistryStore::createKey(const QString& root, const QString& path) {
     const QString name = keyName(root, path);
     // A key that is there already asks for no change, and so for no lock.

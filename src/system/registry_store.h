@@ -77,6 +77,10 @@ class RegistryStore {
     // The value's text; empty when the key or the value is missing.
     QString readString(const QString& root, const QString& path, const QString& name) const;
 
+    // Every value of the key, (name, text) in the order of the names; empty when the key is
+    // missing.
+    std::vector<std::pair<QString, QString>> readValues(const QString& root,
+                                                        const QString& path) const;
     // Creates the key when missing; false when the store could not be written. A key that exists
     // already is no change: true at once, without the change lock.
     bool createKey(const QString& root, const QString& path);

@@ -14,7 +14,7 @@ void PrintTo(const StartRequest& r, std::ostream* out) {
     *out << "{action " << static_cast<int>(r.action) << ", folder \"" << r.folder.toStdString()
          << "\", files {" << r.fileNames.join(", ").toStdString() << "}, problems {"
          << r.problems.join(" | ").toStdString() << "}, option \"" << r.unknownOption.toStdString()
-         << "\"}";
+         << "\", find \"" << r.findTerms.toStdString() << "\"}";
 }
 
 namespace {
@@ -83,6 +83,18 @@ StartRequest only(Action action, const QString& unknownOption = {}) {
     return request;
 }
 
+StartRequest finding(const QString& terms) {
+    StartRequest request = only(Action::Find);
+    request.findTerms = terms;
+    return request;
+}
+
+StartRequest lacking(const QString& option) {
+    StartRequest request = only(Action::UsageError);
+    request.optionWithoutValue = option;
+    return request;
+}
+
 const Case kCases[] = {
     {"nothing", {}, {}},
     {"a folder", {"/fonts"}, opening("/fonts")},
@@ -131,6 +143,15 @@ const Case kCases[] = {
     {"--version", {"--version"}, only(Action::PrintVersion)},
     {"-v", {"/fonts", "-v"}, only(Action::PrintVersion)},
     {"an unknown option", {"--print", "/fonts"}, only(Action::UsageError, "--print")},
+    {"--find", {"--find", "lang:el mono"}, finding("lang:el mono")},
+    {"--find=", {"--find=:Ж"}, finding(":Ж")},
+    {"--find with paths finds", {"/fonts", "--find", "sans"}, finding("sans")},
+    {"--find takes its value even when it looks like an option",
+     {"--find", "--help-me"},
+     finding("--help-me")},
+    {"the last --find counts", {"--find", "a", "--find=b"}, finding("b")},
+    {"--find without terms", {"/fonts", "--find"}, lacking("--find")},
+    {"--help wins over --find", {"--find", "x", "-h"}, only(Action::PrintHelp)},
     {"-- makes the rest paths",
      {"--", "/-dash.ttf", "--help"},
      opening("/", {"-dash.ttf"},
@@ -148,6 +169,12 @@ TEST(CommandLineProbe, TellsFoldersFilesAndMissingPathsApart) {
     EXPECT_EQ(probePath(folder), PathKind::Folder);
     EXPECT_EQ(probePath(folder + "/a.ttf"), PathKind::File);
     EXPECT_EQ(probePath(folder + "/none.ttf"), PathKind::Missing);
+}
+
+TEST(CommandLineTexts, AUsageErrorNamesTheOption) {
+    EXPECT_EQ(usageErrorText(only(Action::UsageError, "--print")),
+              "glyphora: unknown option --print");
+    EXPECT_EQ(usageErrorText(lacking("--find")), "glyphora: --find needs a value");
 }
 
 TEST(CommandLineTexts, HelpNamesTheOptionsAndVersionTheNumber) {
