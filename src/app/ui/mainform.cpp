@@ -43,7 +43,9 @@ namespace glyphora {
 namespace {
 
 constexpr int kClientWidth = 773;
-constexpr int kClientHeight = 521;
+// With the row of the Main page's find field above the controls of the design.
+constexpr int kFindRowHeight = 36;
+constexpr int kClientHeight = 521 + kFindRowHeight;
 constexpr int kDesignLeft = 133;
 constexpr int kDesignTop = 87;
 constexpr int kNarrowScreenWidth = 800;
@@ -101,7 +103,7 @@ void TfrmMain::buildPages() {
 
     PageControl1 = new PageControl(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    placeAt(PageControl1, 0, 0, 777, 520);
+    placeAt(PageControl1, 0, 0, 777, 520 + kFindRowHeight);
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
 
@@ -123,7 +125,12 @@ void TfrmMain::buildPages() {
     main_ = std::make_unique<MainPage>(
         *tabMain, state_.catalogue,
         MainPageServices{services_.printers, services_.printSetup, services_.fonts,
-                         services_.messages},
+                         services_.messages,
+                         [this] {
+                             const RegistryStore registry(services_.registryStorePath);
+                             return installedFonts(registry, state_.install.FontsKey,
+                                                   state_.install.FontsFolder);
+                         }},
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
         MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); }});
@@ -230,6 +237,10 @@ void TfrmMain::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File2 = menuBar()->addMenu(QStringLiteral("&File"));
     File2->setObjectName(QStringLiteral("File2"));
+    FindFonts1 = File2->addAction(QStringLiteral("&Find Fonts"));
+    FindFonts1->setObjectName(QStringLiteral("FindFonts1"));
+    FindFonts1->setShortcut(QKeySequence::Find);
+    File2->addSeparator();
     Exit1 = File2->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -243,6 +254,7 @@ void TfrmMain::buildMenus() {
 }
 
 void TfrmMain::connectHandlers() {
+    handle(FindFonts1, &QAction::triggered, [this] { FindFonts1Click(); });
     handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
     handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
     handle(About1, &QAction::triggered, [this] { About1Click(); });
@@ -382,6 +394,17 @@ void TfrmMain::FormClose() {
         installPage_->removeSampleFont();
     }
     RemovePrintAddedFonts();
+}
+
+void TfrmMain::FindFonts1Click() {
+    // The Main page is entered as by its tab, when the current page may be left.
+    if (PageControl1->currentWidget() != tabMain) {
+        if (!PageControl1->isTabEnabled(PageControl1->indexOf(tabMain))) {
+            return;
+        }
+        PageControl1->setCurrentWidget(tabMain);
+    }
+    main_->focusFindField();
 }
 
 void TfrmMain::Exit1Click() {

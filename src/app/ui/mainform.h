@@ -56,6 +56,7 @@ class TfrmMain : public QMainWindow {
     QWidget* tabInstall;
 
     QMenu* File2;
+    QAction* FindFonts1;
     QAction* Exit1;
     QMenu* Help1;
     QAction* UsingGlyphora1;
@@ -82,6 +83,7 @@ class TfrmMain : public QMainWindow {
     void FormCreate();
     void FormShow();
     void FormClose();
+    void FindFonts1Click();
     void Exit1Click();
     void UsingGlyphora1Click();
     void About1Click();

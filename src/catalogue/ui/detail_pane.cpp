@@ -43,10 +43,7 @@ void DetailPane::lstFontsClick() {
 
     page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName);
     page_.lblSample->adjustSize();
-    state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
-    page_.lblSelected->setText(QStringLiteral("Selected: ") +
-                               QString::number(state_.SelectedCount));
-    page_.lblSelected->adjustSize();
+    showSelectedCount();
 
     QString styles = QStringLiteral("Styles: ");
     StyleEnumTarget target{styles, state_.CurrentFontType, state_.CurrCharPointSize};
@@ -61,6 +58,13 @@ void DetailPane::lstFontsClick() {
         state_.CurrentFontType = QStringLiteral("Printer Resident");
     }
     page_.lblFontType->setText(QStringLiteral("Font Type: ") + state_.CurrentFontType);
+}
+
+void DetailPane::showSelectedCount() {
+    state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
+    page_.lblSelected->setText(QStringLiteral("Selected: ") +
+                               QString::number(state_.SelectedCount));
+    page_.lblSelected->adjustSize();
 }
 
 void DetailPane::chkSampleBoldClick() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -17,14 +18,16 @@ QStringList sortedFontNames(QStringList names) {
 }
 
 FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
-                             PrinterServices& printers, PrintSetupDialog& printSetup)
-    : state_(state), page_(page), printers_(printers), printSetup_(printSetup) {}
+                             PrinterServices& printers, PrintSetupDialog& printSetup,
+                             FontFinder& finder)
+    : state_(state), page_(page), printers_(printers), printSetup_(printSetup), finder_(finder) {}
 
 void FontCatalogue::RebuildFontList() {
     QListWidget& list = *page_.lstFonts;
     const QSignalBlocker blocker(list);
     list.clear();
-    list.addItems(sortedFontNames(printers_.fonts()));
+    allNames_ = sortedFontNames(printers_.fonts());
+    list.addItems(finder_.filter(query_, allNames_));
     state_.FontCount = list.count();
     if (state_.FontCount > 0) {
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -43,15 +46,54 @@ void FontCatalogue::markFirstFont() {
     page_.lblFonts->repaint();
 }
 
+bool FontCatalogue::filter(const FindQuery& query) {
+    query_ = query;
+    QListWidget& list = *page_.lstFonts;
+    const QListWidgetItem* currentItem = list.currentItem();
+    const QString current = currentItem != nullptr ? currentItem->text() : QString();
+    QSet<QString> selected;
+    for (const QListWidgetItem* item : list.selectedItems()) {
+        selected.insert(item->text());
+    }
+    int currentRow = -1;
+    {
+        const QSignalBlocker blocker(list);
+        list.setUpdatesEnabled(false);
+        list.clear();
+        list.addItems(finder_.filter(query_, allNames_));
+        for (int i = 0; i < list.count(); ++i) {
+            QListWidgetItem* item = list.item(i);
+            if (selected.contains(item->text())) {
+                item->setSelected(true);
+            }
+            if (currentRow < 0 && currentItem != nullptr && item->text() == current) {
+                currentRow = i;
+            }
+        }
+        if (currentRow >= 0) {
+            list.setCurrentRow(currentRow, QItemSelectionModel::NoUpdate);
+        } else if (list.count() > 0) {
+            list.setCurrentRow(0, QItemSelectionModel::Select);
+        }
+        list.setUpdatesEnabled(true);
+    }
+    state_.FontCount = list.count();
+    showFontCount();
+    return currentRow < 0;
+}
+
 void FontCatalogue::showFontCount() {
-    page_.lblFonts->setText(QStringLiteral("Fonts: ") + QString::number(state_.FontCount));
+    QString count = QStringLiteral("Fonts: ") + QString::number(state_.FontCount);
+    if (!query_.isEmpty()) {
+        count += QStringLiteral(" of ") + QString::number(allNames_.size());
+    }
+    page_.lblFonts->setText(count);
     page_.lblFonts->adjustSize();
 }
 
 void FontCatalogue::addListedNamesToScreenFonts() {
-    QListWidget& list = *page_.lstFonts;
-    for (int i = 0; i < list.count(); ++i) {
-        state_.ScreenFonts.add(list.item(i)->text());
+    for (const QString& name : allNames_) {
+        state_.ScreenFonts.add(name);
     }
 }
 

@@ -3,6 +3,7 @@
 // printer changes, selected whole by Select All.
 
 #include "catalogue/catalogue_state.h"
+#include "catalogue/font_filter.h"
 #include "system/printer_services.h"
 
 namespace glyphora {
@@ -12,11 +13,16 @@ struct MainPageControls;
 class FontCatalogue {
   public:
     FontCatalogue(CatalogueState& state, MainPageControls& page, PrinterServices& printers,
-                  PrintSetupDialog& printSetup);
+                  PrintSetupDialog& printSetup, FontFinder& finder);
 
-    // Refills lstFonts from the current printer, sorted; selects entry 0. Does not refresh the
-    // detail pane.
+    // Refills lstFonts from the current printer, sorted, with the entries that meet the find
+    // query; selects entry 0. Does not refresh the detail pane.
     void RebuildFontList();
+    // Shows the entries that meet the query, in their order. Entries hidden are no longer
+    // selected; the others keep their marks. The current entry stays current while it is
+    // shown, else the first entry shown becomes current and selected; returns whether the
+    // current entry changed (the caller then shows it). FontCount becomes the entries shown.
+    bool filter(const FindQuery& query);
     // After an installation: marks the first entry selected as well (the others keep their
     // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
     void markFirstFont();
@@ -31,13 +37,17 @@ class FontCatalogue {
     bool cmdPrintSetupClick();
 
   private:
-    // "Fonts: " followed by FontCount in lblFonts.
+    // "Fonts: " followed by FontCount in lblFonts, and " of " the entries in all while a
+    // query filters the list.
     void showFontCount();
 
     CatalogueState& state_;
     MainPageControls& page_;
     PrinterServices& printers_;
     PrintSetupDialog& printSetup_;
+    FontFinder& finder_;
+    FindQuery query_;
+    QStringList allNames_;  // the printer's fonts, sorted
 };
 
 // The names sorted as the list box keeps them: alphabetically without regard to case, names

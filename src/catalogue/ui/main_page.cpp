@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,16 +18,44 @@
 #include "system/glyphora_error.h"
 
 namespace glyphora {
+namespace {
+
+// The design height of the row of the find field above the page's other controls.
+constexpr int kFindRowHeight = 36;
+
+}  // namespace
 
 MainPageControls::MainPageControls(QWidget& sheet,
                                    const std::function<void(QWidget& sheet)>& makePrintOptions) {
     sheet.setFont(controlFont(true));
+    // The field comes first in the Tab order, before the font list it filters.
+    buildFindField(sheet);
+    const QList<QWidget*> findRow{edtFind, lblFindNote, lblDuplicates};
     buildFontList(sheet);
     buildDetailPane(sheet);
     if (makePrintOptions) {
         makePrintOptions(sheet);
     }
     buildCommandButtons(sheet);
+    // Every other control stands where it stood, one row lower.
+    for (QWidget* control : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!findRow.contains(control)) {
+            control->move(control->x(), control->y() + designToScreen(kFindRowHeight));
+        }
+    }
+}
+
+void MainPageControls::buildFindField(QWidget& sheet) {
+    edtFind = named(new QLineEdit(&sheet), "edtFind");
+    placeAt(edtFind, 4, 7, 261, 24);
+    edtFind->setPlaceholderText(QStringLiteral("Find fonts"));
+    edtFind->setAccessibleName(QStringLiteral("Find fonts"));
+    edtFind->setClearButtonEnabled(true);
+    lblFindNote = named(new QLabel(&sheet), "lblFindNote");
+    placeAt(lblFindNote, 285, 4, 476, 16);
+    setTextColour(lblFindNote, kPurple);
+    lblDuplicates = named(new QLabel(&sheet), "lblDuplicates");
+    placeAt(lblDuplicates, 285, 20, 476, 16);
 }
 
 void MainPageControls::buildFontList(QWidget& sheet) {
@@ -93,12 +123,18 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     : state_(state),
       fonts_(services.fonts),
       controls_(sheet, makePrintOptions),
-      catalogue_(state, controls_, services.printers, services.printSetup),
+      finder_(services.fonts, std::move(services.installedFonts)),
+      catalogue_(state, controls_, services.printers, services.printSetup, finder_),
       detailPane_(state, controls_, services.fonts, sampleTexts) {
     MessageBoxes& messages = services.messages;
     MainPageControls& c = controls_;
     connectGuarded(messages, c.lstFonts, &QListWidget::itemSelectionChanged, &receiver_,
-                   [this] { detailPane_.lstFontsClick(); });
+                   [this] { showCurrentFont(); });
+    connectGuarded(messages, c.edtFind, &QLineEdit::textChanged, &receiver_,
+                   [this] { edtFindChange(); });
+    c.edtFind->installEventFilter(&escapeClears_);
+    QObject::connect(&fonts_, &FontServices::fontsChanged, &receiver_,
+                     [this] { finder_.forget(); });
     connectGuarded(messages, c.chkSampleBold, &QCheckBox::toggled, &receiver_,
                    [this] { detailPane_.chkSampleBoldClick(); });
     connectGuarded(messages, c.chkSampleItalic, &QCheckBox::toggled, &receiver_,
@@ -130,8 +166,9 @@ void MainPage::rebuildFontList() {
 }
 
 void MainPage::rebuildFromPrinter() {
+    finder_.forget();
     catalogue_.rebuildFromPrinter();
-    detailPane_.lstFontsClick();
+    showCurrentFont();
 }
 
 void MainPage::markFirstFont() {
@@ -140,7 +177,38 @@ void MainPage::markFirstFont() {
 
 void MainPage::showCurrentFont() {
     detailPane_.lstFontsClick();
+    showDuplicates();
 }
+
+void MainPage::showDuplicates() {
+    const QStringList lines = finder_.duplicateFiles(state_.CurrentFontName);
+    QLabel& label = *controls_.lblDuplicates;
+    label.setText(lines.isEmpty() ? QString()
+                                  : QStringLiteral("Styles from more than one file: ") +
+                                        lines.join(QStringLiteral("; ")));
+    label.setToolTip(lines.join(u'\n'));
+}
+
+void MainPage::edtFindChange() {
+    const FindQuery query = parseFindTerms(controls_.edtFind->text());
+    controls_.lblFindNote->setText(
+        query.notUnderstood.isEmpty()
+            ? QString()
+            : QStringLiteral("Not understood, ignored: ") +
+                  query.notUnderstood.join(QStringLiteral(" ")));
+    if (catalogue_.filter(query)) {
+        showCurrentFont();
+    } else {
+        detailPane_.showSelectedCount();
+    }
+}
+
+void MainPage::focusFindField() {
+    controls_.edtFind->setFocus(Qt::ShortcutFocusReason);
+    controls_.edtFind->selectAll();
+}
+
+
 
 QString MainPage::currentEntryText() const {
     const QListWidget& list = *controls_.lstFonts;
@@ -169,8 +237,19 @@ FontStyles MainPage::sampleStyle() const {
 
 void MainPage::cmdPrintSetupClick() {
     if (catalogue_.cmdPrintSetupClick()) {
-        detailPane_.lstFontsClick();
+        showCurrentFont();
     }
+}
+
+bool EscapeClears::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !field->text().isEmpty()) {
+        field->clear();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace glyphora

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_state.h"
+#include "catalogue/font_filter.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
 #include "system/printer_canvas.h"
@@ -17,6 +18,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +36,11 @@ class SpinEdit;
 struct MainPageControls {
     MainPageControls(QWidget& sheet, const std::function<void(QWidget& sheet)>& makePrintOptions);
 
+    // The find field above the font list, first in the Tab order, and beside it what the
+    // filter did not understand and the files of the current font's duplicate styles.
+    QLineEdit* edtFind;
+    QLabel* lblFindNote;
+    QLabel* lblDuplicates;
     QLabel* lblFonts;
     QLabel* lblSelected;
     QLabel* lblSample;
@@ -55,6 +62,7 @@ struct MainPageControls {
     QPushButton* cmdPrint;
 
   private:
+    void buildFindField(QWidget& sheet);
     void buildFontList(QWidget& sheet);
     void buildDetailPane(QWidget& sheet);
     void buildCommandButtons(QWidget& sheet);
@@ -66,12 +74,20 @@ struct MainPageServices {
     PrintSetupDialog& printSetup;
     const FontServices& fonts;
     MessageBoxes& messages;  // the default error report of the page's handlers
+    // The fonts the registry records as installed by the program, for `mine`.
+    std::function<InstalledFonts()> installedFonts = {};
 };
 
 // The commands of the page's buttons that belong to the print run.
 struct MainPageCommands {
     std::function<void()> print;        // cmdPrint
     std::function<void()> headingFont;  // cmdHeadingFont
+};
+
+// Escape in a text field with text clears it.
+class EscapeClears : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class MainPage {
@@ -104,15 +120,22 @@ class MainPage {
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.
     FontStyles sampleStyle() const;
+    // The find field gets the focus, its text selected (Ctrl+F).
+    void focusFindField();
 
   private:
     void cmdPrintSetupClick();
+    // The find field's text changed: the list filtered anew.
+    void edtFindChange();
+    void showDuplicates();
 
     CatalogueState& state_;
     const FontServices& fonts_;
     MainPageControls controls_;
+    FontFinder finder_;
     FontCatalogue catalogue_;
     DetailPane detailPane_;
+    EscapeClears escapeClears_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };
