@@ -271,20 +271,22 @@ struct FontFinder::LanguageTable {
     QStringList tags;
     QHash<QString, int> places;
     // A face's list, by its shared data: faces with the same languages share one list.
-    QHash<const void*, std::pair<QStringList, Bits>> lists;
+    // The bits are shared with the families that hold them: a table that grows moves its
+    // entries, never the bits.
+    QHash<const void*, std::pair<QStringList, std::shared_ptr<const Bits>>> lists;
     QHash<QString, std::pair<int, Bits>> asked;  // the table's size when made, the bits
 
-    const Bits& bitsOf(const QStringList& languages) {
+    std::shared_ptr<const Bits> bitsOf(const QStringList& languages) {
         auto it = lists.find(languages.constData());
         if (it == lists.end()) {
-            Bits bits;
+            auto bits = std::make_shared<Bits>();
             for (const QString& tag : languages) {
                 auto place = places.find(tag);
                 if (place == places.end()) {
                     place = places.insert(tag, static_cast<int>(tags.size()));
                     tags << tag;
                 }
-                setBit(bits, place.value());
+                setBit(*bits, place.value());
             }
             it = lists.insert(languages.constData(), {languages, std::move(bits)});
         }
@@ -309,7 +311,7 @@ struct FontFinder::LanguageTable {
 struct FontFinder::Family {
     QString folded;
     std::vector<FaceFindKeys> faces;
-    std::vector<const Bits*> languages;  // per face, into the language table
+    std::vector<std::shared_ptr<const Bits>> languages;  // per face, from the language table
     std::vector<CoveragePtr> coverage;   // per face, once a character was asked for
     int duplicates = -1;                 // whether a style comes from several files, once asked
 };
@@ -334,7 +336,7 @@ FontFinder::Family& FontFinder::family(const QString& name) {
         made->folded = foldedForFind(name);
         made->faces = fonts_.familyFindKeys(name);
         for (const FaceFindKeys& face : made->faces) {
-            made->languages.push_back(&languages_->bitsOf(face.languages));
+            made->languages.push_back(languages_->bitsOf(face.languages));
         }
         it = families_.insert(name, std::move(made));
     }

@@ -284,6 +284,29 @@ TEST_F(FindFonts, MakesEachFamilysKeysOnceAndAnewAfterForget) {
     EXPECT_EQ(fonts.asked, 2 * names.size());
 }
 
+TEST(FindFontsByLanguage, KeepsEveryFamilysLanguagesAsMoreAndMoreDistinctOnesAreMet) {
+    KeyedFonts fonts;
+    QStringList names;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("Family %1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString own = QStringLiteral("xx-%1").arg(i);
+        // Each family's list is its own; the even ones cover Greek as well.
+        QStringList languages{own};
+        if (i % 2 == 0) {
+            languages << QStringLiteral("el");
+        }
+        fonts.add(name, {{"Regular", "/f/x.ttf", "TrueType", false, Design::Unknown, languages}});
+        names << name;
+    }
+    FontFinder finder(fonts);
+    const QStringList greek = finder.filter(parseFindTerms(QStringLiteral("lang:el")), names);
+    ASSERT_EQ(greek.size(), 200);
+    EXPECT_EQ(greek.first(), QStringLiteral("Family 000"));
+    EXPECT_EQ(greek.last(), QStringLiteral("Family 398"));
+    EXPECT_EQ(finder.filter(parseFindTerms(QStringLiteral("lang:xx-7")), names),
+              QStringList{QStringLiteral("Family 007")});
+}
+
 TEST_F(FindFonts, NamesTheFilesOfEachDuplicateStyle) {
     EXPECT_EQ(finder.duplicateFiles(QStringLiteral("Twice")),
               QStringList{QStringLiteral("Regular: /f/twice-1.ttf, /f/twice-2.ttf")});
