@@ -1,5 +1,6 @@
 #include "platform/fontconfig_font_services.h"
 
+#include "platform/charset_coverage.h"
 #include "platform/fontconfig_snapshot.h"
 
 namespace glyphora {
@@ -33,9 +34,14 @@ const FaceRecord* FontconfigFontServices::faceWithFullName(const QString& key) c
     return snapshot_->faces().fullName(key);
 }
 
+void FontconfigFontServices::replaceSnapshot() const {
+    snapshot_ = std::make_unique<FontconfigSnapshot>();
+    coverages_.clear();
+}
+
 void FontconfigFontServices::reloadIfStale() const {
     if (snapshot_->isStale()) {
-        snapshot_ = std::make_unique<FontconfigSnapshot>();
+        replaceSnapshot();
     }
 }
 
@@ -107,6 +113,19 @@ DrawCheck FontconfigFontServices::checkDrawable(const QString& path, int faceInd
     return drawChecks_.check(path, faceIndex, text);
 }
 
+CoveragePtr FontconfigFontServices::faceCoverage(const QString& path, int faceIndex) const {
+    const QPair<QString, int> key{path, faceIndex};
+    if (const auto kept = coverages_.constFind(key); kept != coverages_.cend()) {
+        return *kept;
+    }
+    // A listed face's charset is fontconfig's own; only a file it does not list is read.
+    const FcCharSet* listed = snapshot_->charsetOf(path, faceIndex);
+    CoveragePtr coverage =
+        listed != nullptr ? charsetCoverage(listed) : fileCoverage(path, faceIndex);
+    coverages_.insert(key, coverage);
+    return coverage;
+}
+
 int FontconfigFontServices::addedCount(const QString& path) const {
     return added_.count(path);
 }
@@ -143,7 +162,7 @@ QString FontconfigFontServices::addedFaceName(const QString& path, int faceIndex
 void FontconfigFontServices::notifyFontsChanged(const QString& changedFolder) {
     if (!changedFolder.isEmpty()) {
         snapshot_->refreshFolderCache(changedFolder);
-        snapshot_ = std::make_unique<FontconfigSnapshot>();
+        replaceSnapshot();
     }
     emit fontsChanged();
 }

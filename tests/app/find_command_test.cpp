@@ -68,15 +68,11 @@ TEST(FindCommand, FindsWhatFontconfigListsForTheSameQuestion) {
         << "the sealed fonts hold a monospaced Greek face";
 }
 
-TEST(FindCommand, CharactersAreThoseFontconfigListsOnceFacesHaveTheirCoverage) {
+TEST(FindCommand, CharactersAreThoseFontconfigListsForTheSameCharset) {
     const FontconfigFontServices fonts;
     const QStringList expected = fcListFamilies(QStringLiteral(":charset=416"));
     ASSERT_FALSE(expected.isEmpty());
-    const QStringList withZhe = found(fonts, QStringLiteral(":Ж"));
-    if (withZhe.isEmpty()) {
-        GTEST_SKIP() << "the font services give no face's coverage yet";
-    }
-    EXPECT_EQ(withZhe, expected);
+    EXPECT_EQ(found(fonts, QStringLiteral(":Ж")), expected);
     EXPECT_EQ(found(fonts, QStringLiteral("U+0416")), expected);
 }
 

@@ -57,6 +57,8 @@ class FindField : public ::testing::Test {
         f.fonts.addFace(twin);
         twin.file = QStringLiteral("/fonts/twin-2.ttf");
         f.fonts.addFace(twin);
+        // Cyrillic in the second file's face alone.
+        f.fonts.setCoverage(twin.file, 0, {{0x20, 0x7e}, {0x410, 0x44f}});
         QStringList queueFonts = f.fonts.scalableFamilies();
         queueFonts << QStringLiteral("Printer Only");
         f.printers->setPrinterFonts(0, queueFonts);
@@ -68,9 +70,17 @@ class FindField : public ::testing::Test {
     QString label(const char* name) const {
         return control<QLabel>(*window->tabMain, name)->text();
     }
+    // Typed key by key; characters beyond ASCII, which the test keyboard lacks, put in as an
+    // input method does.
     void type(const QString& text) {
         field->clear();
-        QTest::keyClicks(field, text);
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(field, c.toLatin1());
+            } else {
+                field->insert(QString(c));
+            }
+        }
     }
 
     MainformFixture f;
@@ -103,6 +113,9 @@ TEST_F(FindField, TheListShowsWhatMatchesAndTheCountSaysOfHowMany) {
         {"style:bold", {"Alpha Sans", "Gamma Mono"}, "Fonts: 2 of 5", ""},
         {"style:bold printer", {}, "Fonts: 0 of 5", ""},
         {"dup", {"Twin"}, "Fonts: 1 of 5", ""},
+        {":Жж", {"Twin"}, "Fonts: 1 of 5", ""},
+        {"U+0416 twin", {"Twin"}, "Fonts: 1 of 5", ""},
+        {":Җ", {}, "Fonts: 0 of 5", ""},
         {"lnag:el alpha", {"Alpha Sans"}, "Fonts: 1 of 5", "Not understood, ignored: lnag:el"},
         {"lang: U+04", all, "Fonts: 5", ""},
         {"", all, "Fonts: 5", ""},
