@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 
 #include "catalogue/duplicate_styles.h"
 
@@ -153,6 +155,20 @@ Parsed parseToken(const QString& token, FindTerm& term) {
     term.kind = Kind::Word;
     term.text = foldedForFind(token);
     return term.text.isEmpty() ? Parsed::Incomplete : Parsed::Term;
+}
+
+// The design a folded family name says: "sans" for sans, "serif" without "sans" for serif.
+// Where the name says one, it decides: a face's table may say otherwise by mistake.
+FaceFindKeys::Design nameDesign(const QString& folded) {
+    if (folded.contains(QLatin1String("sans"))) {
+        return FaceFindKeys::Design::Sans;
+    }
+    return folded.contains(QLatin1String("serif")) ? FaceFindKeys::Design::Serif
+                                                   : FaceFindKeys::Design::Unknown;
+}
+
+FaceFindKeys::Design designOfTerm(Kind kind) {
+    return kind == Kind::Serif ? FaceFindKeys::Design::Serif : FaceFindKeys::Design::Sans;
 }
 
 bool isCollectionFile(const QString& file) {
@@ -308,8 +324,19 @@ struct FontFinder::LanguageTable {
     }
 };
 
+struct FontFinder::DesignReading {
+    // The faces to read, each as its family and place; the designs, filled in by the thread.
+    std::vector<std::pair<std::shared_ptr<Family>, std::size_t>> faces;
+    std::vector<std::pair<QString, int>> files;
+    std::vector<FaceFindKeys::Design> designs;
+    std::atomic<bool> stop{false};
+    std::thread reader;
+    bool taken = false;
+};
+
 struct FontFinder::Family {
     QString folded;
+    bool designsKnown = false;  // the faces' designs read, where the services did not give them
     std::vector<FaceFindKeys> faces;
     std::vector<std::shared_ptr<const Bits>> languages;  // per face, from the language table
     std::vector<CoveragePtr> coverage;   // per face, once a character was asked for
@@ -321,9 +348,64 @@ FontFinder::FontFinder(const FontServices& fonts, std::function<InstalledFonts()
       installedSource_(std::move(installed)),
       languages_(std::make_unique<LanguageTable>()) {}
 
-FontFinder::~FontFinder() = default;
+FontFinder::~FontFinder() { stopReadingDesigns(); }
+
+void FontFinder::stopReadingDesigns() {
+    if (designs_) {
+        designs_->stop = true;
+        if (designs_->reader.joinable()) {
+            designs_->reader.join();
+        }
+        designs_.reset();
+    }
+}
+
+void FontFinder::beginReadingDesigns() {
+    if (designs_) {
+        return;
+    }
+    designs_ = std::make_unique<DesignReading>();
+    for (const auto& family : families_) {
+        for (std::size_t i = 0; i < family->faces.size(); ++i) {
+            const FaceInfo& face = family->faces[i].face;
+            if (family->faces[i].design == FaceFindKeys::Design::Unknown && !face.file.isEmpty()) {
+                designs_->faces.emplace_back(family, i);
+                designs_->files.emplace_back(face.file, face.index);
+            }
+        }
+        family->designsKnown = true;
+    }
+    designs_->designs.assign(designs_->files.size(), FaceFindKeys::Design::Unknown);
+    DesignReading& reading = *designs_;
+    reading.reader = std::thread([&reading, &fonts = fonts_] {
+        for (std::size_t i = 0; i < reading.files.size() && !reading.stop; ++i) {
+            reading.designs[i] = fonts.faceDesign(reading.files[i].first, reading.files[i].second);
+        }
+    });
+}
+
+void FontFinder::takeDesigns(Family& family) {
+    if (designs_ && !designs_->taken) {
+        designs_->reader.join();
+        for (std::size_t i = 0; i < designs_->faces.size(); ++i) {
+            auto& [owner, place] = designs_->faces[i];
+            owner->faces[place].design = designs_->designs[i];
+        }
+        designs_->taken = true;
+    }
+    if (!family.designsKnown) {
+        // A family first met after the reading began.
+        for (FaceFindKeys& face : family.faces) {
+            if (face.design == FaceFindKeys::Design::Unknown && !face.face.file.isEmpty()) {
+                face.design = fonts_.faceDesign(face.face.file, face.face.index);
+            }
+        }
+        family.designsKnown = true;
+    }
+}
 
 void FontFinder::forget() {
+    stopReadingDesigns();
     families_.clear();
     installed_.reset();
     languages_ = std::make_unique<LanguageTable>();
@@ -378,9 +460,8 @@ bool FontFinder::faceMeets(const FindQuery& query, Family& family, std::size_t i
             break;
         case Kind::Serif:
         case Kind::Sans:
-            if (face.design != (term.kind == Kind::Serif ? FaceFindKeys::Design::Serif
-                                                         : FaceFindKeys::Design::Sans) &&
-                !family.folded.contains(term.text)) {
+            if (nameDesign(family.folded) == FaceFindKeys::Design::Unknown &&
+                face.design != designOfTerm(term.kind)) {
                 return false;
             }
             break;
@@ -438,8 +519,17 @@ bool FontFinder::matches(const FindQuery& query, const QString& name) {
         }
         case Kind::Serif:
         case Kind::Sans:
-            // Met by the name alone, as a word ("dejavu sans").
-            faceTerms = faceTerms || !f.folded.contains(term.text);
+            // Decided by the name where it says the design ("dejavu sans"; "Sans Serif" says
+            // sans), else by the faces' tables.
+            if (const FaceFindKeys::Design named = nameDesign(f.folded);
+                named != FaceFindKeys::Design::Unknown) {
+                if (named != designOfTerm(term.kind)) {
+                    return false;
+                }
+            } else {
+                faceTerms = true;
+                takeDesigns(f);
+            }
             break;
         default:
             faceTerms = true;
@@ -464,6 +554,10 @@ QStringList FontFinder::filter(const FindQuery& query, const QStringList& names)
     if (query.isEmpty()) {
         return names;
     }
+    for (const QString& name : names) {
+        family(name);
+    }
+    beginReadingDesigns();
     QStringList shown;
     for (const QString& name : names) {
         if (matches(query, name)) {

@@ -9,8 +9,9 @@
 //   lang:xx           one face covers the language, as the font system judges it
 //   mono              one face has a fixed pitch (as the font system says: by its name
 //                     alone a "Mono" family may be proportional)
-//   serif, sans       one face is of that design, where the font system or its tables say so,
-//                     or the name has the word ("DejaVu Sans", "Sans Mono" as typed)
+//   serif, sans       the name says that design ("Sans"; "Serif" without "Sans"); for a
+//                     name that says neither, one face is of it, where the font system or
+//                     the face's OS/2 table says so (read once per face, on a thread)
 //   type:T            one face is truetype, opentype, type1, bitmap or collection
 //   style:bold|italic the family has such a face
 //   dup               a style of the family comes from more than one file
@@ -96,15 +97,23 @@ class FontFinder {
   private:
     struct Family;
     struct LanguageTable;
+    struct DesignReading;
     Family& family(const QString& name);
     bool faceMeets(const FindQuery& query, Family& family, std::size_t face) const;
     const InstalledFonts& installed();
+    // The designs of the faces that the font services do not know them of are read on a
+    // thread of their own, begun when a list is first filtered; a query with `serif` or `sans`
+    // takes them when they are read (waiting for the rest the first time).
+    void beginReadingDesigns();
+    void takeDesigns(Family& family);
+    void stopReadingDesigns();
 
     const FontServices& fonts_;
     std::function<InstalledFonts()> installedSource_;
     std::unique_ptr<InstalledFonts> installed_;
     QHash<QString, std::shared_ptr<Family>> families_;
     std::unique_ptr<LanguageTable> languages_;
+    std::unique_ptr<DesignReading> designs_;
 };
 
 }  // namespace glyphora

@@ -1,6 +1,7 @@
 #include "platform/fontconfig_font_services.h"
 
 #include "platform/charset_coverage.h"
+#include "platform/face_design.h"
 #include "platform/fontconfig_snapshot.h"
 
 namespace glyphora {
@@ -63,6 +64,10 @@ std::vector<FaceFindKeys> FontconfigFontServices::familyFindKeys(const QString& 
         keys.push_back(findKeys_.keysOf(*face));
     }
     return keys;
+}
+
+FaceFindKeys::Design FontconfigFontServices::faceDesign(const QString& path, int faceIndex) const {
+    return readFaceDesign(path, faceIndex);
 }
 
 QStringList FontconfigFontServices::screenFonts() const {

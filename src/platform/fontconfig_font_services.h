@@ -42,6 +42,7 @@ public:
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
     std::vector<FaceInfo> familyFaces(const QString& faceName) const override;
     std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const override;
+    FaceFindKeys::Design faceDesign(const QString& path, int faceIndex) const override;
     QStringList screenFonts() const override;
     QStringList scalableFamilies() const override;
     FaceLookup lookupFace(const QString& faceName) const override;

@@ -99,6 +99,15 @@ public:
         return keys;
     }
 
+    // Whether the face `faceIndex` of `path` is of a serif or a sans serif design, where its
+    // tables say so; read from the file, so asked once per face, away from the window's thread:
+    // any thread may call it. A font table that reads no files knows of none.
+    virtual FaceFindKeys::Design faceDesign(const QString& path, int faceIndex) const {
+        Q_UNUSED(path);
+        Q_UNUSED(faceIndex);
+        return FaceFindKeys::Design::Unknown;
+    }
+
     // Every family that can be drawn on the screen, each once, plus "Default". Taken once, at
     // the first call, and the same list afterwards.
     virtual QStringList screenFonts() const = 0;

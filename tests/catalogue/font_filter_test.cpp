@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMap>
+#include <atomic>
 #include <set>
 
 #include "catalogue/font_filter.h"
@@ -14,6 +15,7 @@ namespace glyphora {
 namespace {
 
 using Kind = FindTerm::Kind;
+using Design = FaceFindKeys::Design;
 
 // The kinds of the understood terms, then the terms not understood, as one line.
 QString summary(const QString& text) {
@@ -166,17 +168,21 @@ class KeyedFonts : public test::NullFontServices {
         ++asked;
         return keys_.value(name.toLower());
     }
+    // The design of a face whose keys leave it unknown, as its tables would give it.
+    FaceFindKeys::Design faceDesign(const QString& path, int) const override {
+        ++designsRead;
+        return path.contains(QLatin1String("Serif")) ? Design::Serif : Design::Unknown;
+    }
     CoveragePtr faceCoverage(const QString& path, int) const override {
         return coverage_.value(path, emptyCoverage());
     }
     mutable int asked = 0;
+    mutable std::atomic<int> designsRead = 0;
 
   private:
     QMap<QString, std::vector<FaceFindKeys>> keys_;
     QMap<QString, CoveragePtr> coverage_;
 };
-
-using Design = FaceFindKeys::Design;
 
 class FindFonts : public ::testing::Test {
   protected:
@@ -204,6 +210,8 @@ class FindFonts : public ::testing::Test {
         fonts.add(QStringLiteral("Twice"),
                   {{"Regular", "/f/twice-1.ttf"}, {"Regular", "/f/twice-2.ttf"}});
         fonts.add(QStringLiteral("Installed"), {{"Regular", "/home/u/fonts/installed.ttf"}});
+        // Its tables say serif; the font system does not.
+        fonts.add(QStringLiteral("Book Antiqua"), {{"Regular", "/f/BookSerif.ttf"}});
     }
 
     QStringList found(const QString& typed) {
@@ -218,11 +226,13 @@ class FindFonts : public ::testing::Test {
                           return mine;
                       }};
     // As the list orders them, with two printer fonts that have no screen font.
-    const QStringList names{QStringLiteral("Courier Type1"),   QStringLiteral("DejaVu Sans Mono"),
+    const QStringList names{QStringLiteral("Book Antiqua"),
+                            QStringLiteral("Courier Type1"),   QStringLiteral("DejaVu Sans Mono"),
                             QStringLiteral("Fixed Bitmap"),    QStringLiteral("Garamond Prémier"),
                             QStringLiteral("Installed"),       QStringLiteral("Mixed"),
                             QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Printer Installed"),
-                            QStringLiteral("Printer Sans"),    QStringLiteral("Twice")};
+                            QStringLiteral("Printer Sans"),    QStringLiteral("Twice"),
+                            QStringLiteral("Gill Sans Serif")};
 };
 
 TEST_F(FindFonts, ShowsTheFamiliesThatMeetEveryTerm) {
@@ -234,7 +244,7 @@ TEST_F(FindFonts, ShowsTheFamiliesThatMeetEveryTerm) {
     const QString garamond = QStringLiteral("Garamond Prémier");
     const QString noto = QStringLiteral("Noto Sans CJK TC");
     const Case cases[] = {
-        {"sans", {dejavu, noto, QStringLiteral("Printer Sans")}},
+        {"sans", {dejavu, noto, QStringLiteral("Printer Sans"), QStringLiteral("Gill Sans Serif")}},
         {"sans lang:ja", {noto}},
         {"mono sans", {dejavu}},
         {"garamond premier", {garamond}},
@@ -251,10 +261,12 @@ TEST_F(FindFonts, ShowsTheFamiliesThatMeetEveryTerm) {
         {"lang:zh-cn", {}},
         {"mono", {QStringLiteral("Courier Type1"), dejavu, QStringLiteral("Fixed Bitmap"),
                   QStringLiteral("Mixed")}},
-        {"serif", {garamond}},
+        {"serif", {QStringLiteral("Book Antiqua"), garamond}},
         {"serif printer", {}},
-        {"type:truetype", {dejavu, QStringLiteral("Installed"), QStringLiteral("Mixed"),
-                           QStringLiteral("Twice")}},
+        {"sans printer", {QStringLiteral("Printer Sans")}},
+        {"serif antiqua", {QStringLiteral("Book Antiqua")}},
+        {"type:truetype", {QStringLiteral("Book Antiqua"), dejavu, QStringLiteral("Installed"),
+                           QStringLiteral("Mixed"), QStringLiteral("Twice")}},
         {"type:opentype", {garamond, noto}},
         {"type:type1", {QStringLiteral("Courier Type1")}},
         {"type:bitmap", {QStringLiteral("Fixed Bitmap")}},
@@ -278,7 +290,11 @@ TEST_F(FindFonts, MakesEachFamilysKeysOnceAndAnewAfterForget) {
     found(QStringLiteral("lang:el"));
     found(QStringLiteral("mono"));
     found(QStringLiteral(":Ж"));
+    found(QStringLiteral("serif"));
+    found(QStringLiteral("sans"));
     EXPECT_EQ(fonts.asked, names.size());
+    // Each face whose keys leave its design unknown is read once.
+    EXPECT_EQ(fonts.designsRead, 8);
     finder.forget();
     found(QStringLiteral("mono"));
     EXPECT_EQ(fonts.asked, 2 * names.size());
@@ -305,6 +321,28 @@ TEST(FindFontsByLanguage, KeepsEveryFamilysLanguagesAsMoreAndMoreDistinctOnesAre
     EXPECT_EQ(greek.last(), QStringLiteral("Family 398"));
     EXPECT_EQ(finder.filter(parseFindTerms(QStringLiteral("lang:xx-7")), names),
               QStringList{QStringLiteral("Family 007")});
+}
+
+TEST(FindFontsByDesign, TheNameDecidesWhereItSaysTheDesignElseTheFacesTables) {
+    KeyedFonts fonts;
+    const QStringList greek{QStringLiteral("el")};
+    // The tables of each say otherwise than the name, or nothing.
+    fonts.add(QStringLiteral("Greek Sans"),
+              {{"Regular", "/f/a.ttf", "TrueType", false, Design::Serif, greek}});
+    fonts.add(QStringLiteral("Greek Sans Serif"),
+              {{"Regular", "/f/b.ttf", "TrueType", false, Design::Unknown, greek}});
+    fonts.add(QStringLiteral("Greek Serif"),
+              {{"Regular", "/f/c.ttf", "TrueType", false, Design::Sans, greek}});
+    fonts.add(QStringLiteral("Greek Plain"),
+              {{"Regular", "/f/d.ttf", "TrueType", false, Design::Sans, greek}});
+    const QStringList names{QStringLiteral("Greek Plain"), QStringLiteral("Greek Sans"),
+                            QStringLiteral("Greek Sans Serif"), QStringLiteral("Greek Serif")};
+    FontFinder finder(fonts);
+    EXPECT_EQ(finder.filter(parseFindTerms(QStringLiteral("sans lang:el")), names),
+              (QStringList{QStringLiteral("Greek Plain"), QStringLiteral("Greek Sans"),
+                           QStringLiteral("Greek Sans Serif")}));
+    EXPECT_EQ(finder.filter(parseFindTerms(QStringLiteral("lang:el serif")), names),
+              QStringList{QStringLiteral("Greek Serif")});
 }
 
 TEST_F(FindFonts, NamesTheFilesOfEachDuplicateStyle) {
