@@ -15,7 +15,9 @@ namespace {
 
 using Kind = FindTerm::Kind;
 
-// The terms that are one word, a row each.
+// The terms that are one word, a row each (a term of another part of the program, such as
+// `off` for fonts turned off, is one more row, with its kind and its test in faceMeets or
+// matches).
 struct KeywordRow {
     const char* word;
     Kind kind;

@@ -12,6 +12,7 @@
 
 #include "controls/page_control.h"
 #include "support/mainform_fixture.h"
+#include "system/registry_store.h"
 #include "support/named_controls.h"
 #include "support/qstring_printer.h"
 
@@ -59,6 +60,13 @@ class FindField : public ::testing::Test {
         f.fonts.addFace(twin);
         // Cyrillic in the second file's face alone.
         f.fonts.setCoverage(twin.file, 0, {{0x20, 0x7e}, {0x410, 0x44f}});
+        // Gamma Mono has a fixed pitch and covers Greek.
+        FaceFindKeys gamma;
+        gamma.face = f.fonts.enumerateFamily(QStringLiteral("Gamma Mono")).at(0);
+        gamma.format = QStringLiteral("TrueType");
+        gamma.fixedPitch = true;
+        gamma.languages = QStringList{QStringLiteral("el"), QStringLiteral("en")};
+        f.fonts.setFindKeys(gamma);
         QStringList queueFonts = f.fonts.scalableFamilies();
         queueFonts << QStringLiteral("Printer Only");
         f.printers->setPrinterFonts(0, queueFonts);
@@ -113,6 +121,9 @@ TEST_F(FindField, TheListShowsWhatMatchesAndTheCountSaysOfHowMany) {
         {"style:bold", {"Alpha Sans", "Gamma Mono"}, "Fonts: 2 of 5", ""},
         {"style:bold printer", {}, "Fonts: 0 of 5", ""},
         {"dup", {"Twin"}, "Fonts: 1 of 5", ""},
+        {"lang:el mono", {"Gamma Mono"}, "Fonts: 1 of 5", ""},
+        {"mono", {"Gamma Mono"}, "Fonts: 1 of 5", ""},
+        {"lang:ru", {}, "Fonts: 0 of 5", ""},
         {":Жж", {"Twin"}, "Fonts: 1 of 5", ""},
         {"U+0416 twin", {"Twin"}, "Fonts: 1 of 5", ""},
         {":Җ", {}, "Fonts: 0 of 5", ""},
@@ -167,6 +178,14 @@ TEST_F(FindField, SelectAllSelectsWhatIsShown) {
     type("");
     EXPECT_EQ(selected(*list), (QStringList{"Alpha Sans", "beta serif", "Gamma Mono"}));
     EXPECT_EQ(label("lblSelected"), "Selected: 3");
+}
+
+TEST_F(FindField, MineIsWhatTheRegistryRecordsAsInstalled) {
+    RegistryStore registry(f.registryStorePath);
+    ASSERT_TRUE(registry.writeString(kHkeyLocalMachine, window->state().install.FontsKey,
+                                     "Alpha Sans Bold (True Type)", "alpha-bold.ttf"));
+    type("mine");
+    EXPECT_EQ(entries(*list), QStringList{"Alpha Sans"});
 }
 
 TEST_F(FindField, TheDetailPaneNamesTheFilesOfAStyleFromSeveralFiles) {
