@@ -183,10 +183,13 @@ void MainPage::showCurrentFont() {
 void MainPage::showDuplicates() {
     const QStringList lines = finder_.duplicateFiles(state_.CurrentFontName);
     QLabel& label = *controls_.lblDuplicates;
-    label.setText(lines.isEmpty() ? QString()
-                                  : QStringLiteral("Styles from more than one file: ") +
-                                        lines.join(QStringLiteral("; ")));
+    const QString text = lines.isEmpty() ? QString()
+                                         : QStringLiteral("Styles from more than one file: ") +
+                                               lines.join(QStringLiteral("; "));
+    // Cut to the label's width; the whole text in its tip and its description.
+    label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
     label.setToolTip(lines.join(u'\n'));
+    label.setAccessibleDescription(text);
 }
 
 void MainPage::edtFindChange() {
