@@ -19,15 +19,23 @@ QStringList sortedFontNames(QStringList names) {
 
 FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
                              PrinterServices& printers, PrintSetupDialog& printSetup,
-                             FontFinder& finder)
-    : state_(state), page_(page), printers_(printers), printSetup_(printSetup), finder_(finder) {}
+                             std::function<FontFinder&()> finder)
+    : state_(state),
+      page_(page),
+      printers_(printers),
+      printSetup_(printSetup),
+      finder_(std::move(finder)) {}
+
+QStringList FontCatalogue::shownNames() {
+    return query_.isEmpty() ? allNames_ : finder_().filter(query_, allNames_);
+}
 
 void FontCatalogue::RebuildFontList() {
     QListWidget& list = *page_.lstFonts;
     const QSignalBlocker blocker(list);
     list.clear();
     allNames_ = sortedFontNames(printers_.fonts());
-    list.addItems(finder_.filter(query_, allNames_));
+    list.addItems(shownNames());
     state_.FontCount = list.count();
     if (state_.FontCount > 0) {
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -60,7 +68,7 @@ bool FontCatalogue::filter(const FindQuery& query) {
         const QSignalBlocker blocker(list);
         list.setUpdatesEnabled(false);
         list.clear();
-        list.addItems(finder_.filter(query_, allNames_));
+        list.addItems(shownNames());
         for (int i = 0; i < list.count(); ++i) {
             QListWidgetItem* item = list.item(i);
             if (selected.contains(item->text())) {

@@ -2,6 +2,8 @@
 // The font list of the Main page: built from the current printer's fonts, rebuilt when the
 // printer changes, selected whole by Select All.
 
+#include <functional>
+
 #include "catalogue/catalogue_state.h"
 #include "catalogue/font_filter.h"
 #include "system/printer_services.h"
@@ -12,8 +14,9 @@ struct MainPageControls;
 
 class FontCatalogue {
   public:
+    // `finder` gives the matcher, made when a query first filters the list.
     FontCatalogue(CatalogueState& state, MainPageControls& page, PrinterServices& printers,
-                  PrintSetupDialog& printSetup, FontFinder& finder);
+                  PrintSetupDialog& printSetup, std::function<FontFinder&()> finder);
 
     // Refills lstFonts from the current printer, sorted, with the entries that meet the find
     // query; selects entry 0. Does not refresh the detail pane.
@@ -23,6 +26,7 @@ class FontCatalogue {
     // shown, else the first entry shown becomes current and selected; returns whether the
     // current entry changed (the caller then shows it). FontCount becomes the entries shown.
     bool filter(const FindQuery& query);
+    const FindQuery& query() const { return query_; }
     // After an installation: marks the first entry selected as well (the others keep their
     // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
     void markFirstFont();
@@ -45,7 +49,10 @@ class FontCatalogue {
     MainPageControls& page_;
     PrinterServices& printers_;
     PrintSetupDialog& printSetup_;
-    FontFinder& finder_;
+    // The entries that meet the query.
+    QStringList shownNames();
+
+    std::function<FontFinder&()> finder_;
     FindQuery query_;
     QStringList allNames_;  // the printer's fonts, sorted
 };

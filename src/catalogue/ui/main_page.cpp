@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
@@ -123,8 +124,9 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     : state_(state),
       fonts_(services.fonts),
       controls_(sheet, makePrintOptions),
-      finder_(services.fonts, std::move(services.installedFonts)),
-      catalogue_(state, controls_, services.printers, services.printSetup, finder_),
+      installedFonts_(std::move(services.installedFonts)),
+      catalogue_(state, controls_, services.printers, services.printSetup,
+                 [this]() -> FontFinder& { return finder(); }),
       detailPane_(state, controls_, services.fonts, sampleTexts) {
     MessageBoxes& messages = services.messages;
     MainPageControls& c = controls_;
@@ -134,7 +136,11 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
                    [this] { edtFindChange(); });
     c.edtFind->installEventFilter(&escapeClears_);
     QObject::connect(&fonts_, &FontServices::fontsChanged, &receiver_,
-                     [this] { finder_.forget(); });
+                     [this] {
+                         if (finder_) {
+                             finder_->forget();
+                         }
+                     });
     connectGuarded(messages, c.chkSampleBold, &QCheckBox::toggled, &receiver_,
                    [this] { detailPane_.chkSampleBoldClick(); });
     connectGuarded(messages, c.chkSampleItalic, &QCheckBox::toggled, &receiver_,
@@ -165,8 +171,17 @@ void MainPage::rebuildFontList() {
     catalogue_.RebuildFontList();
 }
 
+FontFinder& MainPage::finder() {
+    if (!finder_) {
+        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_);
+    }
+    return *finder_;
+}
+
 void MainPage::rebuildFromPrinter() {
-    finder_.forget();
+    if (finder_) {
+        finder_->forget();
+    }
     catalogue_.rebuildFromPrinter();
     showCurrentFont();
 }
@@ -181,7 +196,13 @@ void MainPage::showCurrentFont() {
 }
 
 void MainPage::showDuplicates() {
-    const QStringList lines = finder_.duplicateFiles(state_.CurrentFontName);
+    // Asked for with `dup`: which files the current font's duplicate styles come from.
+    const std::vector<FindTerm>& terms = catalogue_.query().terms;
+    const bool asked = std::any_of(terms.begin(), terms.end(), [](const FindTerm& term) {
+        return term.kind == FindTerm::Kind::Dup;
+    });
+    const QStringList lines =
+        asked ? finder().duplicateFiles(state_.CurrentFontName) : QStringList();
     QLabel& label = *controls_.lblDuplicates;
     const QString text = lines.isEmpty() ? QString()
                                          : QStringLiteral("Styles from more than one file: ") +
@@ -203,6 +224,7 @@ void MainPage::edtFindChange() {
         showCurrentFont();
     } else {
         detailPane_.showSelectedCount();
+        showDuplicates();
     }
 }
 

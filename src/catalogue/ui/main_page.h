@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogue_state.h"
@@ -132,7 +133,10 @@ class MainPage {
     CatalogueState& state_;
     const FontServices& fonts_;
     MainPageControls controls_;
-    FontFinder finder_;
+    // Made when a query first filters the list.
+    FontFinder& finder();
+    std::function<InstalledFonts()> installedFonts_;
+    std::unique_ptr<FontFinder> finder_;
     FontCatalogue catalogue_;
     DetailPane detailPane_;
     EscapeClears escapeClears_;

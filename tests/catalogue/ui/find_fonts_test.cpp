@@ -188,10 +188,16 @@ TEST_F(FindField, MineIsWhatTheRegistryRecordsAsInstalled) {
     EXPECT_EQ(entries(*list), QStringList{"Alpha Sans"});
 }
 
-TEST_F(FindField, TheDetailPaneNamesTheFilesOfAStyleFromSeveralFiles) {
+TEST_F(FindField, WithDupTheDetailPaneNamesTheFilesOfAStyleFromSeveralFiles) {
     clickEntry(*list, "Twin");
+    EXPECT_TRUE(label("lblDuplicates").isEmpty()) << "not asked for";
+    type("dup");
     EXPECT_EQ(label("lblDuplicates"),
               "Styles from more than one file: Regular: /fonts/twin-1.ttf, /fonts/twin-2.ttf");
+    type("twin");
+    EXPECT_TRUE(label("lblDuplicates").isEmpty());
+    type("dup");
+    type("");
     clickEntry(*list, "Alpha Sans");
     EXPECT_TRUE(label("lblDuplicates").isEmpty());
 }
