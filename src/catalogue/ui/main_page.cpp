@@ -245,8 +245,9 @@ QString MainPage::currentEntryText() const {
 }
 
 std::vector<QWidget*> MainPage::printRunControls() const {
+    // The find field too: a query typed during the run would change the list it prints.
     return {controls_.cmdPrint, controls_.lstFonts, controls_.cmdSelectAll,
-            controls_.cmdPrintSetup};
+            controls_.cmdPrintSetup, controls_.edtFind};
 }
 
 FontStyles MainPage::sampleStyle() const {

@@ -117,7 +117,8 @@ class MainPage {
     // The current entry's text; raises GlyphoraError "List index out of bounds (-1)" when
     // there is none.
     QString currentEntryText() const;
-    // The controls a print run holds: Print, the font list, Select All and Print Setup.
+    // The controls a print run holds: Print, the font list, Select All, Print Setup and the find
+    // field.
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.
     FontStyles sampleStyle() const;
