@@ -21,7 +21,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        googletest libgtest-dev libgmock-dev libbenchmark-dev python3
         poppler-utils xvfb xauth
         fonts-wqy-microhei
         cups cups-client cups-bsd printer-driver-cups-pdf

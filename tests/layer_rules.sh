@@ -41,14 +41,16 @@ exceptions=(
 #   printing    settings             the printouts print the sample texts
 #   install     printing             preview printing prints through the print job
 #   settings    (none)
+#   fontinfo    (none)               a face's information, from the reader's interface alone
 declare -A subsystem_may_include=(
     [catalogue]="settings"
     [views]="catalogue settings"
     [printing]="settings"
     [install]="printing"
     [settings]=""
+    [fontinfo]=""
 )
-subsystems=(catalogue views printing settings install)
+subsystems=(catalogue views printing settings install fontinfo)
 
 src="${1:-$(dirname "${BASH_SOURCE[0]}")/../src}"
 qt_headers=""
@@ -114,7 +116,7 @@ folder_of() {
     rest="${path#*/}"
     case "$top" in
         system|platform|controls) echo "$top" ;;
-        app|catalogue|views|printing|settings|install)
+        app|catalogue|views|printing|settings|install|fontinfo)
             if [[ "$rest" == ui/* ]]; then echo "$top/ui"; else echo "$top"; fi ;;
         *) echo "" ;;
     esac

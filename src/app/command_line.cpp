@@ -116,6 +116,7 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     StartRequest request;
     QStringList paths;
     bool optionsEnded = false;
+    bool infoAsked = false;
     std::optional<QString> findTerms;
     for (auto it = arguments.begin(); it != arguments.end(); ++it) {
         const QString& argument = *it;
@@ -125,7 +126,7 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
             findTerms = argument.mid(7);
         } else if (argument == u"--find") {
             if (std::next(it) == arguments.end()) {
-                request.optionWithoutValue = argument;
+                request.usageProblem = QStringLiteral("--find needs the terms to find");
             } else {
                 findTerms = *++it;
             }
@@ -135,6 +136,10 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
             return requestOf(StartRequest::Action::PrintHelp);
         } else if (isVersionOption(argument)) {
             request.action = StartRequest::Action::PrintVersion;
+        } else if (argument == u"--info") {
+            infoAsked = true;
+        } else if (argument == u"--json") {
+            request.infoJson = true;
         } else if (request.unknownOption.isEmpty()) {
             request.unknownOption = argument;
         }
@@ -142,10 +147,32 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     if (request.action == StartRequest::Action::PrintVersion) {
         return requestOf(StartRequest::Action::PrintVersion);
     }
-    if (!request.unknownOption.isEmpty() || !request.optionWithoutValue.isEmpty()) {
-        StartRequest error = requestOf(StartRequest::Action::UsageError, request.unknownOption);
-        error.optionWithoutValue = request.optionWithoutValue;
+    if (!request.unknownOption.isEmpty()) {
+        return requestOf(StartRequest::Action::UsageError, request.unknownOption);
+    }
+    if (!request.usageProblem.isEmpty()) {
+        StartRequest error = requestOf(StartRequest::Action::UsageError);
+        error.usageProblem = request.usageProblem;
         return error;
+    }
+    const QDir base(currentFolder);
+    if (request.infoJson && !infoAsked) {
+        StartRequest error = requestOf(StartRequest::Action::UsageError);
+        error.usageProblem = QStringLiteral("--json goes with --info");
+        return error;
+    }
+    if (infoAsked) {
+        if (paths.isEmpty()) {
+            StartRequest error = requestOf(StartRequest::Action::UsageError);
+            error.usageProblem = QStringLiteral("--info needs at least one font file");
+            return error;
+        }
+        StartRequest info = requestOf(StartRequest::Action::PrintInfo);
+        info.infoJson = request.infoJson;
+        for (const QString& path : paths) {
+            info.infoFiles << QDir::cleanPath(base.absoluteFilePath(path));
+        }
+        return info;
     }
     if (findTerms) {
         StartRequest find = requestOf(StartRequest::Action::Find);
@@ -153,7 +180,6 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
         return find;
     }
     PathSorter sorter(request, probe);
-    const QDir base(currentFolder);
     for (const QString& path : paths) {
         sorter.add(QDir::cleanPath(base.absoluteFilePath(path)));
     }
@@ -165,13 +191,6 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
         request.fileType = FontFileTypeOfFiles(request.fileNames);
     }
     return request;
-}
-
-QString usageErrorText(const StartRequest& request) {
-    if (!request.unknownOption.isEmpty()) {
-        return QStringLiteral("glyphora: unknown option ") + request.unknownOption;
-    }
-    return QStringLiteral("glyphora: %1 needs a value").arg(request.optionWithoutValue);
 }
 
 QString commandLineHelp() {
@@ -188,6 +207,10 @@ QString commandLineHelp() {
         "\n"
         "  -h, --help     print this help and end\n"
         "  -v, --version  print the version and end\n"
+        "  --info [--json] FILE...\n"
+        "                 print every name, version, licence, embedding permission,\n"
+        "                 language and feature of each face of the files, as text or as\n"
+        "                 JSON, and end; exit code 1 when a file is no font\n"
         "  --find TERMS   print the families that match the terms, one a line, and end;\n"
         "                 the exit code is 1 when none matches. Terms, all of which a family\n"
         "                 must meet: words of its name, :CHARS, U+hhhh, lang:xx, mono,\n"

@@ -2,8 +2,9 @@
 // What the command line asks for at start: glyphora [FILE|FOLDER]...
 //
 // A folder, or the folder of the first font file, is opened on the Preview/Install page; the
-// font files named in that folder are the ones to select there. Options: --help, --version and
-// --find TERMS (the families that match printed, no window).
+// font files named in that folder are the ones to select there. Options: --help, --version,
+// --info [--json] FILE..., which prints the information of each face of the files, and
+// --find TERMS, which prints the families that match.
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,8 @@ struct StartRequest {
         Start,         // open the window (with `folder`, when there is one)
         PrintHelp,     // print commandLineHelp() and end
         PrintVersion,  // print versionLine() and end
-        UsageError,    // print usageErrorText() with the help to standard error and end
+        PrintInfo,     // print the information of `infoFiles`' faces and end
+        UsageError,    // print `unknownOption` with the help to standard error and end
         Find,          // print the families that match `findTerms` and end
     };
 
@@ -45,22 +47,23 @@ struct StartRequest {
     // The arguments that were left out, one paragraph each, to be shown in one message.
     QStringList problems;
     QString unknownOption;
-    // The option that lacks its value (--find as the last argument).
-    QString optionWithoutValue;
-    QString findTerms;
+    QString usageProblem;  // a usage error that is no unknown option, in words
+    // --info: the files, as absolute paths, in command-line order; --json: as JSON.
+    QStringList infoFiles;
+    bool infoJson = false;
+    QString findTerms;  // --find
 
     bool operator==(const StartRequest&) const = default;
 };
 
 // Reads the arguments after the program's name. Relative paths are taken from
-// `currentFolder`. --help (or -h) wins over everything, then --version (or -v), then
-// --find TERMS (or --find=TERMS; the last one given, paths then unused); any other option, or
-// --find without its terms, is a usage error; "--" makes the arguments after it paths.
+// `currentFolder`. --help (or -h) wins over everything, then --version (or -v), then --info
+// (with --json; --json alone and --info without a file are usage errors), then --find TERMS (or
+// --find=TERMS; the last one given; paths are then unused; --find without its terms is a usage
+// error); any other option is a usage error; "--" makes the arguments after it paths.
 StartRequest parseCommandLine(const QStringList& arguments, const QString& currentFolder,
                               const PathProbe& probe);
 
-// The first line of a usage error: the unknown option, or the option without its value.
-QString usageErrorText(const StartRequest& request);
 // The lines --help prints.
 QString commandLineHelp();
 // The program's version number ("3.1").

@@ -8,7 +8,7 @@ namespace glyphora {
 
 FindAnswer findFamilies(const QString& terms, const FontServices& fonts,
                         const RegistryStore& registry) {
-    const FindQuery query = parseFindTerms(terms);
+    const FontQuery query = parseFindTerms(terms);
     FontFinder finder(fonts, [&registry] {
         return installedFonts(registry, readFontsKey(registry), recordedFontsFolder(registry));
     });

@@ -263,8 +263,8 @@ InstalledFonts installedFonts(const RegistryStore& registry, const QString& font
     return fonts;
 }
 
-FindQuery parseFindTerms(const QString& text) {
-    FindQuery query;
+FontQuery parseFindTerms(const QString& text) {
+    FontQuery query;
     const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")),
                                           Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
@@ -435,7 +435,7 @@ const InstalledFonts& FontFinder::installed() {
     return *installed_;
 }
 
-bool FontFinder::faceMeets(const FindQuery& query, Family& family, std::size_t index) const {
+bool FontFinder::faceMeets(const FontQuery& query, Family& family, std::size_t index) const {
     const FaceFindKeys& face = family.faces[index];
     for (const FindTerm& term : query.terms) {
         switch (term.kind) {
@@ -486,7 +486,7 @@ bool FontFinder::faceMeets(const FindQuery& query, Family& family, std::size_t i
     return true;
 }
 
-bool FontFinder::matches(const FindQuery& query, const QString& name) {
+bool FontFinder::matches(const FontQuery& query, const QString& name) {
     Family& f = family(name);
     bool faceTerms = false;
     for (const FindTerm& term : query.terms) {
@@ -552,7 +552,7 @@ bool FontFinder::matches(const FindQuery& query, const QString& name) {
     return false;
 }
 
-QStringList FontFinder::filter(const FindQuery& query, const QStringList& names) {
+QStringList FontFinder::filter(const FontQuery& query, const QStringList& names) {
     if (query.isEmpty()) {
         return names;
     }

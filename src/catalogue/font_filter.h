@@ -43,7 +43,7 @@ struct FindTerm {
     std::vector<CodePoint> chars;  // for Chars, each once
 };
 
-struct FindQuery {
+struct FontQuery {
     std::vector<FindTerm> terms;
     QStringList notUnderstood;  // the terms ignored because they are none of the above
 
@@ -51,7 +51,7 @@ struct FindQuery {
     bool isEmpty() const { return terms.empty(); }
 };
 
-FindQuery parseFindTerms(const QString& text);
+FontQuery parseFindTerms(const QString& text);
 
 // A name as words are compared with it: accents taken off, case folded.
 QString foldedForFind(const QString& text);
@@ -83,9 +83,9 @@ class FontFinder {
     // Whether the family `name` meets every term of the query. A family the font services have
     // no faces of (a printer font without a screen font) meets only words, `type:` (never) and
     // `mine`.
-    bool matches(const FindQuery& query, const QString& name);
+    bool matches(const FontQuery& query, const QString& name);
     // The names that match, in their order.
-    QStringList filter(const FindQuery& query, const QStringList& names);
+    QStringList filter(const FontQuery& query, const QStringList& names);
 
     // Drops every key kept (the fonts changed).
     void forget();
@@ -99,7 +99,7 @@ class FontFinder {
     struct LanguageTable;
     struct DesignReading;
     Family& family(const QString& name);
-    bool faceMeets(const FindQuery& query, Family& family, std::size_t face) const;
+    bool faceMeets(const FontQuery& query, Family& family, std::size_t face) const;
     const InstalledFonts& installed();
     // The designs of the faces that the font services do not know them of are read on a
     // thread of their own, begun when a list is first filtered; a query with `serif` or `sans`

@@ -89,9 +89,16 @@ StartRequest finding(const QString& terms) {
     return request;
 }
 
-StartRequest lacking(const QString& option) {
+StartRequest info(const QStringList& files, bool json = false) {
+    StartRequest request = only(Action::PrintInfo);
+    request.infoFiles = files;
+    request.infoJson = json;
+    return request;
+}
+
+StartRequest usageProblem(const QString& problem) {
     StartRequest request = only(Action::UsageError);
-    request.optionWithoutValue = option;
+    request.usageProblem = problem;
     return request;
 }
 
@@ -150,8 +157,17 @@ const Case kCases[] = {
      {"--find", "--help-me"},
      finding("--help-me")},
     {"the last --find counts", {"--find", "a", "--find=b"}, finding("b")},
-    {"--find without terms", {"/fonts", "--find"}, lacking("--find")},
+    {"--find without terms", {"/fonts", "--find"}, usageProblem("--find needs the terms to find")},
     {"--help wins over --find", {"--find", "x", "-h"}, only(Action::PrintHelp)},
+    {"--info takes every path, any file, missing or not, as it stands",
+     {"--info", "d.ttf", "/fonts/notes.txt", "/nowhere", "../u/./x.otf"},
+     info({"/home/u/d.ttf", "/fonts/notes.txt", "/nowhere", "/home/u/x.otf"})},
+    {"--json before or after --info", {"--json", "/fonts/a.ttf", "--info"}, info({"/fonts/a.ttf"}, true)},
+    {"--help wins over --info", {"--info", "--help", "/fonts/a.ttf"}, only(Action::PrintHelp)},
+    {"--version wins over --info", {"--info", "-v", "/fonts/a.ttf"}, only(Action::PrintVersion)},
+    {"--info without a file", {"--info", "--json"}, usageProblem("--info needs at least one font file")},
+    {"--json without --info", {"--json", "/fonts/a.ttf"}, usageProblem("--json goes with --info")},
+    {"--info with an unknown option", {"--info", "--bad", "/fonts/a.ttf"}, only(Action::UsageError, "--bad")},
     {"-- makes the rest paths",
      {"--", "/-dash.ttf", "--help"},
      opening("/", {"-dash.ttf"},
@@ -171,16 +187,11 @@ TEST(CommandLineProbe, TellsFoldersFilesAndMissingPathsApart) {
     EXPECT_EQ(probePath(folder + "/none.ttf"), PathKind::Missing);
 }
 
-TEST(CommandLineTexts, AUsageErrorNamesTheOption) {
-    EXPECT_EQ(usageErrorText(only(Action::UsageError, "--print")),
-              "glyphora: unknown option --print");
-    EXPECT_EQ(usageErrorText(lacking("--find")), "glyphora: --find needs a value");
-}
-
 TEST(CommandLineTexts, HelpNamesTheOptionsAndVersionTheNumber) {
     EXPECT_TRUE(commandLineHelp().startsWith("Usage: glyphora [FILE|FOLDER]...\n"));
     EXPECT_TRUE(commandLineHelp().contains("--help"));
     EXPECT_TRUE(commandLineHelp().contains("--version"));
+    EXPECT_TRUE(commandLineHelp().contains("--info [--json] FILE..."));
     EXPECT_EQ(versionLine(), "Glyphora 3.1");
 }
 

@@ -19,7 +19,7 @@ using Design = FaceFindKeys::Design;
 
 // The kinds of the understood terms, then the terms not understood, as one line.
 QString summary(const QString& text) {
-    const FindQuery query = parseFindTerms(text);
+    const FontQuery query = parseFindTerms(text);
     QStringList parts;
     for (const FindTerm& term : query.terms) {
         static const char* const names[] = {"word", "chars", "lang", "mono", "serif", "sans",

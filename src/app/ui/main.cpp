@@ -16,10 +16,13 @@
 #include "controls/error_report.h"
 #include "controls/print_setup_dialog.h"
 #include "controls/qt_messages.h"
+#include "fontinfo/face_information_text.h"
+#include "platform/charset_coverage.h"
 #include "platform/cups_printer_services.h"
 #include "platform/current_printer_device.h"
 #include "platform/font_engine_match.h"
 #include "platform/fontconfig_font_services.h"
+#include "platform/freetype_face_information.h"
 #include "platform/help_viewer.h"
 #include "platform/qfont_for_face.h"
 #include "system/registry_store.h"
@@ -52,9 +55,19 @@ int printFoundFamilies(const QString& terms) {
     return answer.families.isEmpty() ? 1 : 0;
 }
 
-// Answers --help and --version, or a usage error; gives the exit code, or -1 to go on.
+// Answers --help, --version, --info and --find, or a usage error; gives the exit code, or -1 to go on.
 int answerWithoutWindow(const StartRequest& request) {
     switch (request.action) {
+    case StartRequest::Action::PrintInfo: {
+        const InfoOutput printed =
+            printFacesInformation(FreeTypeFaceInformationReader(), request.infoFiles, request.infoJson,
+                                  [](const FaceInformation& face) {
+                                      return blockCounts(*fileCoverage(face.file, face.faceIndex));
+                                  });
+        std::fwrite(printed.output.constData(), 1, static_cast<std::size_t>(printed.output.size()), stdout);
+        std::fwrite(printed.errors.constData(), 1, static_cast<std::size_t>(printed.errors.size()), stderr);
+        return printed.exitCode;
+    }
     case StartRequest::Action::PrintHelp:
         std::fputs(qPrintable(commandLineHelp()), stdout);
         return 0;
@@ -62,7 +75,9 @@ int answerWithoutWindow(const StartRequest& request) {
         std::fputs(qPrintable(versionLine() + u'\n'), stdout);
         return 0;
     case StartRequest::Action::UsageError:
-        std::fputs(qPrintable(usageErrorText(request) + QStringLiteral("\n\n") +
+        std::fputs(qPrintable((request.usageProblem.isEmpty()
+                                   ? QStringLiteral("glyphora: unknown option %1\n\n").arg(request.unknownOption)
+                                   : QStringLiteral("glyphora: %1\n\n").arg(request.usageProblem)) +
                               commandLineHelp()),
                    stderr);
         return 2;
@@ -77,11 +92,12 @@ int answerWithoutWindow(const StartRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help, --version and --find are answered before Qt is started, so they need no display; a usage
+    // --help, --version, --info and --find are answered before Qt is started, so they need no display; a usage
     // error waits until Qt has taken its own options (-platform, -style) off the command line.
     if (const StartRequest early = readCommandLine(argumentsAfterProgram(argc, argv));
         early.action == StartRequest::Action::PrintHelp ||
         early.action == StartRequest::Action::PrintVersion ||
+        early.action == StartRequest::Action::PrintInfo ||
         early.action == StartRequest::Action::Find) {
         return answerWithoutWindow(early);
     }

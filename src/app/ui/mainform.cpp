@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMap>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -20,12 +21,18 @@
 #include "controls/error_report.h"
 #include "controls/page_control.h"
 #include "controls/window_style.h"
+#include "fontinfo/restricted_fonts.h"
+#include "fontinfo/ui/font_information_window.h"
+#include "install/truetype_names.h"
+#include "install/preview_list.h"
 #include "install/preview_printout.h"
 #include "install/ui/install_page.h"
 #include "install/ui/installing_dialog.h"
 #include "printing/page_parts.h"
 #include "printing/ui/print_controls.h"
 #include "printing/ui/print_options_panel.h"
+#include "platform/charset_coverage.h"
+#include "platform/freetype_face_information.h"
 #include "printing/ui/printing_dialog.h"
 #include "settings/ui/edit_sample_text_page.h"
 #include "system/glyphora_error.h"
@@ -72,7 +79,10 @@ void TfrmMain::handle(Sender* sender, void (Sender::*signal)(Arg),
 }
 
 TfrmMain::TfrmMain(MainformServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      ownFaceReader_(std::make_unique<FreeTypeFaceInformationReader>()),
+      faceReader_(ownFaceReader_.get()) {
     setObjectName(QStringLiteral("frmMain"));
     substituteDesignFaces();
     setWindowTitle(QStringLiteral("Glyphora"));
@@ -143,8 +153,21 @@ void TfrmMain::buildPages() {
         largeSample_->setText(largeSampleText_);
     });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
+        // "Fonts with this character" looks through the Main page's list and makes a font
+        // current there without touching the list's selection.
+        FontMapSteps steps{&main_->fontList(), [this](const QString& font) {
+                               QListWidget& list = main_->fontList();
+                               const QList<QListWidgetItem*> found =
+                                   list.findItems(font, Qt::MatchExactly);
+                               if (!found.isEmpty()) {
+                                   list.setCurrentItem(found.front(),
+                                                       QItemSelectionModel::NoUpdate);
+                                   list.scrollToItem(found.front());
+                                   main_->showCurrentFont();
+                               }
+                           }};
         fontMap_ = std::make_unique<FontMapPage>(*tabFontMap, state_.catalogue, services_.fonts,
-                                                 services_.messages);
+                                                 services_.messages, std::move(steps));
     });
     PageControl1->makeWhenFirstEntered(tabShowAll, [this] {
         showAll_ = std::make_unique<ShowAllPage>(
@@ -196,11 +219,32 @@ void TfrmMain::makeInstallPage() {
         .markFirstMainFont = [this] { main_->markFirstFont(); },
         .printSelected =
             [this](const PreviewList& selected, int pointSize) {
+                std::vector<UsedFace> faces;
+                for (const PreviewEntry& entry : selected.entries()) {
+                    faces.push_back({trimmedFullName(entry.Text),
+                                     state_.install.PreviewFolder + entry.Record->FileName,
+                                     entry.Record->FaceIndex});
+                }
+                if (!mayPrintFaces(faces)) {
+                    return;
+                }
                 previewPrintout_->print({services_.currentPrinter(), printingDialog()}, selected,
                                         {pointSize, sampleTexts_.sample(), sampleTexts_.title()});
             },
         .removePrintAddedFonts = [this] { RemovePrintAddedFonts(); },
-        .rebuildFontList = [this] { main_->rebuildFromPrinter(); }};
+        .rebuildFontList = [this] { main_->rebuildFromPrinter(); },
+        .showFontInformation = [this](const ListedFontFaces& font) { showListedFontInformation(font); },
+        .mayInstall =
+            [this](const std::vector<PreviewEntry>& entries) {
+                std::vector<UsedFace> faces;
+                for (const PreviewEntry& entry : entries) {
+                    faces.push_back({trimmedFullName(entry.Text),
+                                     state_.install.PreviewFolder + entry.Record->FileName,
+                                     entry.Record->FaceIndex});
+                }
+                return mayUseRestrictedFonts(*faceReader_, services_.messages, faces,
+                                             RestrictedUse::Install);
+            }};
     installPage_ = std::make_unique<InstallPage>(
         *tabInstall,
         InstallPageServices{state_.install, services_.fonts, services_.messages, services_.pump,
@@ -237,10 +281,16 @@ void TfrmMain::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File2 = menuBar()->addMenu(QStringLiteral("&File"));
     File2->setObjectName(QStringLiteral("File2"));
+    N3 = File2->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
     FindFonts1 = File2->addAction(QStringLiteral("&Find Fonts"));
     FindFonts1->setObjectName(QStringLiteral("FindFonts1"));
     FindFonts1->setShortcut(QKeySequence::Find);
-    File2->addSeparator();
+    N2 = File2->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    FontInformation1 = File2->addAction(QStringLiteral("Font I&nformation..."));
+    FontInformation1->setObjectName(QStringLiteral("FontInformation1"));
+    FontInformation1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     Exit1 = File2->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -255,6 +305,7 @@ void TfrmMain::buildMenus() {
 
 void TfrmMain::connectHandlers() {
     handle(FindFonts1, &QAction::triggered, [this] { FindFonts1Click(); });
+    handle(FontInformation1, &QAction::triggered, [this] { FontInformation1Click(); });
     handle(Exit1, &QAction::triggered, [this] { Exit1Click(); });
     handle(UsingGlyphora1, &QAction::triggered, [this] { UsingGlyphora1Click(); });
     handle(About1, &QAction::triggered, [this] { About1Click(); });
@@ -359,6 +410,9 @@ TfrmInstalling& TfrmMain::installingDialog() {
 }
 
 void TfrmMain::cmdPrintClick() {
+    if (!mayPrintFaces(selectedMainFaces())) {
+        return;
+    }
     const PrintRunLock lock(main_->printRunControls(), *PageControl1, *tabInstall);
     const MainPagePrintOptions options(*printOptions_, sampleTexts_);
     const ListWidgetFontEntries entries(main_->fontList());
@@ -405,6 +459,86 @@ void TfrmMain::FindFonts1Click() {
         PageControl1->setCurrentWidget(tabMain);
     }
     main_->focusFindField();
+}
+
+TfrmFontInformation& TfrmMain::fontInformationWindow() {
+    if (fontInformation_ == nullptr) {
+        // The blocks are read from each face's file on the window's reading thread.
+        fontInformation_ = std::make_unique<TfrmFontInformation>(
+            *faceReader_,
+            [](const FaceInformation& face) { return blockCounts(*fileCoverage(face.file, face.faceIndex)); },
+            this);
+    }
+    return *fontInformation_;
+}
+
+void TfrmMain::FontInformation1Click() {
+    if (PageControl1->ActivePage() == tabInstall && installPage_ != nullptr) {
+        if (const std::optional<ListedFontFaces> font = installPage_->currentListedFont()) {
+            showListedFontInformation(*font);
+        } else {
+            services_.messages.information(
+                QStringLiteral("Click a font in one of the lists first; Font Information then shows that font."));
+        }
+        return;
+    }
+    showFamilyInformation(state_.catalogue.CurrentFontName);
+}
+
+void TfrmMain::showFamilyInformation(const QString& fontName) {
+    if (fontName.isEmpty()) {
+        services_.messages.information(QStringLiteral("There is no current font to show the information of."));
+        return;
+    }
+    // Every file's faces: a style that two files hold is shown for each, its file named.
+    std::vector<FaceToShow> faces;
+    QMap<QString, int> styles;
+    const std::vector<FaceInfo> listed = services_.fonts.familyFaces(fontName);
+    for (const FaceInfo& face : listed) {
+        ++styles[face.styleName.isEmpty() ? face.fullName : face.styleName];
+    }
+    for (const FaceInfo& face : listed) {
+        if (!face.file.isEmpty()) {
+            QString label = face.styleName.isEmpty() ? face.fullName : face.styleName;
+            if (styles.value(label) > 1) {
+                label += QStringLiteral(" (%1)").arg(QFileInfo(face.file).fileName());
+            }
+            faces.push_back({label, face.file, face.index});
+        }
+    }
+    if (faces.empty()) {
+        services_.messages.information(
+            QStringLiteral("The font \"%1\" has no font file on this computer (it is the printer's own), "
+                           "so there is no information to show.").arg(fontName));
+        return;
+    }
+    fontInformationWindow().showFaces(fontName, std::move(faces));
+}
+
+void TfrmMain::showListedFontInformation(const ListedFontFaces& font) {
+    std::vector<FaceToShow> faces;
+    for (const auto& [name, index] : font.faces) {
+        faces.push_back({name, font.file, index});
+    }
+    const QString fontName = faces.empty() ? font.file : faces[static_cast<std::size_t>(font.current)].label;
+    fontInformationWindow().showFaces(fontName, std::move(faces), font.current);
+}
+
+std::vector<UsedFace> TfrmMain::selectedMainFaces() const {
+    std::vector<UsedFace> faces;
+    for (const QListWidgetItem* item : main_->fontList().selectedItems()) {
+        for (const FaceInfo& face : services_.fonts.familyFaces(item->text())) {
+            faces.push_back({item->text(), face.file, face.index});
+        }
+    }
+    return faces;
+}
+
+bool TfrmMain::mayPrintFaces(const std::vector<UsedFace>& faces) {
+    if (!services_.printers.isPdfPrinter(services_.printers.printerIndex())) {
+        return true;
+    }
+    return mayUseRestrictedFonts(*faceReader_, services_.messages, faces, RestrictedUse::PdfPrint);
 }
 
 void TfrmMain::Exit1Click() {

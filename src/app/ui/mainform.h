@@ -30,6 +30,10 @@ class ShowAllPage;
 class TfrmAbout;
 class TfrmPrinting;
 class TfrmInstalling;
+class TfrmFontInformation;
+class FaceInformationReader;
+struct ListedFontFaces;
+struct UsedFace;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -43,6 +47,11 @@ class TfrmMain : public QMainWindow {
     TfrmAbout& aboutBox();
     TfrmPrinting& printingDialog();
     TfrmInstalling& installingDialog();
+    // The Font Information window, made when it is first needed.
+    TfrmFontInformation& fontInformationWindow();
+    // The reader of the faces' information that the window, printing and Install ask; the
+    // font layer's unless a test sets another.
+    void setFaceInformationReader(const FaceInformationReader& reader) { faceReader_ = &reader; }
 
     MainformState& state() { return state_; }
     const MainformServices& services() const { return services_; }
@@ -56,7 +65,10 @@ class TfrmMain : public QMainWindow {
     QWidget* tabInstall;
 
     QMenu* File2;
+    QAction* N3;
     QAction* FindFonts1;
+    QAction* N2;
+    QAction* FontInformation1;
     QAction* Exit1;
     QMenu* Help1;
     QAction* UsingGlyphora1;
@@ -87,6 +99,9 @@ class TfrmMain : public QMainWindow {
     void Exit1Click();
     void UsingGlyphora1Click();
     void About1Click();
+    // File, Font Information: the current entry of the Preview/Install lists on that page, else
+    // the Main page's current font.
+    void FontInformation1Click();
     // Sees every key pressed in the window before the control with the focus does.
     void FormKeyDown(int key);
     // The leaving steps of the Preview/Install page, run before any other page is entered.
@@ -126,6 +141,12 @@ class TfrmMain : public QMainWindow {
     void showLargeSampleText(const QString& text);
     // The preview sample's text and colour, from the sample text that the window was shown with.
     void showPreviewSampleText();
+    void showFamilyInformation(const QString& fontName);
+    void showListedFontInformation(const ListedFontFaces& font);
+    // The faces of the font list's selected fonts, and whether they may be printed: on the PDF
+    // printer, which embeds them, the question about restricted licences is asked.
+    std::vector<UsedFace> selectedMainFaces() const;
+    bool mayPrintFaces(const std::vector<UsedFace>& faces);
     // Connects a signal to a handler that runs inside the default error report.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler);
@@ -149,6 +170,9 @@ class TfrmMain : public QMainWindow {
     std::unique_ptr<PageSwitching> pageSwitching_;
     std::unique_ptr<InstallPage> installPage_;
     std::unique_ptr<PreviewPrintout> previewPrintout_;
+    std::unique_ptr<FaceInformationReader> ownFaceReader_;
+    const FaceInformationReader* faceReader_ = nullptr;
+    std::unique_ptr<TfrmFontInformation> fontInformation_;
     QString settingsFile_;
     // The texts that the Large Sample memo and the preview sample are given when their pages
     // are made: what the window was created and shown with.

@@ -54,7 +54,7 @@ void FontCatalogue::markFirstFont() {
     page_.lblFonts->repaint();
 }
 
-bool FontCatalogue::filter(const FindQuery& query) {
+bool FontCatalogue::filter(const FontQuery& query) {
     query_ = query;
     QListWidget& list = *page_.lstFonts;
     const QListWidgetItem* currentItem = list.currentItem();

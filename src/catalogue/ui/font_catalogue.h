@@ -25,8 +25,8 @@ class FontCatalogue {
     // selected; the others keep their marks. The current entry stays current while it is
     // shown, else the first entry shown becomes current and selected; returns whether the
     // current entry changed (the caller then shows it). FontCount becomes the entries shown.
-    bool filter(const FindQuery& query);
-    const FindQuery& query() const { return query_; }
+    bool filter(const FontQuery& query);
+    const FontQuery& query() const { return query_; }
     // After an installation: marks the first entry selected as well (the others keep their
     // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
     void markFirstFont();
@@ -53,7 +53,7 @@ class FontCatalogue {
     QStringList shownNames();
 
     std::function<FontFinder&()> finder_;
-    FindQuery query_;
+    FontQuery query_;
     QStringList allNames_;  // the printer's fonts, sorted
 };
 

@@ -214,7 +214,7 @@ void MainPage::showDuplicates() {
 }
 
 void MainPage::edtFindChange() {
-    const FindQuery query = parseFindTerms(controls_.edtFind->text());
+    const FontQuery query = parseFindTerms(controls_.edtFind->text());
     controls_.lblFindNote->setText(
         query.notUnderstood.isEmpty()
             ? QString()

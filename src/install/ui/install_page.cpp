@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <map>
 #include <utility>
 
 #include "controls/control_hold.h"
@@ -14,6 +16,7 @@
 #include "controls/window_style.h"
 #include "install/ui/leave_preview_install.h"
 #include "install/ui/preview_list_box.h"
+#include "install/truetype_names.h"
 #include "install/ui/preview_page_lock.h"
 
 namespace glyphora {
@@ -46,7 +49,8 @@ InstallPage::InstallPage(QWidget& sheet, InstallPageServices services, InstallPa
                InstallServices{RegistryStore(services.registryStorePath), services.fonts,
                                services.messages, services.pump},
                services.leaving),
-      events_(std::make_unique<SheetEvents>(controls_)) {
+      events_(std::make_unique<SheetEvents>(controls_)),
+      state_(services.state) {
     sheet.installEventFilter(events_.get());
     connectHandlers(services.messages);
 }
@@ -75,8 +79,75 @@ void InstallPage::connectHandlers(MessageBoxes& messages) {
     for (SpinEdit* sizeBox : {controls_.spnPreviewSize, controls_.spnPreviewPrintSize}) {
         on(sizeBox, &SpinEdit::Change, [this] { sample_.spnPreviewSizeChange(); });
     }
-    on(controls_.cmdInstall, &QPushButton::clicked, [this] { command_.cmdInstallClick(); });
+    on(controls_.cmdInstall, &QPushButton::clicked, [this] { cmdInstallClick(); });
+    for (PreviewListBox* list : {controls_.lstPreview, controls_.lstSelected}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connectGuarded(messages, static_cast<QWidget*>(list), &QWidget::customContextMenuRequested, events_.get(),
+                       [this, list](const QPoint& position) { showListMenu(*list, position); });
+    }
     on(controls_.cmdPreviewPrint, &QPushButton::clicked, [this] { cmdPreviewPrintClick(); });
+}
+
+void InstallPage::cmdInstallClick() {
+    if (steps_.mayInstall(command_.selectedEntries())) {
+        command_.cmdInstallClick();
+    }
+}
+
+ListedFontFaces InstallPage::listedFontFaces(const PreviewEntry& entry) const {
+    ListedFontFaces font;
+    font.file = state_.PreviewFolder + entry.Record->FileName;
+    std::map<int, QString> faces;
+    for (const PreviewList* list : {&availableFonts(), &selectedFonts()}) {
+        for (const PreviewEntry& listed : list->entries()) {
+            if (listed.Record->FileName == entry.Record->FileName) {
+                faces.emplace(listed.Record->FaceIndex, trimmedFullName(listed.Text));
+            }
+        }
+    }
+    faces.emplace(entry.Record->FaceIndex, trimmedFullName(entry.Text));
+    for (const auto& [index, name] : faces) {
+        if (index == entry.Record->FaceIndex) {
+            font.current = static_cast<int>(font.faces.size());
+        }
+        font.faces.emplace_back(name, index);
+    }
+    return font;
+}
+
+std::optional<ListedFontFaces> InstallPage::currentListedFont() const {
+    std::vector<const PreviewListBox*> lists{controls_.lstSelected, controls_.lstPreview};
+    if (controls_.lstPreview->hasFocus()) {
+        std::swap(lists[0], lists[1]);
+    }
+    for (const PreviewListBox* list : lists) {
+        const QModelIndex current = list->currentIndex();
+        if (current.isValid() && current.row() < list->entries().count()) {
+            return listedFontFaces(list->entries().entry(current.row()));
+        }
+    }
+    return std::nullopt;
+}
+
+void InstallPage::showListMenu(PreviewListBox& list, const QPoint& position) {
+    QModelIndex row = list.indexAt(position);
+    if (!row.isValid()) {
+        row = list.currentIndex();
+    }
+    if (!row.isValid() || row.row() >= list.entries().count()) {
+        return;
+    }
+    const ListedFontFaces font = listedFontFaces(list.entries().entry(row.row()));
+    QMenu menu(&list);
+    menu.setObjectName(QStringLiteral("mnuPreviewList"));
+    QAction* information = menu.addAction(QStringLiteral("Font I&nformation..."));
+    information->setObjectName(QStringLiteral("mnuFontInformation"));
+    bool chosen = false;
+    QObject::connect(information, &QAction::triggered, &menu, [&chosen] { chosen = true; });
+    menu.exec(list.viewport()->mapToGlobal(list.visualRect(row).center()));
+    if (chosen) {
+        steps_.showFontInformation(font);
+    }
 }
 
 void InstallPage::openFolder(const QString& folder) {

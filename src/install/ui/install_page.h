@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "install/font_installation.h"
@@ -21,12 +23,14 @@
 #include "system/mounted_volumes.h"
 #include "system/user_interaction.h"
 
+class QPoint;
 class QWidget;
 
 namespace glyphora {
 
 class PageLeaving;
 class PreviewList;
+class PreviewListBox;
 
 // What the page works with.
 struct InstallPageServices {
@@ -41,6 +45,14 @@ struct InstallPageServices {
     PageLeaving& leaving;
     // The registry store that Install records the installed fonts in.
     QString registryStorePath;
+};
+
+// A font of the lists, for the Font Information window: its file, the faces of that file that
+// the lists hold (full name and place in the file, in face order) and the one asked about.
+struct ListedFontFaces {
+    QString file;
+    std::vector<std::pair<QString, int>> faces;
+    int current = 0;  // into `faces`
 };
 
 // What the page asks of the window around it. A step not given does nothing.
@@ -58,6 +70,12 @@ struct InstallPageSteps {
     // again from the printer and shows its current font.
     std::function<void()> removePrintAddedFonts = [] {};
     std::function<void()> rebuildFontList = [] {};
+    // The Font Information window for a font of the lists (their context menu's entry).
+    std::function<void(const ListedFontFaces& font)> showFontInformation = [](const ListedFontFaces&) {};
+    // Install: whether the entries may be installed (the question about restricted licences);
+    // a step not given lets every entry be installed.
+    std::function<bool(const std::vector<PreviewEntry>& entries)> mayInstall =
+        [](const std::vector<PreviewEntry>&) { return true; };
 };
 
 class InstallPage {
@@ -90,6 +108,11 @@ class InstallPage {
     // Selects the selected list's entry at `index` and shows its sample, as a click on it does.
     void showSelectedFont(int index);
 
+    // The font the Font Information command is about on this page: the current entry of the
+    // list that has the focus, else of the selected list, else of the available list; none when
+    // no list has a current entry.
+    std::optional<ListedFontFaces> currentListedFont() const;
+
     // The sample pane's text, shown in white until a font's sample shows.
     void setSampleText(const QString& text);
     // The leaving steps of the page (install/ui/leave_preview_install.h).
@@ -106,6 +129,12 @@ class InstallPage {
     void waitForFileList();
     // Print: sample pages of the selected previewed fonts.
     void cmdPreviewPrintClick();
+    // Install, after the question about restricted licences.
+    void cmdInstallClick();
+    // The lists' context menu, with the Font Information entry for the entry at `position`
+    // (or the current one, for the keyboard's menu key).
+    void showListMenu(PreviewListBox& list, const QPoint& position);
+    ListedFontFaces listedFontFaces(const PreviewEntry& entry) const;
 
     InstallPageControls controls_;
     InstallPageSteps steps_;
@@ -117,6 +146,7 @@ class InstallPage {
     InstallCommand command_;
     // Receives the controls' signals and the sheet's resizes for as long as the page lives.
     std::unique_ptr<SheetEvents> events_;
+    InstallState& state_;
 };
 
 }  // namespace glyphora
