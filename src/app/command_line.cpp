@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
+#include <optional>
 
 namespace glyphora {
 namespace {
@@ -115,9 +117,19 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     QStringList paths;
     bool optionsEnded = false;
     bool infoAsked = false;
-    for (const QString& argument : arguments) {
+    std::optional<QString> findTerms;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const QString& argument = *it;
         if (optionsEnded || !isOption(argument)) {
             paths << argument;
+        } else if (argument.startsWith(QLatin1String("--find="))) {
+            findTerms = argument.mid(7);
+        } else if (argument == u"--find") {
+            if (std::next(it) == arguments.end()) {
+                request.usageProblem = QStringLiteral("--find needs the terms to find");
+            } else {
+                findTerms = *++it;
+            }
         } else if (argument == u"--") {
             optionsEnded = true;
         } else if (isHelpOption(argument)) {
@@ -138,6 +150,11 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
     if (!request.unknownOption.isEmpty()) {
         return requestOf(StartRequest::Action::UsageError, request.unknownOption);
     }
+    if (!request.usageProblem.isEmpty()) {
+        StartRequest error = requestOf(StartRequest::Action::UsageError);
+        error.usageProblem = request.usageProblem;
+        return error;
+    }
     const QDir base(currentFolder);
     if (request.infoJson && !infoAsked) {
         StartRequest error = requestOf(StartRequest::Action::UsageError);
@@ -157,6 +174,11 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
         }
         return info;
     }
+    if (findTerms) {
+        StartRequest find = requestOf(StartRequest::Action::Find);
+        find.findTerms = *findTerms;
+        return find;
+    }
     PathSorter sorter(request, probe);
     for (const QString& path : paths) {
         sorter.add(QDir::cleanPath(base.absoluteFilePath(path)));
@@ -174,6 +196,7 @@ StartRequest parseCommandLine(const QStringList& arguments, const QString& curre
 QString commandLineHelp() {
     return QStringLiteral(
         "Usage: glyphora [FILE|FOLDER]...\n"
+        "       glyphora --find TERMS\n"
         "Browse, print and install fonts.\n"
         "\n"
         "With a folder, Glyphora starts on the Preview/Install page with the TrueType files\n"
@@ -187,7 +210,12 @@ QString commandLineHelp() {
         "  --info [--json] FILE...\n"
         "                 print every name, version, licence, embedding permission,\n"
         "                 language and feature of each face of the files, as text or as\n"
-        "                 JSON, and end; exit code 1 when a file is no font\n");
+        "                 JSON, and end; exit code 1 when a file is no font\n"
+        "  --find TERMS   print the families that match the terms, one a line, and end;\n"
+        "                 the exit code is 1 when none matches. Terms, all of which a family\n"
+        "                 must meet: words of its name, :CHARS, U+hhhh, lang:xx, mono,\n"
+        "                 serif, sans, type:truetype|opentype|type1|bitmap|collection,\n"
+        "                 style:bold|italic, dup, mine (see the help document)\n");
 }
 
 QString versionNumber() {

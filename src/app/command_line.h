@@ -2,8 +2,9 @@
 // What the command line asks for at start: glyphora [FILE|FOLDER]...
 //
 // A folder, or the folder of the first font file, is opened on the Preview/Install page; the
-// font files named in that folder are the ones to select there. Options: --help, --version and
-// --info [--json] FILE..., which prints the information of each face of the files.
+// font files named in that folder are the ones to select there. Options: --help, --version,
+// --info [--json] FILE..., which prints the information of each face of the files, and
+// --find TERMS, which prints the families that match.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@ struct StartRequest {
         PrintVersion,  // print versionLine() and end
         PrintInfo,     // print the information of `infoFiles`' faces and end
         UsageError,    // print `unknownOption` with the help to standard error and end
+        Find,          // print the families that match `findTerms` and end
     };
 
     Action action = Action::Start;
@@ -49,14 +51,16 @@ struct StartRequest {
     // --info: the files, as absolute paths, in command-line order; --json: as JSON.
     QStringList infoFiles;
     bool infoJson = false;
+    QString findTerms;  // --find
 
     bool operator==(const StartRequest&) const = default;
 };
 
 // Reads the arguments after the program's name. Relative paths are taken from
 // `currentFolder`. --help (or -h) wins over everything, then --version (or -v), then --info
-// (with --json; --json alone and --info without a file are usage errors); any other option is a
-// usage error; "--" makes the arguments after it paths.
+// (with --json; --json alone and --info without a file are usage errors), then --find TERMS (or
+// --find=TERMS; the last one given; paths are then unused; --find without its terms is a usage
+// error); any other option is a usage error; "--" makes the arguments after it paths.
 StartRequest parseCommandLine(const QStringList& arguments, const QString& currentFolder,
                               const PathProbe& probe);
 

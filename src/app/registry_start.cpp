@@ -4,13 +4,18 @@
 
 namespace glyphora {
 
-QString readFontsFolder(const RegistryStore& registry) {
+QString recordedFontsFolder(const RegistryStore& registry) {
     QString folder = registry.readString(kHkeyCurrentUser, kShellFoldersKey, kFontsValueName);
     if (folder.isEmpty()) {
         folder = RegistryStore::userFontsFolder();
     }
-    QDir().mkpath(folder);
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString readFontsFolder(const RegistryStore& registry) {
+    const QString folder = recordedFontsFolder(registry);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString readFontsKey(const RegistryStore& registry) {

@@ -13,6 +13,8 @@ namespace glyphora {
 // or missing, the user's fonts folder (RegistryStore::userFontsFolder()). The folder is created
 // when missing. The result always ends in "/" (added only when the value lacks it).
 QString readFontsFolder(const RegistryStore& registry);
+// The same folder, ending with a separator, without creating it.
+QString recordedFontsFolder(const RegistryStore& registry);
 
 // kNtFontsKey when that key exists under HKEY_LOCAL_MACHINE, else kWindowsFontsKey.
 QString readFontsKey(const RegistryStore& registry);

@@ -10,6 +10,9 @@
 
 #include "system/font_services.h"
 
+// fontconfig's pattern, named here without its header.
+typedef struct _FcPattern FcPattern;
+
 namespace glyphora {
 
 struct FaceRecord {
@@ -22,6 +25,9 @@ struct FaceRecord {
     int width = 100;        // fontconfig width (100 normal, 75 condensed)
     bool scalable = true;
     int formatRank = 0;  // preferred file format first: TrueType, CFF, Type 1, the rest
+    // The listing's pattern of the face, which lives as long as the listing; null for a face
+    // read from a file added during the run.
+    FcPattern* pattern = nullptr;
 };
 
 // A list of faces, kept in small blocks that never move once made, so that look-ups can point

@@ -154,6 +154,7 @@ FaceRecord faceFromFacts(const PatternFacts& facts, SharedNames& names) {
     face.scalable = facts.scalable;
     face.info.file = stringOf(facts.file);
     face.info.index = facts.index;
+    face.pattern = facts.pattern;
     return face;
 }
 
@@ -272,7 +273,12 @@ FaceRecords queryFontFile(const QString& path) {
     // An id of all bits set asks for every face and named instance of the file.
     FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(file.constData()),
                        static_cast<unsigned int>(-1), nullptr, &count, set.get());
-    return facesOfSet(set.get());
+    FaceRecords faces = facesOfSet(set.get());
+    // The set goes with this call.
+    for (FaceRecord& face : faces) {
+        face.pattern = nullptr;
+    }
+    return faces;
 }
 
 }  // namespace glyphora

@@ -1,6 +1,7 @@
 #include "platform/fontconfig_font_services.h"
 
 #include "platform/charset_coverage.h"
+#include "platform/face_design.h"
 #include "platform/fontconfig_snapshot.h"
 
 namespace glyphora {
@@ -55,6 +56,18 @@ std::vector<FaceInfo> FontconfigFontServices::familyFaces(const QString& faceNam
         faces.push_back(face->info);
     }
     return faces;
+}
+
+std::vector<FaceFindKeys> FontconfigFontServices::familyFindKeys(const QString& faceName) const {
+    std::vector<FaceFindKeys> keys;
+    for (const FaceRecord* face : familyRecords(faceKey(faceName))) {
+        keys.push_back(findKeys_.keysOf(*face));
+    }
+    return keys;
+}
+
+FaceFindKeys::Design FontconfigFontServices::faceDesign(const QString& path, int faceIndex) const {
+    return readFaceDesign(path, faceIndex);
 }
 
 QStringList FontconfigFontServices::screenFonts() const {

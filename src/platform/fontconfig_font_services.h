@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/added_font_files.h"
+#include "platform/fontconfig_find_keys.h"
 #include "platform/freetype_draw_check.h"
 #include "system/font_services.h"
 
@@ -40,6 +41,8 @@ public:
 
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
     std::vector<FaceInfo> familyFaces(const QString& faceName) const override;
+    std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const override;
+    FaceFindKeys::Design faceDesign(const QString& path, int faceIndex) const override;
     QStringList screenFonts() const override;
     QStringList scalableFamilies() const override;
     FaceLookup lookupFace(const QString& faceName) const override;
@@ -66,6 +69,7 @@ private:
     mutable std::optional<QStringList> screenFonts_;
     AddedFontFiles added_;
     FreetypeDrawChecks drawChecks_;
+    mutable FindKeyReader findKeys_;
     // Each face's coverage, read once, by file and face index.
     mutable QHash<QPair<QString, int>, CoveragePtr> coverages_;
 };

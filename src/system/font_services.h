@@ -49,6 +49,21 @@ struct FaceLookup {
     int stretch = 100;
 };
 
+// What finding fonts matches a face by, as the font system keeps it for the face: taken from
+// its listing, no file read.
+struct FaceFindKeys {
+    FaceInfo face;
+    QString format;  // the font system's name of its format: "TrueType", "CFF", "Type 1", "PCF"…
+    bool scalable = true;
+    bool fixedPitch = false;  // monospaced or character cell
+    // What the face's design is, where the font system or the face's tables say so.
+    enum class Design { Unknown, Serif, Sans };
+    Design design = Design::Unknown;
+    // The languages the font system judges the face to cover, as it spells them ("el",
+    // "zh-tw"); faces with the same languages share one list.
+    QStringList languages;
+};
+
 // Whether a face can be drawn, and FreeType's reason when it cannot.
 struct DrawCheck {
     bool drawable = true;
@@ -71,6 +86,26 @@ public:
     // table that keeps no files gives what enumerateFamily gives.
     virtual std::vector<FaceInfo> familyFaces(const QString& faceName) const {
         return enumerateFamily(faceName);
+    }
+
+    // What finding fonts matches each face of the family `faceName` by, for the faces that
+    // familyFaces gives, in its order. A font table that keeps no more of its faces gives
+    // their FaceInfo alone.
+    virtual std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const {
+        std::vector<FaceFindKeys> keys;
+        for (const FaceInfo& face : familyFaces(faceName)) {
+            keys.push_back(FaceFindKeys{face, {}, true, false, FaceFindKeys::Design::Unknown, {}});
+        }
+        return keys;
+    }
+
+    // Whether the face `faceIndex` of `path` is of a serif or a sans serif design, where its
+    // tables say so; read from the file, so asked once per face, away from the window's thread:
+    // any thread may call it. A font table that reads no files knows of none.
+    virtual FaceFindKeys::Design faceDesign(const QString& path, int faceIndex) const {
+        Q_UNUSED(path);
+        Q_UNUSED(faceIndex);
+        return FaceFindKeys::Design::Unknown;
     }
 
     // Every family that can be drawn on the screen, each once, plus "Default". Taken once, at

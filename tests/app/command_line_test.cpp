@@ -14,7 +14,7 @@ void PrintTo(const StartRequest& r, std::ostream* out) {
     *out << "{action " << static_cast<int>(r.action) << ", folder \"" << r.folder.toStdString()
          << "\", files {" << r.fileNames.join(", ").toStdString() << "}, problems {"
          << r.problems.join(" | ").toStdString() << "}, option \"" << r.unknownOption.toStdString()
-         << "\"}";
+         << "\", find \"" << r.findTerms.toStdString() << "\"}";
 }
 
 namespace {
@@ -83,6 +83,12 @@ StartRequest only(Action action, const QString& unknownOption = {}) {
     return request;
 }
 
+StartRequest finding(const QString& terms) {
+    StartRequest request = only(Action::Find);
+    request.findTerms = terms;
+    return request;
+}
+
 StartRequest info(const QStringList& files, bool json = false) {
     StartRequest request = only(Action::PrintInfo);
     request.infoFiles = files;
@@ -144,6 +150,15 @@ const Case kCases[] = {
     {"--version", {"--version"}, only(Action::PrintVersion)},
     {"-v", {"/fonts", "-v"}, only(Action::PrintVersion)},
     {"an unknown option", {"--print", "/fonts"}, only(Action::UsageError, "--print")},
+    {"--find", {"--find", "lang:el mono"}, finding("lang:el mono")},
+    {"--find=", {"--find=:Ж"}, finding(":Ж")},
+    {"--find with paths finds", {"/fonts", "--find", "sans"}, finding("sans")},
+    {"--find takes its value even when it looks like an option",
+     {"--find", "--help-me"},
+     finding("--help-me")},
+    {"the last --find counts", {"--find", "a", "--find=b"}, finding("b")},
+    {"--find without terms", {"/fonts", "--find"}, usageProblem("--find needs the terms to find")},
+    {"--help wins over --find", {"--find", "x", "-h"}, only(Action::PrintHelp)},
     {"--info takes every path, any file, missing or not, as it stands",
      {"--info", "d.ttf", "/fonts/notes.txt", "/nowhere", "../u/./x.otf"},
      info({"/home/u/d.ttf", "/fonts/notes.txt", "/nowhere", "/home/u/x.otf"})},

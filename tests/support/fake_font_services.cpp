@@ -92,4 +92,19 @@ CoveragePtr FakeFontServices::faceCoverage(const QString& path, int faceIndex) c
     return coverages_.value({path, faceIndex}, emptyCoverage());
 }
 
+void FakeFontServices::setFindKeys(const FaceFindKeys& keys) {
+    findKeys_.insert(keys.face.fullName, keys);
+}
+
+std::vector<FaceFindKeys> FakeFontServices::familyFindKeys(const QString& faceName) const {
+    std::vector<FaceFindKeys> keys = FontServices::familyFindKeys(faceName);
+    for (FaceFindKeys& face : keys) {
+        if (const auto scripted = findKeys_.constFind(face.face.fullName);
+            scripted != findKeys_.cend()) {
+            face = *scripted;
+        }
+    }
+    return keys;
+}
+
 }  // namespace glyphora::test

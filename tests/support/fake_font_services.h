@@ -30,6 +30,11 @@ public:
     void setCoverage(const QString& path, int faceIndex, std::vector<CodeRange> ranges);
     CoveragePtr faceCoverage(const QString& path, int faceIndex) const override;
 
+    // What finding fonts matches the face with the full name `keys.face.fullName` by (its
+    // format, pitch, design, languages); a face without scripted keys has its FaceInfo alone.
+    void setFindKeys(const FaceFindKeys& keys);
+    std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const override;
+
     int notices() const { return notices_; }
     QStringList changedFolders() const { return changedFolders_; }
 
@@ -40,6 +45,7 @@ private:
     int notices_ = 0;
     QStringList changedFolders_;
     QMap<QPair<QString, int>, CoveragePtr> coverages_;
+    QMap<QString, FaceFindKeys> findKeys_;  // by full name
 };
 
 }  // namespace glyphora::test

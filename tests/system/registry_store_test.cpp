@@ -175,6 +175,19 @@ TEST(RegistryStore, ValuesAreListedAndDeletedInOneChange) {
     EXPECT_FALSE(store.deleteValues(kMachine, kWindowsFontsKey, {"Beta (True Type)"}));
 }
 
+TEST(RegistryStore, ReadsEveryValueOfAKey) {
+    RegistryStore store(freshTestFolder() + "/registry.json");
+    EXPECT_TRUE(store.readValues(kMachine, kNtFontsKey).empty());
+    ASSERT_TRUE(store.createKey(kMachine, kNtFontsKey));
+    ASSERT_TRUE(store.writeStrings(kMachine, kNtFontsKey,
+                                   {{"Beta (True Type)", "beta.ttf"},
+                                    {"Alpha (True Type)", "alpha.ttf"}}));
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Alpha (True Type)", "alpha.ttf"}, {"Beta (True Type)", "beta.ttf"}};
+    EXPECT_EQ(store.readValues(kMachine, R"(software\microsoft\windows nt\currentversion\FONTS)"),
+              expected);
+}
+
 // A store that cannot be read or is not in the store's format reads as empty, and no change is
 // made to it: what it holds is not lost.
 class UnusableStore : public ::testing::TestWithParam<QByteArray> {};

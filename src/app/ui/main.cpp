@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/find_command.h"
 #include "app/ui/command_line_start.h"
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
@@ -42,7 +43,19 @@ StartRequest readCommandLine(const QStringList& arguments) {
     return parseCommandLine(arguments, QDir::currentPath(), probePath);
 }
 
-// Answers --help, --version and --info, or a usage error; gives the exit code, or -1 to go on.
+// glyphora --find: the families that match, one a line; 1 when none does.
+int printFoundFamilies(const QString& terms) {
+    const FontconfigFontServices fonts;
+    const RegistryStore registry(RegistryStore::defaultPath());
+    const FindAnswer answer = findFamilies(terms, fonts, registry);
+    std::fputs(qPrintable(notUnderstoodLine(answer.notUnderstood)), stderr);
+    for (const QString& family : answer.families) {
+        std::fputs(qPrintable(family + u'\n'), stdout);
+    }
+    return answer.families.isEmpty() ? 1 : 0;
+}
+
+// Answers --help, --version, --info and --find, or a usage error; gives the exit code, or -1 to go on.
 int answerWithoutWindow(const StartRequest& request) {
     switch (request.action) {
     case StartRequest::Action::PrintInfo: {
@@ -68,6 +81,8 @@ int answerWithoutWindow(const StartRequest& request) {
                               commandLineHelp()),
                    stderr);
         return 2;
+    case StartRequest::Action::Find:
+        return printFoundFamilies(request.findTerms);
     case StartRequest::Action::Start:
         break;
     }
@@ -77,12 +92,13 @@ int answerWithoutWindow(const StartRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help, --version and --info are answered before Qt is started, so they need no display; a usage
+    // --help, --version, --info and --find are answered before Qt is started, so they need no display; a usage
     // error waits until Qt has taken its own options (-platform, -style) off the command line.
     if (const StartRequest early = readCommandLine(argumentsAfterProgram(argc, argv));
         early.action == StartRequest::Action::PrintHelp ||
         early.action == StartRequest::Action::PrintVersion ||
-        early.action == StartRequest::Action::PrintInfo) {
+        early.action == StartRequest::Action::PrintInfo ||
+        early.action == StartRequest::Action::Find) {
         return answerWithoutWindow(early);
     }
     synthesizeBoldAtEverySize();

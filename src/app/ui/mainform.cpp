@@ -53,7 +53,9 @@ namespace glyphora {
 namespace {
 
 constexpr int kClientWidth = 773;
-constexpr int kClientHeight = 521;
+// With the row of the Main page's find field above the controls of the design.
+constexpr int kFindRowHeight = 36;
+constexpr int kClientHeight = 521 + kFindRowHeight;
 constexpr int kDesignLeft = 133;
 constexpr int kDesignTop = 87;
 constexpr int kNarrowScreenWidth = 800;
@@ -114,7 +116,7 @@ void TfrmMain::buildPages() {
 
     PageControl1 = new PageControl(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    placeAt(PageControl1, 0, 0, 777, 520);
+    placeAt(PageControl1, 0, 0, 777, 520 + kFindRowHeight);
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
 
@@ -136,7 +138,12 @@ void TfrmMain::buildPages() {
     main_ = std::make_unique<MainPage>(
         *tabMain, state_.catalogue,
         MainPageServices{services_.printers, services_.printSetup, services_.fonts,
-                         services_.messages},
+                         services_.messages,
+                         [this] {
+                             const RegistryStore registry(services_.registryStorePath);
+                             return installedFonts(registry, state_.install.FontsKey,
+                                                   state_.install.FontsFolder);
+                         }},
         sampleTexts_,
         [this](QWidget& sheet) { printOptions_ = std::make_unique<PrintOptionsPanel>(sheet); },
         MainPageCommands{[this] { cmdPrintClick(); }, [this] { cmdHeadingFontClick(); },
@@ -271,6 +278,11 @@ void TfrmMain::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     File2 = menuBar()->addMenu(QStringLiteral("&File"));
     File2->setObjectName(QStringLiteral("File2"));
+    N3 = File2->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    FindFonts1 = File2->addAction(QStringLiteral("&Find Fonts"));
+    FindFonts1->setObjectName(QStringLiteral("FindFonts1"));
+    FindFonts1->setShortcut(QKeySequence::Find);
     N2 = File2->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     FontInformation1 = File2->addAction(QStringLiteral("Font I&nformation..."));
@@ -297,6 +309,7 @@ void TfrmMain::buildMenus() {
 }
 
 void TfrmMain::connectHandlers() {
+    handle(FindFonts1, &QAction::triggered, [this] { FindFonts1Click(); });
     handle(FontInformation1, &QAction::triggered, [this] { FontInformation1Click(); });
     handle(RemoveFonts1, &QAction::triggered, [this] { RemoveFonts1Click(); });
     handle(TurnFontsOff1, &QAction::triggered, [this] { TurnFontsOff1Click(); });
@@ -447,6 +460,17 @@ void TfrmMain::FormClose() {
         installPage_->removeSampleFont();
     }
     RemovePrintAddedFonts();
+}
+
+void TfrmMain::FindFonts1Click() {
+    // The Main page is entered as by its tab, when the current page may be left.
+    if (PageControl1->currentWidget() != tabMain) {
+        if (!PageControl1->isTabEnabled(PageControl1->indexOf(tabMain))) {
+            return;
+        }
+        PageControl1->setCurrentWidget(tabMain);
+    }
+    main_->focusFindField();
 }
 
 TfrmFontInformation& TfrmMain::fontInformationWindow() {

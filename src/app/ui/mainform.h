@@ -67,6 +67,8 @@ class TfrmMain : public QMainWindow {
     QWidget* tabInstall;
 
     QMenu* File2;
+    QAction* N3;
+    QAction* FindFonts1;
     QAction* N2;
     QAction* FontInformation1;
     QAction* RemoveFonts1;
@@ -98,6 +100,7 @@ class TfrmMain : public QMainWindow {
     void FormCreate();
     void FormShow();
     void FormClose();
+    void FindFonts1Click();
     void Exit1Click();
     // Remove Installed Fonts, Turn Fonts Off and Turn Fonts On on the Main page's selected
     // fonts (install/font_management.h); the font list is rebuilt when the fonts changed.

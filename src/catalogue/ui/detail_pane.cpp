@@ -55,10 +55,7 @@ void DetailPane::lstFontsClick() {
     page_.lblSample->setText(QStringLiteral("Sample: ") + state_.CurrentFontName +
                              (off ? QStringLiteral(" (off)") : shown.headingMark()));
     page_.lblSample->adjustSize();
-    state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
-    page_.lblSelected->setText(QStringLiteral("Selected: ") +
-                               QString::number(state_.SelectedCount));
-    page_.lblSelected->adjustSize();
+    showSelectedCount();
 
     QString styles = QStringLiteral("Styles: ");
     StyleEnumTarget target{styles, state_.CurrentFontType, state_.CurrCharPointSize};
@@ -134,6 +131,13 @@ QStringList DetailPane::selectedFiles(const QListWidget& list) {
 
 QString DetailPane::versionKey(const FaceInfo& face) {
     return face.file + u'\n' + QString::number(face.index);
+}
+
+void DetailPane::showSelectedCount() {
+    state_.SelectedCount = static_cast<int>(page_.lstFonts->selectedItems().size());
+    page_.lblSelected->setText(QStringLiteral("Selected: ") +
+                               QString::number(state_.SelectedCount));
+    page_.lblSelected->adjustSize();
 }
 
 void DetailPane::chkSampleBoldClick() {

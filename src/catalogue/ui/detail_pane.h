@@ -23,6 +23,8 @@ class DetailPane {
                const SampleTexts& sampleTexts);
 
     void lstFontsClick();
+    // "Selected: " and how many entries of the font list are selected.
+    void showSelectedCount();
     void chkSampleBoldClick();
     void chkSampleItalicClick();
     void spnPointSizeChange();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -38,26 +39,42 @@ QStringList turnedOffFamilies(const QStringList& listed) {
 }  // namespace
 
 FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
-                             PrinterServices& printers, PrintSetupDialog& printSetup)
-    : state_(state), page_(page), printers_(printers), printSetup_(printSetup) {}
+                             PrinterServices& printers, PrintSetupDialog& printSetup,
+                             std::function<FontFinder&()> finder)
+    : state_(state),
+      page_(page),
+      printers_(printers),
+      printSetup_(printSetup),
+      finder_(std::move(finder)) {}
+
+QStringList FontCatalogue::shownNames() {
+    return query_.isEmpty() ? allNames_ : finder_().filter(query_, allNames_);
+}
+
+void FontCatalogue::addEntries(const QStringList& names) {
+    QListWidget& list = *page_.lstFonts;
+    list.addItems(names);
+    if (turnedOff_.isEmpty()) {
+        return;
+    }
+    const QBrush grey = list.palette().brush(QPalette::Disabled, QPalette::Text);
+    for (int i = 0; i < list.count(); ++i) {
+        QListWidgetItem& item = *list.item(i);
+        if (turnedOff_.contains(item.text())) {
+            item.setData(kTurnedOffRole, true);
+            item.setForeground(grey);
+        }
+    }
+}
 
 void FontCatalogue::RebuildFontList() {
     QListWidget& list = *page_.lstFonts;
     const QSignalBlocker blocker(list);
     list.clear();
     const QStringList listed = printers_.fonts();
-    const QStringList off = turnedOffFamilies(listed);
-    list.addItems(sortedFontNames(listed + off));
-    if (!off.isEmpty()) {
-        const QBrush grey = list.palette().brush(QPalette::Disabled, QPalette::Text);
-        for (int i = 0; i < list.count(); ++i) {
-            QListWidgetItem& item = *list.item(i);
-            if (off.contains(item.text())) {
-                item.setData(kTurnedOffRole, true);
-                item.setForeground(grey);
-            }
-        }
-    }
+    turnedOff_ = turnedOffFamilies(listed);
+    allNames_ = sortedFontNames(listed + turnedOff_);
+    addEntries(shownNames());
     state_.FontCount = list.count();
     if (state_.FontCount > 0) {
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -76,15 +93,54 @@ void FontCatalogue::markFirstFont() {
     page_.lblFonts->repaint();
 }
 
+bool FontCatalogue::filter(const FontQuery& query) {
+    query_ = query;
+    QListWidget& list = *page_.lstFonts;
+    const QListWidgetItem* currentItem = list.currentItem();
+    const QString current = currentItem != nullptr ? currentItem->text() : QString();
+    QSet<QString> selected;
+    for (const QListWidgetItem* item : list.selectedItems()) {
+        selected.insert(item->text());
+    }
+    int currentRow = -1;
+    {
+        const QSignalBlocker blocker(list);
+        list.setUpdatesEnabled(false);
+        list.clear();
+        addEntries(shownNames());
+        for (int i = 0; i < list.count(); ++i) {
+            QListWidgetItem* item = list.item(i);
+            if (selected.contains(item->text())) {
+                item->setSelected(true);
+            }
+            if (currentRow < 0 && currentItem != nullptr && item->text() == current) {
+                currentRow = i;
+            }
+        }
+        if (currentRow >= 0) {
+            list.setCurrentRow(currentRow, QItemSelectionModel::NoUpdate);
+        } else if (list.count() > 0) {
+            list.setCurrentRow(0, QItemSelectionModel::Select);
+        }
+        list.setUpdatesEnabled(true);
+    }
+    state_.FontCount = list.count();
+    showFontCount();
+    return currentRow < 0;
+}
+
 void FontCatalogue::showFontCount() {
-    page_.lblFonts->setText(QStringLiteral("Fonts: ") + QString::number(state_.FontCount));
+    QString count = QStringLiteral("Fonts: ") + QString::number(state_.FontCount);
+    if (!query_.isEmpty()) {
+        count += QStringLiteral(" of ") + QString::number(allNames_.size());
+    }
+    page_.lblFonts->setText(count);
     page_.lblFonts->adjustSize();
 }
 
 void FontCatalogue::addListedNamesToScreenFonts() {
-    QListWidget& list = *page_.lstFonts;
-    for (int i = 0; i < list.count(); ++i) {
-        state_.ScreenFonts.add(list.item(i)->text());
+    for (const QString& name : allNames_) {
+        state_.ScreenFonts.add(name);
     }
 }
 

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
@@ -40,18 +43,42 @@ class DeleteKeyFilter : public QObject {
     MessageBoxes& messages_;
     std::function<void()> command_;
 };
+// The design height of the row of the find field above the page's other controls.
+constexpr int kFindRowHeight = 36;
 
 }  // namespace
 
 MainPageControls::MainPageControls(QWidget& sheet,
                                    const std::function<void(QWidget& sheet)>& makePrintOptions) {
     sheet.setFont(controlFont(true));
+    // The field comes first in the Tab order, before the font list it filters.
+    buildFindField(sheet);
+    const QList<QWidget*> findRow{edtFind, lblFindNote, lblDuplicates};
     buildFontList(sheet);
     buildDetailPane(sheet);
     if (makePrintOptions) {
         makePrintOptions(sheet);
     }
     buildCommandButtons(sheet);
+    // Every other control stands where it stood, one row lower.
+    for (QWidget* control : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!findRow.contains(control)) {
+            control->move(control->x(), control->y() + designToScreen(kFindRowHeight));
+        }
+    }
+}
+
+void MainPageControls::buildFindField(QWidget& sheet) {
+    edtFind = named(new QLineEdit(&sheet), "edtFind");
+    placeAt(edtFind, 4, 7, 261, 24);
+    edtFind->setPlaceholderText(QStringLiteral("Find fonts"));
+    edtFind->setAccessibleName(QStringLiteral("Find fonts"));
+    edtFind->setClearButtonEnabled(true);
+    lblFindNote = named(new QLabel(&sheet), "lblFindNote");
+    placeAt(lblFindNote, 285, 4, 476, 16);
+    setTextColour(lblFindNote, kPurple);
+    lblDuplicates = named(new QLabel(&sheet), "lblDuplicates");
+    placeAt(lblDuplicates, 285, 20, 476, 16);
 }
 
 void MainPageControls::buildFontList(QWidget& sheet) {
@@ -126,14 +153,25 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     : state_(state),
       fonts_(services.fonts),
       controls_(sheet, makePrintOptions),
-      catalogue_(state, controls_, services.printers, services.printSetup),
+      installedFonts_(std::move(services.installedFonts)),
+      catalogue_(state, controls_, services.printers, services.printSetup,
+                 [this]() -> FontFinder& { return finder(); }),
       detailPane_(state, controls_, services.fonts, sampleTexts),
       printers_(services.printers),
       printRunOneFileChosen_(std::move(commands.printRunOneFileChosen)) {
     MessageBoxes& messages = services.messages;
     MainPageControls& c = controls_;
     connectGuarded(messages, c.lstFonts, &QListWidget::itemSelectionChanged, &receiver_,
-                   [this] { detailPane_.lstFontsClick(); });
+                   [this] { showCurrentFont(); });
+    connectGuarded(messages, c.edtFind, &QLineEdit::textChanged, &receiver_,
+                   [this] { edtFindChange(); });
+    c.edtFind->installEventFilter(&escapeClears_);
+    QObject::connect(&fonts_, &FontServices::fontsChanged, &receiver_,
+                     [this] {
+                         if (finder_) {
+                             finder_->forget();
+                         }
+                     });
     connectGuarded(messages, c.chkSampleBold, &QCheckBox::toggled, &receiver_,
                    [this] { detailPane_.chkSampleBoldClick(); });
     connectGuarded(messages, c.chkSampleItalic, &QCheckBox::toggled, &receiver_,
@@ -168,9 +206,19 @@ void MainPage::rebuildFontList() {
     catalogue_.RebuildFontList();
 }
 
+FontFinder& MainPage::finder() {
+    if (!finder_) {
+        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_);
+    }
+    return *finder_;
+}
+
 void MainPage::rebuildFromPrinter() {
+    if (finder_) {
+        finder_->forget();
+    }
     catalogue_.rebuildFromPrinter();
-    detailPane_.lstFontsClick();
+    showCurrentFont();
 }
 
 void MainPage::markFirstFont() {
@@ -179,7 +227,48 @@ void MainPage::markFirstFont() {
 
 void MainPage::showCurrentFont() {
     detailPane_.lstFontsClick();
+    showDuplicates();
 }
+
+void MainPage::showDuplicates() {
+    // Asked for with `dup`: which files the current font's duplicate styles come from.
+    const std::vector<FindTerm>& terms = catalogue_.query().terms;
+    const bool asked = std::any_of(terms.begin(), terms.end(), [](const FindTerm& term) {
+        return term.kind == FindTerm::Kind::Dup;
+    });
+    const QStringList lines =
+        asked ? finder().duplicateFiles(state_.CurrentFontName) : QStringList();
+    QLabel& label = *controls_.lblDuplicates;
+    const QString text = lines.isEmpty() ? QString()
+                                         : QStringLiteral("Styles from more than one file: ") +
+                                               lines.join(QStringLiteral("; "));
+    // Cut to the label's width; the whole text in its tip and its description.
+    label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
+    label.setToolTip(lines.join(u'\n'));
+    label.setAccessibleDescription(text);
+}
+
+void MainPage::edtFindChange() {
+    const FontQuery query = parseFindTerms(controls_.edtFind->text());
+    controls_.lblFindNote->setText(
+        query.notUnderstood.isEmpty()
+            ? QString()
+            : QStringLiteral("Not understood, ignored: ") +
+                  query.notUnderstood.join(QStringLiteral(" ")));
+    if (catalogue_.filter(query)) {
+        showCurrentFont();
+    } else {
+        detailPane_.showSelectedCount();
+        showDuplicates();
+    }
+}
+
+void MainPage::focusFindField() {
+    controls_.edtFind->setFocus(Qt::ShortcutFocusReason);
+    controls_.edtFind->selectAll();
+}
+
+
 
 QString MainPage::currentEntryText() const {
     const QListWidget& list = *controls_.lstFonts;
@@ -216,8 +305,9 @@ QStringList MainPage::selectedDuplicateFiles() const {
 }
 
 std::vector<QWidget*> MainPage::printRunControls() const {
+    // The find field too: a query typed during the run would change the list it prints.
     return {controls_.cmdPrint, controls_.lstFonts, controls_.cmdSelectAll,
-            controls_.cmdPrintSetup};
+            controls_.cmdPrintSetup, controls_.edtFind};
 }
 
 FontStyles MainPage::sampleStyle() const {
@@ -238,8 +328,19 @@ void MainPage::cmdPrintSetupClick() {
         printRunOneFileChosen_(printers_.printRunOneFile());
     }
     if (changed) {
-        detailPane_.lstFontsClick();
+        showCurrentFont();
     }
+}
+
+bool EscapeClears::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !field->text().isEmpty()) {
+        field->clear();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace glyphora

@@ -6,9 +6,11 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogue_state.h"
+#include "catalogue/font_filter.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/font_catalogue.h"
 #include "system/printer_canvas.h"
@@ -17,6 +19,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +37,11 @@ class SpinEdit;
 struct MainPageControls {
     MainPageControls(QWidget& sheet, const std::function<void(QWidget& sheet)>& makePrintOptions);
 
+    // The find field above the font list, first in the Tab order, and beside it what the
+    // filter did not understand and the files of the current font's duplicate styles.
+    QLineEdit* edtFind;
+    QLabel* lblFindNote;
+    QLabel* lblDuplicates;
     QLabel* lblFonts;
     QLabel* lblSelected;
     QLabel* lblSample;
@@ -59,6 +67,7 @@ struct MainPageControls {
     QListWidget* lstDuplicates;
 
   private:
+    void buildFindField(QWidget& sheet);
     void buildFontList(QWidget& sheet);
     void buildDetailPane(QWidget& sheet);
     void buildCommandButtons(QWidget& sheet);
@@ -70,6 +79,8 @@ struct MainPageServices {
     PrintSetupDialog& printSetup;
     const FontServices& fonts;
     MessageBoxes& messages;  // the default error report of the page's handlers
+    // The fonts the registry records as installed by the program, for `mine`.
+    std::function<InstalledFonts()> installedFonts = {};
 };
 
 // The commands of the page's buttons that belong to the print run.
@@ -79,6 +90,12 @@ struct MainPageCommands {
     // Print Setup changed the choice of one file for a whole print run (oneFile the new one).
     std::function<void(bool oneFile)> printRunOneFileChosen;
     std::function<void()> removeFonts;  // the Delete key in lstFonts
+};
+
+// Escape in a text field with text clears it.
+class EscapeClears : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class MainPage {
@@ -112,20 +129,32 @@ class MainPage {
     // The files selected in the list of a style's duplicates, when it shows; none else.
     QStringList selectedDuplicateFiles() const;
     // The controls a print run holds: Print, the font list, Select All and Print Setup.
+    // The controls a print run holds: Print, the font list, Select All, Print Setup and the find
+    // field.
     std::vector<QWidget*> printRunControls() const;
     // The style that the sample's Bold and Italic boxes ask for.
     FontStyles sampleStyle() const;
+    // The find field gets the focus, its text selected (Ctrl+F).
+    void focusFindField();
 
   private:
     void cmdPrintSetupClick();
+    // The find field's text changed: the list filtered anew.
+    void edtFindChange();
+    void showDuplicates();
 
     CatalogueState& state_;
     const FontServices& fonts_;
     MainPageControls controls_;
+    // Made when a query first filters the list.
+    FontFinder& finder();
+    std::function<InstalledFonts()> installedFonts_;
+    std::unique_ptr<FontFinder> finder_;
     FontCatalogue catalogue_;
     DetailPane detailPane_;
     PrinterServices& printers_;
     std::function<void(bool oneFile)> printRunOneFileChosen_;
+    EscapeClears escapeClears_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };

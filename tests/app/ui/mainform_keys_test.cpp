@@ -118,6 +118,7 @@ QStringList mainPageTabStops(TfrmMain& window) {
     return names;
 }
 
+// The find field comes before the font list it filters: Tab from the last button reaches it.
 TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTheButtons) {
     MainformFixture fixture;
     TfrmMain& window = fixture.start();
@@ -128,7 +129,7 @@ TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTh
         "chkPara8",
         "chkPara85",      "chkPara9",     "chkPara95",     "chkPara10",     "chkPara105",
         "chkPara11",      "chkPara115",   "chkPara12",     "chkPara13",     "chkPara14",
-        "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup", "cmdPrint"};
+        "cmdHeadingFont", "cmdSelectAll", "cmdPrintSetup", "cmdPrint", "edtFind"};
     EXPECT_EQ(mainPageTabStops(window), expected);
 }
 

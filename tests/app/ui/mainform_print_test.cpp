@@ -59,6 +59,7 @@ class MainformPrintTest : public testing::Test {
         bool listEnabled = true;
         bool selectAllEnabled = true;
         bool printSetupEnabled = true;
+        bool findEnabled = true;
         bool installTabEnabled = true;
         bool cancelEnabled = false;
     };
@@ -72,11 +73,13 @@ class MainformPrintTest : public testing::Test {
                 control<QWidget>(page, "lstFonts")->isEnabled(),
                 control<QWidget>(page, "cmdSelectAll")->isEnabled(),
                 control<QWidget>(page, "cmdPrintSetup")->isEnabled(),
+                control<QWidget>(page, "edtFind")->isEnabled(),
                 w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)),
                 dialog.cmdCancel->isEnabled()};
     }
     void expectUnlocked() const {
-        for (const char* name : {"cmdPrint", "lstFonts", "cmdSelectAll", "cmdPrintSetup"}) {
+        for (const char* name :
+             {"cmdPrint", "lstFonts", "cmdSelectAll", "cmdPrintSetup", "edtFind"}) {
             EXPECT_TRUE(control<QWidget>(*w->tabMain, name)->isEnabled()) << name;
         }
         EXPECT_TRUE(w->PageControl1->isTabEnabled(w->PageControl1->indexOf(w->tabInstall)));
@@ -131,6 +134,8 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
     f.pump.at(2, [this, &seen] {
         seen = observe();
         control<QPushButton>(*w->tabMain, "cmdPrint")->click();  // disabled: no second run
+        // Held too: the list the run reads keeps its fonts.
+        QTest::keyClicks(control<QLineEdit>(*w->tabMain, "edtFind"), "gamma");
     });
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -146,6 +151,7 @@ TEST_F(MainformPrintTest, PrintShowsTheProgressLocksTheListAndPrintsTheSelectedF
     EXPECT_FALSE(seen.listEnabled);
     EXPECT_FALSE(seen.selectAllEnabled);
     EXPECT_FALSE(seen.printSetupEnabled);
+    EXPECT_FALSE(seen.findEnabled);
     EXPECT_FALSE(seen.installTabEnabled);
     EXPECT_TRUE(seen.cancelEnabled);
 
