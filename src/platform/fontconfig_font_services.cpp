@@ -86,6 +86,14 @@ bool FontconfigFontServices::removeFontFile(const QString& path) {
     return added_.remove(path);
 }
 
+bool FontconfigFontServices::setAsideFontFile(const QString& path) {
+    return added_.setAside(path);
+}
+
+void FontconfigFontServices::releaseSetAsideFonts() {
+    added_.releaseSetAside();
+}
+
 DrawCheck FontconfigFontServices::checkDrawable(const QString& path, int faceIndex,
                                                 const QString& text) {
     return drawChecks_.check(path, faceIndex, text);
