@@ -25,6 +25,8 @@ public:
     void notifyFontsChanged(const QString& changedFolder) override;
 
     int notices() const { return notices_; }
+    // Every addition made, of any file.
+    int additions() const { return additions_; }
     QStringList changedFolders() const { return changedFolders_; }
 
 private:
@@ -32,6 +34,7 @@ private:
     QStringList scalable_;
     QMap<QString, int> added_;
     int notices_ = 0;
+    int additions_ = 0;
     QStringList changedFolders_;
 };
 

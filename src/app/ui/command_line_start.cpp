@@ -54,12 +54,13 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     QStringList unread;
     const PreviewList& available = page.availableFonts();
     for (const QString& fileName : request.fileNames) {
-        // Every entry the file gave moves: a collection gives one for each of its faces.
+        // Every entry the file gave moves: a collection gives one for each of its faces. The
+        // sample is shown once, after the moves.
         int moved = 0;
         for (int index = entryOfFile(available, fileName); index >= 0;
              index = entryOfFile(available, fileName)) {
             const int before = available.count();
-            page.addAvailableFont(index);
+            page.moveAvailableFont(index);
             if (available.count() == before) {
                 break;
             }

@@ -121,6 +121,11 @@ void InstallPage::addAvailableFont(int index) {
     moves_.cmdAddClick();
 }
 
+void InstallPage::moveAvailableFont(int index) {
+    controls_.lstPreview->entries().select(index);
+    moves_.MoveSelectedAvailable();
+}
+
 void InstallPage::showSelectedFont(int index) {
     controls_.lstSelected->entries().select(index);
     sample_.lstSelectedClick();

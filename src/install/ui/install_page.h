@@ -87,6 +87,9 @@ class InstallPage {
     const PreviewList& selectedFonts() const;
     // Selects the available entry at `index` and presses ">".
     void addAvailableFont(int index);
+    // Moves the available entry at `index` as ">" does, without showing a sample: for moving
+    // many in a row, one sample shown after them.
+    void moveAvailableFont(int index);
     // Selects the selected list's entry at `index` and shows its sample, as a click on it does.
     void showSelectedFont(int index);
 
