@@ -31,33 +31,58 @@ QString AddedFontFiles::normalPath(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-bool AddedFontFiles::registerWithQt(const QString& key, File& file) {
-    if (qtRereads_) {
-        // Qt reads its fonts again, the added ones in the order of their ids, before it takes
-        // this one, which then comes last.
-        QFontDatabase::families();
-        qtRereads_ = false;
-        std::map<int, const QString*> byId;
-        for (const auto& [path, known] : files_) {
-            for (const int id : known.qtIds) {
-                byId[id] = &path;
-            }
-        }
-        owners_.clear();
-        for (const auto& [id, path] : byId) {
-            for (const FaceRecord& face : files_.at(*path).faces) {
-                owners_[faceKey(face.info.family)] = *path;
-            }
+void AddedFontFiles::settleQt() {
+    if (!qtRereads_) {
+        return;
+    }
+    // Qt reads its fonts again, the added ones in the order of their ids, before it takes the
+    // next one, which then comes last.
+    QFontDatabase::families();
+    qtRereads_ = false;
+    std::map<int, const QString*> byId;
+    for (const auto& [path, known] : files_) {
+        for (const int id : known.qtIds) {
+            byId[id] = &path;
         }
     }
+    owners_.clear();
+    for (const auto& [id, path] : byId) {
+        noteOwner(*path, files_.at(*path));
+    }
+}
+
+void AddedFontFiles::noteOwner(const QString& key, const File& file) {
+    for (const FaceRecord& face : file.faces) {
+        owners_[faceKey(face.info.family)] = key;
+    }
+}
+
+bool AddedFontFiles::registerWithQt(const QString& key, File& file) {
+    settleQt();
     const int id = addToQt(key);
     if (id < 0) {
         return false;
     }
     file.qtIds.push_back(id);
-    for (const FaceRecord& face : file.faces) {
-        owners_[faceKey(face.info.family)] = key;
+    noteOwner(key, file);
+    return true;
+}
+
+bool AddedFontFiles::registerNewFile(const QString& key, File& file) {
+    settleQt();
+    const int first = applicationPatternCount();
+    const int id = addToQt(key);
+    if (id < 0) {
+        return false;
     }
+    std::optional<FaceRecords> read = facesReadByQt(first, key);
+    file.faces = read ? std::move(*read) : queryFontFile(key);
+    if (file.faces.empty()) {
+        unregisterFromQt(id);
+        return false;
+    }
+    file.qtIds.push_back(id);
+    noteOwner(key, file);
     return true;
 }
 
@@ -102,14 +127,10 @@ bool AddedFontFiles::add(const QString& path) {
             return false;
         }
         File file;
-        file.faces = queryFontFile(key);
-        if (file.faces.empty()) {
-            return false;
-        }
         const QFileInfo info(key);
         file.size = info.size();
         file.modified = info.lastModified();
-        if (!registerWithQt(key, file)) {
+        if (!registerNewFile(key, file)) {
             return false;
         }
         file.additions = 1;

@@ -2,7 +2,7 @@
 // The font files added for the rest of the run, kept by the font layer itself: per path the
 // ids Qt gave each addition (so that Qt can draw the faces) and the faces the file holds (so
 // that enumeration and look-up by family and full name see them). Fontconfig's application
-// font set is not used: Qt empties it at the first removal of any font.
+// font set is not kept to: Qt empties it at the first removal of any font.
 //
 // Every removal from Qt makes Qt read every installed face again at its next use, so a file
 // that is likely to come back soon (the sample of a list being moved through) can be set aside
@@ -10,10 +10,14 @@
 // released. Adding it again costs nothing then, unless a file registered after it shares one of
 // its families: Qt draws a family with the faces registered last, so the file is registered
 // once more and draws its own faces again.
+//
+// A file's faces are taken from what Qt read of it when it was added (fontconfig's patterns), so
+// that the file is read, and its character sets computed, once.
 
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/face_index.h"
@@ -54,6 +58,13 @@ private:
 
     // Registers the file with Qt once more; false when Qt refuses it.
     bool registerWithQt(const QString& key, File& file);
+    // Registers a file not known yet and takes its faces from what Qt read of it; false when Qt
+    // refuses it or it holds no face that can be used.
+    bool registerNewFile(const QString& key, File& file);
+    // After a removal, lets Qt read its fonts again before anything is added, and notes which
+    // file draws each family then.
+    void settleQt();
+    void noteOwner(const QString& key, const File& file);
     void unregisterFromQt(int id);
     // Whether Qt draws every family of the file with the file's own faces.
     bool drawsOwnFamilies(const QString& key, const File& file) const;
