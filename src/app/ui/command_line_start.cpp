@@ -49,7 +49,8 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     if (!page.canPreviewFonts()) {
         return;
     }
-    page.previewFonts();
+    // With files named, the sample shown is one of theirs, after the moves.
+    page.previewFonts(request.fileNames.isEmpty());
 
     QStringList unread;
     const PreviewList& available = page.availableFonts();
@@ -71,11 +72,17 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
         }
     }
     const PreviewList& selected = page.selectedFonts();
+    bool shown = request.fileNames.isEmpty();
     for (const QString& fileName : request.fileNames) {
         if (const int index = entryOfFile(selected, fileName); index >= 0) {
             page.showSelectedFont(index);
+            shown = true;
             break;
         }
+    }
+    if (!shown && available.count() > 0) {
+        // None of the named files gave an entry: the first available one shows, as after a load.
+        page.showAvailableFont();
     }
     if (!unread.isEmpty()) {
         messages.warning(unreadFontsMessage(request.folder, unread));

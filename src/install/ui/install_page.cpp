@@ -92,9 +92,9 @@ bool InstallPage::canPreviewFonts() {
     return controls_.cmdPreview->isEnabled();
 }
 
-void InstallPage::previewFonts() {
+void InstallPage::previewFonts(bool showSample) {
     waitForFileList();
-    loader_.cmdPreviewClick();
+    loader_.cmdPreviewClick(showSample);
 }
 
 void InstallPage::waitForFileList() {
@@ -124,6 +124,10 @@ void InstallPage::addAvailableFont(int index) {
 void InstallPage::moveAvailableFont(int index) {
     controls_.lstPreview->entries().select(index);
     moves_.MoveSelectedAvailable();
+}
+
+void InstallPage::showAvailableFont() {
+    sample_.lstPreviewClick();
 }
 
 void InstallPage::showSelectedFont(int index) {

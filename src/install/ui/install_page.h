@@ -79,8 +79,9 @@ class InstallPage {
     // While the file list is still listing a big folder, first waits for its end, window
     // messages running meanwhile.
     bool canPreviewFonts();
-    // Preview Fonts, once the file list is complete (as canPreviewFonts waits for it).
-    void previewFonts();
+    // Preview Fonts, once the file list is complete (as canPreviewFonts waits for it); without
+    // the first entry's sample when `showSample` is false, for a caller that shows one itself.
+    void previewFonts(bool showSample = true);
 
     // The entries of the available and of the selected list.
     const PreviewList& availableFonts() const;
@@ -92,6 +93,8 @@ class InstallPage {
     void moveAvailableFont(int index);
     // Selects the selected list's entry at `index` and shows its sample, as a click on it does.
     void showSelectedFont(int index);
+    // Shows the sample of the available list's selected entry, as a click on it does.
+    void showAvailableFont();
 
     // The sample pane's text, shown in white until a font's sample shows.
     void setSampleText(const QString& text);

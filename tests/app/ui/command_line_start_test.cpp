@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart, ::testing::ValuesIn(kCases),
                              return std::to_string(info.index);
                          });
 
-// However many faces the named files give, the sample is shown once after Preview Fonts and
-// once after the moves, not once per face moved.
+// However many faces the named files give, the sample is shown once, after the moves: not after
+// Preview Fonts, nor once per face moved.
 TEST(CommandLineStartSamples, OneSampleAfterTheLoadAndOneAfterTheMoves) {
     for (const QStringList& arguments : {QStringList{"%Q/q.ttc"},
                                          QStringList{"%A/c.ttf", "%A/a.ttf"},
@@ -254,7 +254,7 @@ TEST(CommandLineStartSamples, OneSampleAfterTheLoadAndOneAfterTheMoves) {
         const int before = fixture.fonts.additions();
         openStartRequest(window,
                          parseCommandLine(folders.expand(arguments), QDir::rootPath(), probePath));
-        EXPECT_EQ(fixture.fonts.additions() - before, 2);
+        EXPECT_EQ(fixture.fonts.additions() - before, 1);
     }
 }
 
