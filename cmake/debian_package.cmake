@@ -17,4 +17,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, qt6-qpa-plugins")
+# Unicode's list of blocks spells the Font Map's block names as Unicode writes them; without it
+# they are spelled from ICU's names.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "unicode-data")
 include(CPack)

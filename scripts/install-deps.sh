@@ -7,10 +7,13 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libfontconfig-dev libfreetype-dev libcups2-dev
+    libfontconfig-dev libfreetype-dev libharfbuzz-dev libcups2-dev libicu-dev
     # desktop: the xcb platform plugin and fonts to show
     qt6-qpa-plugins libqt6printsupport6 fontconfig
     fonts-dejavu-core fonts-liberation2 fonts-freefont-ttf fonts-urw-base35
+    # Unicode's list of blocks, for the block names as Unicode spells them (the tests also
+    # check ICU's data against its files)
+    unicode-data
     # the help command's document opener
     xdg-utils
     # the Debian package: cpack's dependency computation runs dpkg-shlibdeps, which needs file

@@ -1,5 +1,6 @@
 #include "platform/fontconfig_font_services.h"
 
+#include "platform/charset_coverage.h"
 #include "platform/fontconfig_snapshot.h"
 
 namespace glyphora {
@@ -19,7 +20,7 @@ FontconfigFontServices::FontconfigFontServices(QObject* parent, FirstListing fir
 
 FontconfigFontServices::~FontconfigFontServices() = default;
 
-std::vector<const FaceRecord*> FontconfigFontServices::familyFaces(const QString& key) const {
+std::vector<const FaceRecord*> FontconfigFontServices::familyRecords(const QString& key) const {
     std::vector<const FaceRecord*> faces = snapshot_->faces().family(key);
     append(faces, added_.faces().family(key));
     return faces;
@@ -33,14 +34,27 @@ const FaceRecord* FontconfigFontServices::faceWithFullName(const QString& key) c
     return snapshot_->faces().fullName(key);
 }
 
+void FontconfigFontServices::replaceSnapshot() const {
+    snapshot_ = std::make_unique<FontconfigSnapshot>();
+    coverages_.clear();
+}
+
 void FontconfigFontServices::reloadIfStale() const {
     if (snapshot_->isStale()) {
-        snapshot_ = std::make_unique<FontconfigSnapshot>();
+        replaceSnapshot();
     }
 }
 
 std::vector<FaceInfo> FontconfigFontServices::enumerateFamily(const QString& faceName) const {
-    return distinctFaces(familyFaces(faceKey(faceName)));
+    return distinctFaces(familyRecords(faceKey(faceName)));
+}
+
+std::vector<FaceInfo> FontconfigFontServices::familyFaces(const QString& faceName) const {
+    std::vector<FaceInfo> faces;
+    for (const FaceRecord* face : familyRecords(faceKey(faceName))) {
+        faces.push_back(face->info);
+    }
+    return faces;
 }
 
 QStringList FontconfigFontServices::screenFonts() const {
@@ -61,7 +75,7 @@ QStringList FontconfigFontServices::scalableFamilies() const {
 FaceLookup FontconfigFontServices::lookupFace(const QString& faceName) const {
     const QString key = faceKey(faceName);
     FaceLookup lookup;
-    if (const FaceRecord* regular = regularFace(familyFaces(key))) {
+    if (const FaceRecord* regular = regularFace(familyRecords(key))) {
         lookup.found = true;
         lookup.family = regular->info.family;
         lookup.symbol = regular->info.charSet == SYMBOL_CHARSET;
@@ -99,6 +113,19 @@ DrawCheck FontconfigFontServices::checkDrawable(const QString& path, int faceInd
     return drawChecks_.check(path, faceIndex, text);
 }
 
+CoveragePtr FontconfigFontServices::faceCoverage(const QString& path, int faceIndex) const {
+    const QPair<QString, int> key{path, faceIndex};
+    if (const auto kept = coverages_.constFind(key); kept != coverages_.cend()) {
+        return *kept;
+    }
+    // A listed face's charset is fontconfig's own; only a file it does not list is read.
+    const FcCharSet* listed = snapshot_->charsetOf(path, faceIndex);
+    CoveragePtr coverage =
+        listed != nullptr ? charsetCoverage(listed) : fileCoverage(path, faceIndex);
+    coverages_.insert(key, coverage);
+    return coverage;
+}
+
 int FontconfigFontServices::addedCount(const QString& path) const {
     return added_.count(path);
 }
@@ -112,7 +139,7 @@ bool FontconfigFontServices::nameDrawsFace(const QString& name, const FaceRecord
         return lookup.styleName == face.style;
     }
     // A family name draws the family's regular face.
-    const FaceRecord* regular = regularFace(familyFaces(faceKey(name)));
+    const FaceRecord* regular = regularFace(familyRecords(faceKey(name)));
     return regular != nullptr && regular->style == face.style;
 }
 
@@ -135,7 +162,7 @@ QString FontconfigFontServices::addedFaceName(const QString& path, int faceIndex
 void FontconfigFontServices::notifyFontsChanged(const QString& changedFolder) {
     if (!changedFolder.isEmpty()) {
         snapshot_->refreshFolderCache(changedFolder);
-        snapshot_ = std::make_unique<FontconfigSnapshot>();
+        replaceSnapshot();
     }
     emit fontsChanged();
 }

@@ -11,8 +11,11 @@
 // Freshness: the screen font list is taken once. The scalable families are read afresh: a
 // changed font folder or configuration file reloads the listing first. The faces of a family
 // and face look-ups use the listing last loaded (at start, by the scalable families, or by a
-// notice of changed fonts) and the added files as they are now.
+// notice of changed fonts) and the added files as they are now. A face's coverage is kept from
+// its first question until the listing is taken afresh.
 
+#include <QHash>
+#include <QPair>
 #include <memory>
 #include <optional>
 
@@ -36,6 +39,7 @@ public:
     ~FontconfigFontServices() override;
 
     std::vector<FaceInfo> enumerateFamily(const QString& faceName) const override;
+    std::vector<FaceInfo> familyFaces(const QString& faceName) const override;
     QStringList screenFonts() const override;
     QStringList scalableFamilies() const override;
     FaceLookup lookupFace(const QString& faceName) const override;
@@ -46,20 +50,25 @@ public:
     int addedCount(const QString& path) const override;
     QString addedFaceName(const QString& path, int faceIndex) const override;
     DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) override;
+    CoveragePtr faceCoverage(const QString& path, int faceIndex) const override;
     void notifyFontsChanged(const QString& changedFolder = QString()) override;
 
 private:
     // Faces of the family with this key: the listed ones, then those of added files.
-    std::vector<const FaceRecord*> familyFaces(const QString& key) const;
+    std::vector<const FaceRecord*> familyRecords(const QString& key) const;
     const FaceRecord* faceWithFullName(const QString& key) const;
     // Whether drawing the face name `name` draws `face`.
     bool nameDrawsFace(const QString& name, const FaceRecord& face) const;
     void reloadIfStale() const;
+    // Takes a listing afresh; the coverages kept go with the old one.
+    void replaceSnapshot() const;
 
     mutable std::unique_ptr<FontconfigSnapshot> snapshot_;
     mutable std::optional<QStringList> screenFonts_;
     AddedFontFiles added_;
     FreetypeDrawChecks drawChecks_;
+    // Each face's coverage, read once, by file and face index.
+    mutable QHash<QPair<QString, int>, CoveragePtr> coverages_;
 };
 
 }  // namespace glyphora

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/fontconfig_faces.h"
+#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
@@ -89,6 +90,37 @@ const FaceIndex& FontconfigSnapshot::faces() const {
         listing_.reset();
     }
     return faces_;
+}
+
+const FcCharSet* FontconfigSnapshot::charsetOf(const QString& path, int faceIndex) const {
+    if (config_ == nullptr) {
+        return nullptr;
+    }
+    if (!patternsIndexed_) {
+        patternsIndexed_ = true;
+        const FcFontSet* set = FcConfigGetFonts(config_, FcSetSystem);
+        for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) {
+                continue;
+            }
+            FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+            // The first pattern of a face is the one its listing made it from.
+            const QPair<QByteArray, int> key{QByteArray(reinterpret_cast<const char*>(file)),
+                                             index};
+            if (!patternsByFile_.contains(key)) {
+                patternsByFile_.insert(key, set->fonts[i]);
+            }
+        }
+    }
+    FcPattern* pattern = patternsByFile_.value({encodeFileName(path), faceIndex}, nullptr);
+    FcCharSet* charset = nullptr;
+    if (pattern == nullptr ||
+        FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) != FcResultMatch) {
+        return nullptr;
+    }
+    return charset;
 }
 
 bool FontconfigSnapshot::isStale() const {

@@ -6,6 +6,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <ctime>
 #include <memory>
@@ -30,6 +33,10 @@ public:
 
     const FaceIndex& faces() const;
 
+    // The charset of the listed face `faceIndex` of the file, as the configuration keeps it
+    // (for a cached folder, in fontconfig's mapped cache); null when no listed face is that.
+    const FcCharSet* charsetOf(const QString& path, int faceIndex) const;
+
     // Whether a font folder or configuration file changed since the snapshot was taken (the
     // test fontconfig makes itself, for our configuration).
     bool isStale() const;
@@ -43,6 +50,9 @@ private:
     timespec takenAt_{};
     mutable std::unique_ptr<FaceListing> listing_;
     mutable FaceIndex faces_;
+    // The listed patterns by file and face index, made at the first charset asked for.
+    mutable QHash<QPair<QByteArray, int>, FcPattern*> patternsByFile_;
+    mutable bool patternsIndexed_ = false;
 };
 
 }  // namespace glyphora

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace glyphora {
 
@@ -36,5 +38,12 @@ using CoveragePtr = std::shared_ptr<const CharacterCoverage>;
 
 // A coverage that covers nothing: what a face that cannot be read has.
 CoveragePtr emptyCoverage();
+
+// A run of code points, its first and last both included.
+using CodeRange = std::pair<CodePoint, CodePoint>;
+
+// A coverage of the given runs (in any order; overlapping runs count once): what a face of a
+// font table that lists its characters itself has, the tests' fake font tables among them.
+CoveragePtr rangeCoverage(std::vector<CodeRange> ranges);
 
 }  // namespace glyphora

@@ -65,6 +65,14 @@ public:
     // once per style, in a stable order. Empty for a family that does not exist.
     virtual std::vector<FaceInfo> enumerateFamily(const QString& faceName) const = 0;
 
+    // Every face of the family `faceName` (cut to 31 characters, matched without regard to
+    // case) as the font system lists it, each file's faces apart, before faces with the same
+    // style from several files or foundries are counted once; in the listing's order. A font
+    // table that keeps no files gives what enumerateFamily gives.
+    virtual std::vector<FaceInfo> familyFaces(const QString& faceName) const {
+        return enumerateFamily(faceName);
+    }
+
     // Every family that can be drawn on the screen, each once, plus "Default". Taken once, at
     // the first call, and the same list afterwards.
     virtual QStringList screenFonts() const = 0;

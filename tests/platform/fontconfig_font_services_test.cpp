@@ -134,6 +134,15 @@ TEST(FontconfigFontServices, SameFaceInTwoFileFormatsCountsOnce) {
     ASSERT_TRUE(fonts.addFontFile(type1));
     const std::vector<FaceInfo> faces = fonts.enumerateFamily("Nimbus Roman");
     EXPECT_EQ(stylesOf(faces), QStringList({"Regular", "Bold", "Italic", "Bold Italic"}));
+    // Every file's face is still there for whoever asks which files a style comes from.
+    QStringList boldFiles;
+    for (const FaceInfo& face : fonts.familyFaces("nimbus roman")) {
+        if (face.styleName == QStringLiteral("Bold")) {
+            boldFiles << face.file;
+        }
+    }
+    EXPECT_EQ(boldFiles.size(), 2) << boldFiles.join(", ").toStdString();
+    EXPECT_TRUE(boldFiles.contains(type1));
     EXPECT_TRUE(fonts.removeFontFile(type1));
 }
 

@@ -84,4 +84,13 @@ void FakeFontServices::notifyFontsChanged(const QString& changedFolder) {
     emit fontsChanged();
 }
 
+void FakeFontServices::setCoverage(const QString& path, int faceIndex,
+                                   std::vector<CodeRange> ranges) {
+    coverages_.insert({path, faceIndex}, rangeCoverage(std::move(ranges)));
+}
+
+CoveragePtr FakeFontServices::faceCoverage(const QString& path, int faceIndex) const {
+    return coverages_.value({path, faceIndex}, emptyCoverage());
+}
+
 }  // namespace glyphora::test

@@ -1,8 +1,9 @@
 #pragma once
 // A font table of the test's own: families with their faces, screen and scalable lists, and a
-// record of the files added and removed.
+// record of the files added and removed, and the characters each face covers.
 
 #include <QMap>
+#include <QPair>
 
 #include "support/null_font_services.h"
 
@@ -24,6 +25,11 @@ public:
     int addedCount(const QString& path) const override;
     void notifyFontsChanged(const QString& changedFolder) override;
 
+    // The face `faceIndex` of `path` covers these runs of code points (first and last of each);
+    // a face without a scripted coverage covers nothing.
+    void setCoverage(const QString& path, int faceIndex, std::vector<CodeRange> ranges);
+    CoveragePtr faceCoverage(const QString& path, int faceIndex) const override;
+
     int notices() const { return notices_; }
     // Every addition made, of any file.
     int additions() const { return additions_; }
@@ -36,6 +42,7 @@ private:
     int notices_ = 0;
     int additions_ = 0;
     QStringList changedFolders_;
+    QMap<QPair<QString, int>, CoveragePtr> coverages_;
 };
 
 }  // namespace glyphora::test

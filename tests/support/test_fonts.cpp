@@ -281,7 +281,7 @@ QByteArray os2Table(const TestFontSpec& layout, int advance) {
     t.i16(advance);
     t.u16(weightClassOf(layout));
     t.u16(5);  // normal width
-    t.u16(0);  // installable embedding
+    t.u16(static_cast<std::uint16_t>(layout.fsType));  // embedding permission
     for (int v : {650, 600, 0, 75, 650, 600, 0, 350, 50, 250}) {
         t.i16(v);
     }

@@ -38,6 +38,7 @@ struct TestFontSpec {
     // The glyph of `faultyCharacter` (a character the cmap maps) is made with this fault.
     TestGlyphFault fault = TestGlyphFault::None;
     char16_t faultyCharacter = u'B';
+    int fsType = 0;  // OS/2.fsType, the embedding permission (0: installable)
 };
 
 // The bytes of the font.
