@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <algorithm>
 
+#include "platform/charset_coverage.h"
 #include "platform/font_file_check.h"
 #include "platform/fontconfig_faces.h"
 #include "system/file_names.h"
@@ -23,6 +25,22 @@ int addToQt(const QString& path) {
         return -1;
     }
     return QFontDatabase::addApplicationFontFromData(file.readAll());
+}
+
+// The coverage of each face among the application fonts from the `first` one on, by its face
+// index, from the charsets Qt has just computed.
+std::map<int, CoveragePtr> coveragesReadByQt(int first) {
+    std::map<int, CoveragePtr> coverages;
+    const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    for (int i = std::max(first, 0); set != nullptr && i < set->nfont; ++i) {
+        int index = 0;
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index) == FcResultMatch &&
+            FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch) {
+            coverages.try_emplace(index & 0xFFFF, charsetCoverage(charset));
+        }
+    }
+    return coverages;
 }
 
 }  // namespace
@@ -76,6 +94,9 @@ bool AddedFontFiles::registerNewFile(const QString& key, File& file) {
         return false;
     }
     std::optional<FaceRecords> read = facesReadByQt(first, key);
+    if (read) {
+        file.coverages = coveragesReadByQt(first);
+    }
     file.faces = read ? std::move(*read) : queryFontFile(key);
     if (file.faces.empty()) {
         unregisterFromQt(id);
@@ -186,6 +207,15 @@ void AddedFontFiles::releaseSetAside() {
         }
         file = next;
     }
+}
+
+CoveragePtr AddedFontFiles::coverage(const QString& path, int index) const {
+    const auto known = files_.find(normalPath(path));
+    if (known == files_.end()) {
+        return nullptr;
+    }
+    const auto kept = known->second.coverages.find(index);
+    return kept == known->second.coverages.end() ? nullptr : kept->second;
 }
 
 int AddedFontFiles::count(const QString& path) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/face_index.h"
+#include "system/character_coverage.h"
 
 namespace glyphora {
 
@@ -42,6 +43,9 @@ public:
     const FaceIndex& faces() const;
     // The face `index` of the file, while an addition of it is in force; null otherwise.
     const FaceRecord* face(const QString& path, int index) const;
+    // The coverage of the face `index` of a file added or set aside, as Qt computed it when it
+    // read the file; null when the file is not known or Qt's reading was not kept.
+    CoveragePtr coverage(const QString& path, int index) const;
 
     // The form of a path under which additions are counted.
     static QString normalPath(const QString& path);
@@ -51,6 +55,8 @@ private:
         int additions = 0;       // 0: set aside, still registered with Qt
         std::vector<int> qtIds;  // registrations with Qt in force, the last made last
         FaceRecords faces;
+        // Per face index, the coverage of the charset Qt computed when it read the file.
+        std::map<int, CoveragePtr> coverages;
         qint64 size = 0;  // the file as it was read, to know it again after being set aside
         QDateTime modified;
     };
