@@ -45,6 +45,7 @@
 #include "controls/scroll_box.h"
 #include "bench_program.h"
 #include "paired_rounds.h"
+#include "sealed_fontconfig.h"
 #include "platform/font_engine_match.h"
 
 namespace {
@@ -52,18 +53,6 @@ namespace {
 using namespace glyphora;
 using Clock = std::chrono::steady_clock;
 
-// A fonts.conf that lists the corpus folder alone, with a cache folder of its own.
-QString sealFontconfig(const QString& work, const QString& corpus) {
-    const QString path = QDir(work).filePath("fonts.conf");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    QTextStream(&file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                       << "<fontconfig>\n  <dir>" << corpus << "</dir>\n  <cachedir>"
-                       << QDir(work).filePath("fccache") << "</cachedir>\n</fontconfig>\n";
-    return path;
-}
 
 struct Pass {
     std::vector<double> steps;  // milliseconds
@@ -236,7 +225,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTemporaryDir work;
-    if (sealFontconfig(work.path(), QDir(corpus).absolutePath()).isEmpty()) {
+    if (bench::sealFontconfig(work.path(), QDir(corpus).absolutePath()).isEmpty()) {
         std::fprintf(stderr, "no fontconfig configuration could be written\n");
         return 1;
     }

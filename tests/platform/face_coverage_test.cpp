@@ -1,9 +1,6 @@
 // A face's coverage from the font services on the sealed fontconfig setup: an installed face's
 // from fontconfig's charset, any other file's through FreeType, checked against the face's
 // character map read through FreeType and against Unicode's own files.
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,43 +10,19 @@
 
 #include "platform/charset_coverage.h"
 #include "platform/fontconfig_font_services.h"
+#include "support/cmap_codes.h"
 #include "support/fake_font_services.h"
 #include "support/qstring_printer.h"
 #include "support/sealed_environment.h"
 #include "support/test_fonts.h"
 #include "support/unicode_files.h"
 #include "system/block_coverage.h"
-#include "system/file_names.h"
 
 namespace glyphora {
 namespace {
 
 using test::SealedEnvironment;
 using test::TestFontSpec;
-
-// The code points of the face's Unicode character map (or its symbol map, for a face without
-// one), as FreeType reads them.
-std::set<CodePoint> cmapOf(const QString& path, int faceIndex) {
-    std::set<CodePoint> codes;
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
-        return codes;
-    }
-    if (FT_New_Face(library, encodeFileName(path).constData(), faceIndex, &face) == 0) {
-        if (face->charmap == nullptr && face->num_charmaps > 0) {
-            FT_Set_Charmap(face, face->charmaps[0]);
-        }
-        FT_UInt glyph = 0;
-        for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0;
-             c = FT_Get_Next_Char(face, c, &glyph)) {
-            codes.insert(static_cast<CodePoint>(c));
-        }
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
-    return codes;
-}
 
 FaceInfo faceOf(const FontServices& fonts, const QString& family, const QString& style) {
     for (const FaceInfo& face : fonts.enumerateFamily(family)) {
@@ -103,7 +76,7 @@ TEST(FaceCoverage, AnInstalledFaceCoversItsCharacterMap) {
     const FontconfigFontServices fonts;
     const FaceInfo face = faceOf(fonts, "DejaVu Sans", "Book");
     const CoveragePtr coverage = fonts.faceCoverage(face.file, face.index);
-    const std::set<CodePoint> cmap = cmapOf(face.file, face.index);
+    const std::set<CodePoint> cmap = test::cmapCodes(face.file, face.index);
     ASSERT_GT(cmap.size(), 3000u);
     expectCoverageIs(*coverage, cmap);
 }
@@ -111,7 +84,7 @@ TEST(FaceCoverage, AnInstalledFaceCoversItsCharacterMap) {
 TEST(FaceCoverage, BlocksOfAFaceWithLatinGreekAndCyrillicCountItsCharacterMap) {
     const FontconfigFontServices fonts;
     const FaceInfo face = faceOf(fonts, "DejaVu Sans", "Book");
-    const std::set<CodePoint> cmap = cmapOf(face.file, face.index);
+    const std::set<CodePoint> cmap = test::cmapCodes(face.file, face.index);
     const std::vector<bool> assigned = test::assignedOfUnicodeDataFile();
     const std::vector<BlockCoverage> blocks =
         coveredBlocks(*fonts.faceCoverage(face.file, face.index));
@@ -136,11 +109,11 @@ TEST(FaceCoverage, AFileNotListedIsReadThroughFreeType) {
     symbolSpec.cmap = test::TestCmap::Symbol;
     const QString symbol = test::writeTestFont(dir.filePath("symbol.ttf"), symbolSpec);
     const FontconfigFontServices fonts;
-    expectCoverageIs(*fonts.faceCoverage(unicode, 0), cmapOf(unicode, 0));
+    expectCoverageIs(*fonts.faceCoverage(unicode, 0), test::cmapCodes(unicode, 0));
     EXPECT_EQ(fonts.faceCoverage(unicode, 0)->count(), 95 + 96);
     // A symbol map's codes U+F020-U+F0FF are also covered as the codes typed for them,
     // U+0020-U+00FF, as fontconfig and Qt take a symbol font.
-    std::set<CodePoint> symbolCodes = cmapOf(symbol, 0);
+    std::set<CodePoint> symbolCodes = test::cmapCodes(symbol, 0);
     ASSERT_EQ(symbolCodes.size(), 224u);
     for (CodePoint c = 0x20; c <= 0xFF; ++c) {
         symbolCodes.insert(c);
@@ -175,7 +148,7 @@ TEST(FaceCoverage, AnInstalledFaceIsNotReadFromItsFileAndIsKept) {
 TEST(FaceCoverage, AnAddedFileIsNotReadAgainForItsCoverage) {
     QTemporaryDir dir;
     const QString path = test::writeTestFont(dir.filePath("added.ttf"), {"Glyt Added Cover"});
-    const std::set<CodePoint> codes = cmapOf(path, 0);
+    const std::set<CodePoint> codes = test::cmapCodes(path, 0);
     FontconfigFontServices fonts;
     ASSERT_TRUE(fonts.addFontFile(path));
     {

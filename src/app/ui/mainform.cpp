@@ -136,8 +136,21 @@ void TfrmMain::buildPages() {
         largeSample_->setText(largeSampleText_);
     });
     PageControl1->makeWhenFirstEntered(tabFontMap, [this] {
+        // "Fonts with this character" looks through the Main page's list and makes a font
+        // current there without touching the list's selection.
+        FontMapSteps steps{&main_->fontList(), [this](const QString& font) {
+                               QListWidget& list = main_->fontList();
+                               const QList<QListWidgetItem*> found =
+                                   list.findItems(font, Qt::MatchExactly);
+                               if (!found.isEmpty()) {
+                                   list.setCurrentItem(found.front(),
+                                                       QItemSelectionModel::NoUpdate);
+                                   list.scrollToItem(found.front());
+                                   main_->showCurrentFont();
+                               }
+                           }};
         fontMap_ = std::make_unique<FontMapPage>(*tabFontMap, state_.catalogue, services_.fonts,
-                                                 services_.messages);
+                                                 services_.messages, std::move(steps));
     });
     PageControl1->makeWhenFirstEntered(tabShowAll, [this] {
         showAll_ = std::make_unique<ShowAllPage>(

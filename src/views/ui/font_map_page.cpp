@@ -1,8 +1,15 @@
 #include "views/ui/font_map_page.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -11,8 +18,9 @@
 #include "controls/page_control.h"
 #include "platform/face_fonts.h"
 #include "system/char_codes.h"
-#include "views/font_map_texts.h"
+#include "views/fonts_with_character.h"
 #include "views/ui/font_map_cells.h"
+#include "views/ui/fonts_with_character_dialog.h"
 
 namespace glyphora {
 namespace {
@@ -21,24 +29,51 @@ constexpr int kGridPointSize = 12;
 // The grid's height less this, shared among the rows, gives the row height.
 constexpr int kGridHeightAllowance = 6;
 
+QString textOf(CodePoint codePoint) {
+    const auto ucs4 = static_cast<char32_t>(codePoint);
+    return QString::fromUcs4(&ucs4, 1);
+}
+
 }  // namespace
 
 FontMapPage::FontMapPage(QWidget& sheet, const CatalogueState& state, const FontServices& fonts,
-                         MessageBoxes& messages)
-    : state_(state), fonts_(fonts), controls_(sheet) {
+                         MessageBoxes& messages, FontMapSteps steps)
+    : state_(state),
+      fonts_(fonts),
+      messages_(messages),
+      steps_(std::move(steps)),
+      controls_(sheet),
+      coverage_(emptyCoverage()) {
     cells_ = new FontMapCells(controls_.grdFontMap);
     controls_.grdFontMap->setItemDelegate(cells_);
     fillGrid();
     fitRowHeight();
+    controls_.cboCharPage->addItem(firstPageEntryText());
     connectGuarded(messages, controls_.grdFontMap, &QTableWidget::currentCellChanged, &receiver_,
                    [this] { grdFontMapClick(); });
     connectGuarded(messages, controls_.chkGridBold, &QCheckBox::toggled, &receiver_,
                    [this] { chkGridBoldClick(); });
     connectGuarded(messages, controls_.chkGridItalic, &QCheckBox::toggled, &receiver_,
                    [this] { chkGridItalicClick(); });
+    connectGuarded(messages, controls_.cboCharPage, &QComboBox::currentIndexChanged, &receiver_,
+                   [this] { cboCharPageChange(); });
+    connectGuarded(messages, controls_.txtFindChar, &QLineEdit::returnPressed, &receiver_,
+                   [this] { txtFindCharEnter(); });
+    connectGuarded(messages, controls_.cmdFontsWithChar, &QPushButton::clicked, &receiver_,
+                   [this] { cmdFontsWithCharClick(); });
+    // Ctrl+C and a right-click on the grid copy the current character of a Unicode page.
+    auto* copy = new QShortcut(QKeySequence::Copy, controls_.grdFontMap);
+    copy->setContext(Qt::WidgetShortcut);
+    connectGuarded(messages, copy, &QShortcut::activated, &receiver_,
+                   [this] { copyCurrentCharacter(); });
+    controls_.grdFontMap->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectGuarded(messages, controls_.grdFontMap, &QWidget::customContextMenuRequested,
+                   &receiver_, [this] { copyCurrentCharacter(); });
     // The first entry focuses the Bold box; later ones the control that had the focus last.
     takeEntryFocus(sheet, *controls_.chkGridBold);
 }
+
+FontMapPage::~FontMapPage() = default;
 
 void FontMapPage::fillGrid() {
     QTableWidget& grid = *controls_.grdFontMap;
@@ -48,6 +83,12 @@ void FontMapPage::fillGrid() {
     font.setItalic(false);
     grid.setFont(font);
     const QSignalBlocker blocker(grid);
+    fillFirstPage();
+    grid.setCurrentCell(0, 0);
+}
+
+void FontMapPage::fillFirstPage() {
+    QTableWidget& grid = *controls_.grdFontMap;
     for (int row = 0; row < kFontMapRows; ++row) {
         for (int column = 0; column < kFontMapColumns; ++column) {
             const int code = fontMapCode(column, row);
@@ -57,7 +98,6 @@ void FontMapPage::fillGrid() {
             grid.setItem(row, column, cell);
         }
     }
-    grid.setCurrentCell(0, 0);
 }
 
 void FontMapPage::fitRowHeight() {
@@ -87,14 +127,104 @@ void FontMapPage::ShowFontMap() {
     }
     panel.setFont(withFace(panelFont, fonts_, face, bold, italic));
     grid.setFont(withFace(grid.font(), fonts_, face, bold, italic));
+    fillPageBox();
+    showChosenPage();
     grid.viewport()->update();
 
     grid.setCurrentCell(grid.currentRow(), 1);
     grid.setCurrentCell(1, grid.currentColumn());
+    if (shownBlock() != nullptr) {
+        grdFontMapClick();  // the same cell of another face
+    }
+}
+
+const UnicodeBlock* FontMapPage::shownBlock() const {
+    const int entry = controls_.cboCharPage->currentIndex();
+    return entry >= 1 && entry <= static_cast<int>(blocks_.size()) ? blocks_[entry - 1].block
+                                                                    : nullptr;
+}
+
+void FontMapPage::fillPageBox() {
+    const UnicodeBlock* chosen = shownBlock();
+    const std::optional<FaceInfo> face = regularFaceOf(state_.CurrentFontName, fonts_);
+    coverage_ = face ? fonts_.faceCoverage(face->file, face->index) : emptyCoverage();
+    blocks_ = coveredBlocks(*coverage_);
+    QComboBox& box = *controls_.cboCharPage;
+    const QSignalBlocker blocker(box);
+    box.clear();
+    box.addItem(firstPageEntryText());
+    int chosenEntry = 0;
+    for (const BlockCoverage& block : blocks_) {
+        box.addItem(blockEntryText(block));
+        if (block.block == chosen) {
+            chosenEntry = box.count() - 1;
+        }
+    }
+    box.setCurrentIndex(chosenEntry);
+}
+
+void FontMapPage::choosePageOf(const UnicodeBlock& block) {
+    auto at = blocks_.begin();
+    while (at != blocks_.end() && at->block->first < block.first) {
+        ++at;
+    }
+    const int entry = static_cast<int>(at - blocks_.begin()) + 1;
+    if (at == blocks_.end() || at->block != &block) {
+        // A block the face has nothing in gets its entry while the face is shown.
+        const BlockCoverage none{&block, 0, block.assigned};
+        blocks_.insert(at, none);
+        const QSignalBlocker blocker(*controls_.cboCharPage);
+        controls_.cboCharPage->insertItem(entry, blockEntryText(none));
+    }
+    {
+        const QSignalBlocker blocker(*controls_.cboCharPage);
+        controls_.cboCharPage->setCurrentIndex(entry);
+    }
+    showChosenPage();
+}
+
+void FontMapPage::showChosenPage() {
+    const UnicodeBlock* block = shownBlock();
+    QTableWidget& grid = *controls_.grdFontMap;
+    const bool samePage = block == cells_->block();
+    cells_->showBlock(block, coverage_);
+    if (samePage) {
+        grid.viewport()->update();
+        return;
+    }
+    // The page changes with the current cell at (0, 0), raising nothing.
+    const QSignalBlocker blocker(grid);
+    grid.setCurrentCell(0, 0);
+    if (block == nullptr) {
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.setRowCount(kFontMapRows);
+        fillFirstPage();
+    } else {
+        grid.clearContents();
+        grid.setRowCount(unicodePageRows(*block));
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    grid.setCurrentCell(0, 0);
+    grid.scrollToTop();
+    grid.viewport()->update();
 }
 
 void FontMapPage::grdFontMapClick() {
-    const QTableWidgetItem* cell = controls_.grdFontMap->currentItem();
+    QTableWidget& grid = *controls_.grdFontMap;
+    if (cells_->block() != nullptr) {
+        const std::optional<CodePoint> code = cells_->codeAt(grid.currentColumn(), grid.currentRow());
+        if (!code) {
+            controls_.pnlCurrChar->clear();
+            controls_.lblCurrChar->setText(QStringLiteral("Current Character:"));
+        } else {
+            const bool inFace = cells_->covers(*code);
+            controls_.pnlCurrChar->setText(unicodeCharPanel(*code, inFace));
+            controls_.lblCurrChar->setText(unicodeCharLabel(*code, inFace));
+        }
+        controls_.lblCurrChar->adjustSize();
+        return;
+    }
+    const QTableWidgetItem* cell = grid.currentItem();
     if (cell == nullptr) {
         return;
     }
@@ -116,6 +246,105 @@ void FontMapPage::chkGridItalicClick() {
     const bool italic = controls_.chkGridItalic->isChecked();
     setItalicOf(*controls_.grdFontMap, italic);
     setItalicOf(*controls_.pnlCurrChar, italic);
+}
+
+void FontMapPage::cboCharPageChange() {
+    showChosenPage();
+    QTableWidget& grid = *controls_.grdFontMap;
+    if (shownBlock() == nullptr) {
+        // The first page as it is entered: at its cell (1, 1).
+        grid.setCurrentCell(grid.currentRow(), 1);
+        grid.setCurrentCell(1, grid.currentColumn());
+    } else {
+        grdFontMapClick();  // at the block's first code point
+    }
+}
+
+void FontMapPage::txtFindCharEnter() {
+    const QString text = controls_.txtFindChar->text();
+    const FindQuery query = parseFindQuery(text);
+    QLabel& result = *controls_.lblFindResult;
+    controls_.cmdFontsWithChar->setEnabled(false);
+    if (query.empty()) {
+        found_.reset();
+        result.clear();
+        result.adjustSize();
+        return;
+    }
+    const std::optional<CodePoint> found =
+        findCharacter(query, text == foundQuery_ ? found_ : std::nullopt);
+    foundQuery_ = text;
+    found_ = found;
+    const UnicodeBlock* block = found ? UnicodeData::instance().blockOf(*found) : nullptr;
+    if (!found) {
+        result.setText(notFoundText(text));
+    } else if (block == nullptr) {
+        result.setText(QStringLiteral("%1 lies in no Unicode block.").arg(codePointText(*found)));
+    } else {
+        makeCodeCurrent(*block, *found);
+        const bool inFace = coverage_->contains(*found);
+        result.setText(inFace ? QString()
+                              : QStringLiteral("%1 %2 is not in this font.")
+                                    .arg(codePointText(*found), UnicodeData::characterName(*found)));
+        controls_.cmdFontsWithChar->setEnabled(!inFace);
+    }
+    result.adjustSize();
+}
+
+void FontMapPage::makeCodeCurrent(const UnicodeBlock& block, CodePoint codePoint) {
+    choosePageOf(block);
+    const int offset = static_cast<int>(codePoint - block.first);
+    const int row = offset / kFontMapColumns;
+    const int column = offset % kFontMapColumns;
+    QTableWidget& grid = *controls_.grdFontMap;
+    grid.setCurrentCell(row, column);
+    grid.scrollTo(grid.model()->index(row, column));
+    grdFontMapClick();
+}
+
+void FontMapPage::showInFont(const QString& font) {
+    if (steps_.makeFontCurrent) {
+        steps_.makeFontCurrent(font);
+    }
+    ShowFontMap();
+    // The found character stays current, now in that font.
+    const UnicodeBlock* block = found_ ? UnicodeData::instance().blockOf(*found_) : nullptr;
+    if (block != nullptr) {
+        makeCodeCurrent(*block, *found_);
+        controls_.cmdFontsWithChar->setEnabled(!coverage_->contains(*found_));
+        controls_.lblFindResult->clear();
+    }
+}
+
+void FontMapPage::cmdFontsWithCharClick() {
+    if (!found_) {
+        return;
+    }
+    const CodePoint found = *found_;
+    QStringList names;
+    if (steps_.fontList != nullptr) {
+        for (int i = 0; i < steps_.fontList->count(); ++i) {
+            names << steps_.fontList->item(i)->text();
+        }
+    }
+    if (fontsDialog_ == nullptr) {
+        fontsDialog_ = std::make_unique<FontsWithCharacterDialog>(
+            controls_.grdFontMap->window(), [this](const QString& font) {
+                runGuarded(messages_, [&] { showInFont(font); });
+            });
+    }
+    QString character = codePointText(found) + QLatin1Char(' ') + textOf(found);
+    fontsDialog_->showFonts(character.replace(QLatin1Char('&'), QStringLiteral("&&")),
+                            fontsWithCharacter(names, found, fonts_));
+    fontsDialog_->open();
+}
+
+void FontMapPage::copyCurrentCharacter() {
+    QTableWidget& grid = *controls_.grdFontMap;
+    const std::optional<CodePoint> code = cells_->codeAt(grid.currentColumn(), grid.currentRow());
+    if (code) {
+        QGuiApplication::clipboard()->setText(textOf(*code));
+    }
 }
 
 }  // namespace glyphora

@@ -1,10 +1,13 @@
 #include "views/ui/view_pages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "controls/control_factory.h"
@@ -85,6 +88,22 @@ FontMapControls::FontMapControls(QWidget& sheet) {
     pnlCurrChar->setBuddy(grdFontMap);
     chkGridBold = makeCheckBox(&sheet, "chkGridBold", QStringLiteral("&Bold"), 130, 320, 80);
     chkGridItalic = makeCheckBox(&sheet, "chkGridItalic", QStringLiteral("&Italic"), 130, 350, 80);
+
+    lblCharPage = makeLabel(&sheet, "lblCharPage", QStringLiteral("Character &page"), 240, 320);
+    cboCharPage = named(new QComboBox(&sheet), "cboCharPage");
+    placeAt(cboCharPage, 350, 316, 405, 24);
+    cboCharPage->setMaxVisibleItems(20);
+    lblCharPage->setBuddy(cboCharPage);
+    lblFindChar = makeLabel(&sheet, "lblFindChar", QStringLiteral("Fin&d character"), 240, 354);
+    txtFindChar = named(new QLineEdit(&sheet), "txtFindChar");
+    placeAt(txtFindChar, 350, 350, 190, 24);
+    txtFindChar->setPlaceholderText(QStringLiteral("\u0416, U+0416 or zhe"));
+    lblFindChar->setBuddy(txtFindChar);
+    cmdFontsWithChar = makeButton(&sheet, "cmdFontsWithChar",
+                                  QStringLiteral("Fonts &with this character"), 550, 348, 205, 28);
+    cmdFontsWithChar->setEnabled(false);
+    lblFindResult = makeLabel(&sheet, "lblFindResult", QString(), 350, 382);
+    lblFindResult->setTextFormat(Qt::PlainText);
 }
 
 ShowAllControls::ShowAllControls(QWidget& sheet) {

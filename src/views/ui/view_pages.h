@@ -5,9 +5,12 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace glyphora {
@@ -42,6 +45,15 @@ struct FontMapControls {
     QLabel* pnlCurrChar;
     QCheckBox* chkGridBold;
     QCheckBox* chkGridItalic;
+    // After the check boxes: the character page box and the find field, each with its label
+    // as its buddy, the button that lists the fonts with the found character, and the line
+    // that says what the find field found.
+    QLabel* lblCharPage;
+    QComboBox* cboCharPage;
+    QLabel* lblFindChar;
+    QLineEdit* txtFindChar;
+    QPushButton* cmdFontsWithChar;
+    QLabel* lblFindResult;
 };
 
 // Made on the page's sheet, which takes the page's font.
