@@ -3,23 +3,34 @@
 // against the physical floor over the same files: per file, open, the reads the naming rules
 // need, close.
 //
-// Usage: preview_load_bench [FOLDER] [--rounds N]
+// Usage: preview_load_bench [FOLDER] [--rounds N] [--type T] [--installed FOLDER] [--repeat]
+//                           [--keys N]
 //   FOLDER   folder of *.ttf files; else $GLYPHORA_PREVIEW_BENCH_FOLDER; else a temporary folder
 //            of 10,000 links to the TrueType fonts installed under /usr/share/fonts
 //   --rounds rounds of one load and one floor pass, in shuffled order (default 9); the median of
 //            the per-round ratios is reported
 //   --type   the entry of the page's file type box (0 TrueType, the default; 2 collections, for
 //            the collection corpus of bench/make_collection_corpus.sh; 3 all font files)
+//   --installed  a folder of fonts installed through fontconfig beside the machine's for the
+//            whole run (a fonts.conf of the benchmark's own, its cache kept in the temporary
+//            folder between runs), as a user with many fonts has them
+//   --repeat Preview Fonts clicked again on the page between the rounds, as a user clicks it
+//            twice; without it the page is left between the rounds
+//   --keys   after the rounds, N presses of Down in the available list (each moves the sample to
+//            the next entry), timed from the key to the painted sample; milliseconds a key
 // Files/s counts files of the file list, faces/s the entries they gave.
 // The page is shown (on the offscreen platform unless QT_QPA_PLATFORM says otherwise), so that
 // the loading bar and the gauge are painted as they would be on the screen.
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +41,7 @@
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/qt_messages.h"
+#include "install/ui/preview_list_box.h"
 #include "install/install_state.h"
 #include "install/preview_list.h"
 #include "install/truetype_names.h"
@@ -89,6 +101,9 @@ struct Options {
     QString folder;
     int rounds = 9;
     int type = 0;
+    QString installed;
+    bool repeat = false;
+    int keys = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -99,6 +114,12 @@ Options parseOptions(int argc, char** argv) {
             options.rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--type" && i + 1 < argc) {
             options.type = std::atoi(argv[++i]);
+        } else if (arg == "--installed" && i + 1 < argc) {
+            options.installed = QDir(QFile::decodeName(argv[++i])).absolutePath();
+        } else if (arg == "--repeat") {
+            options.repeat = true;
+        } else if (arg == "--keys" && i + 1 < argc) {
+            options.keys = std::max(0, std::atoi(argv[++i]));
         } else {
             options.folder = QFile::decodeName(argv[i]);
         }
@@ -107,6 +128,57 @@ Options parseOptions(int argc, char** argv) {
         options.folder = qEnvironmentVariable("GLYPHORA_PREVIEW_BENCH_FOLDER");
     }
     return options;
+}
+
+// Installs `fonts` for the run through a fonts.conf of its own: the machine's configuration and
+// that folder. Its cache stays in the temporary folder, so that a later run finds it built.
+bool installThroughFontconfig(const QString& fonts) {
+    const QString folder = QDir::temp().filePath(QStringLiteral("glyphora-preview-bench"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("fonts.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QTextStream out(&file);
+    out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        << "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        << "  <dir>" << fonts << "</dir>\n"
+        << "  <cachedir>" << QDir(folder).filePath(QStringLiteral("fccache"))
+        << "</cachedir>\n</fontconfig>\n";
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+    return true;
+}
+
+// The faces fontconfig lists, the machine's and those installed for the run.
+int installedFaces() {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const int count = set != nullptr ? set->nfont : 0;
+    if (set != nullptr) {
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return count;
+}
+
+// Down pressed `keys` times in the available list, each timed up to the painted sample.
+std::vector<double> downKeys(QWidget& sheet, int keys) {
+    auto* list = sheet.findChild<PreviewListBox*>(QStringLiteral("lstPreview"));
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    list->entries().select(0);
+    std::vector<double> milliseconds;
+    for (int key = 0; key < keys; ++key) {
+        milliseconds.push_back(1000 * secondsOf([&] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &down);
+            QCoreApplication::processEvents();
+        }));
+    }
+    return milliseconds;
 }
 
 // The benchmark's page is the window's only one.
@@ -160,8 +232,10 @@ int run(const Options& options, const QString& folder) {
     // The page left, which empties its lists and removes the sample's font, and the file type
     // chosen again.
     const auto reset = [&] {
-        page.leave();
-        page.setFileType(options.type);
+        if (!options.repeat) {
+            page.leave();
+            page.setFileType(options.type);
+        }
     };
 
     // A first round of each, untimed, brings the files into the cache.
@@ -174,6 +248,10 @@ int run(const Options& options, const QString& folder) {
         [&] { return n / secondsOf(loadPass); }, reset);
 
     std::printf("folder: %s\n", qPrintable(folder));
+    std::printf("installed faces: %d%s%s\n", installedFaces(),
+                options.installed.isEmpty() ? "" : ", with ", qPrintable(options.installed));
+    std::printf("between rounds: %s\n",
+                options.repeat ? "Preview Fonts again on the page" : "the page left");
     std::printf("files: %lld, listed: %d; floor reads per file: %.2f\n",
                 static_cast<long long>(files.size()), listed, averageReads(floor));
     std::printf("rounds: %d, shuffled order, warm cache\n", options.rounds);
@@ -184,6 +262,15 @@ int run(const Options& options, const QString& folder) {
                 figures.referenceMedian());
     std::printf("ratio whole load / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",
                 figures.ratioMedian());
+    if (options.keys > 0) {
+        const std::vector<double> keys = downKeys(sheet, options.keys);
+        double total = 0;
+        for (const double key : keys) {
+            total += key;
+        }
+        std::printf("Down in the available list, %d keys: %.2f ms a key (median), %.2f (mean)\n",
+                    options.keys, median(keys), total / static_cast<double>(keys.size()));
+    }
     return sink == 0 || messages.shown != 0 ? 1 : 0;
 }
 
@@ -195,8 +282,13 @@ int main(int argc, char** argv) {
     }
     // Font engines are made as the program makes them.
     matchFontEnginesByFile();
-    QApplication app(argc, argv);
+    // The fonts installed for the run are in place before Qt or fontconfig first look.
     const Options options = parseOptions(argc, argv);
+    if (!options.installed.isEmpty() && !installThroughFontconfig(options.installed)) {
+        std::fprintf(stderr, "cannot write a fonts.conf in the temporary folder\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
     if (!options.folder.isEmpty()) {
         return run(options, options.folder);
     }

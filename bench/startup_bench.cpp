@@ -5,7 +5,18 @@
 // rounds and the median of the per-round ratios. Peak resident memory is each child's own, as
 // the kernel reports it when the child ends (getrusage of that child).
 //
-//   startup_bench [--corpus FOLDER]... [--rounds N]
+//   startup_bench [--corpus FOLDER]... [--rounds N] [--widgets-reference]
+//
+// With --open PATH (once or more) Glyphora starts with those paths on its command line and is
+// timed up to the painted sample of the Preview/Install page, after the command line's moves;
+// the reference is then the floor of that job: a Qt Widgets program that adds the first path's
+// font file and shows a sample in its first face, ended at the end of the sample's first paint.
+// With --open-files FOLDER, Glyphora starts with the first 80 font files of FOLDER named
+// against Glyphora started with the folder itself (--count N for another number of files).
+//
+// With --widgets-reference the reference is instead a minimal Qt Widgets window listing the
+// families: a QApplication, a QListWidget filled with QFontDatabase::families(), shown, and
+// ended at the end of its first paint.
 //
 // Measures the machine's fonts and, for each corpus folder, the machine's fonts plus that
 // folder.
@@ -23,7 +34,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/ui/command_line_start.h"
 #include "app/ui/glyphora_application.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/splash.h"
@@ -97,11 +115,46 @@ int runGlyphora(int argc, char** argv, const QString& programFolder) {
 
     ProgramWindows windows(program.services());
     windows.dismissSplashWhenShown(frmSplash);
+    const QStringList opened = QCoreApplication::arguments().mid(3);
     FirstPaint firstPaint(
         windows.frmMain,
         QStringLiteral("fonts %1").arg(windows.frmMain.state().catalogue.FontCount));
-    app.installEventFilter(&firstPaint);
+    if (opened.isEmpty()) {
+        app.installEventFilter(&firstPaint);
+    }
     windows.frmMain.show();
+    if (!opened.isEmpty()) {
+        // As the program does once the window is up; the sample is painted when it returns.
+        QTimer::singleShot(0, &windows.frmMain, [&windows, &opened] {
+            openStartRequest(windows.frmMain,
+                             parseCommandLine(opened, QDir::currentPath(), probePath));
+            QCoreApplication::processEvents();
+            auto* label = windows.frmMain.findChild<QLabel*>(QStringLiteral("lblPreviewSample"));
+            reportReady(label != nullptr ? label->text() : QStringLiteral("no sample"));
+            std::_Exit(0);
+        });
+    }
+    return QCoreApplication::exec();
+}
+
+// The role of a child: the floor of showing a font file's sample, a Qt Widgets program that adds
+// the file and shows a sample in its first face, up to the end of the sample's first paint.
+int runFileFloor(int argc, char** argv, const QString& file) {
+    QApplication app(argc, argv);
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        return 1;
+    }
+    QPlainTextEdit sample(QStringLiteral("AaBbCc 0123 \u6c38\u5b57"));
+    QFont font(families.first());
+    font.setPointSize(24);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    sample.setFont(font);
+    FirstPaint firstPaint(sample, QStringLiteral("sample: ") + families.first());
+    app.installEventFilter(&firstPaint);
+    sample.resize(600, 300);
+    sample.show();
     return QCoreApplication::exec();
 }
 
@@ -122,6 +175,21 @@ int runReference(int argc, char** argv) {
     std::_Exit(families.isEmpty() ? 1 : 0);
 }
 
+// The role of a child: a minimal Qt Widgets window that lists the families, up to the end of
+// its first paint.
+int runWidgetsReference(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QListWidget list;
+    list.addItems(QFontDatabase::families());
+    FirstPaint firstPaint(list, QStringLiteral("families %1").arg(list.count()));
+    app.installEventFilter(&firstPaint);
+    list.show();
+    return QCoreApplication::exec();
+}
+
+// The reference child's role.
+const char* referenceRole = "--child-reference";
+
 // Set when a child did not get ready: the benchmark then ends with a failure.
 bool childFailed = false;
 
@@ -133,7 +201,7 @@ struct Start {
 
 // Starts this program in `role` once and waits for it.
 Start startChild(const char* role, const std::vector<std::string>& environment,
-                 const QString& programFolder) {
+                 const QString& programFolder, const QStringList& extra = {}) {
     int out[2];
     if (::pipe(out) != 0) {
         return {};
@@ -146,8 +214,16 @@ Start startChild(const char* role, const std::vector<std::string>& environment,
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string folder = programFolder.toStdString();
+    std::vector<std::string> extraArgs;
+    for (const QString& arg : extra) {
+        extraArgs.push_back(QFile::encodeName(arg).toStdString());
+    }
     std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(role),
-                            const_cast<char*>(folder.c_str()), nullptr};
+                            const_cast<char*>(folder.c_str())};
+    for (std::string& arg : extraArgs) {
+        args.push_back(arg.data());
+    }
+    args.push_back(nullptr);
     std::vector<char*> env;
     for (const std::string& entry : environment) {
         env.push_back(const_cast<char*>(entry.c_str()));
@@ -221,12 +297,20 @@ std::vector<std::string> childEnvironment(const QString& conf) {
     return env;
 }
 
-void measure(const QString& label, const QString& conf, int rounds, const QString& programFolder) {
+// What each side's child is started with.
+struct Sides {
+    const char* referenceRole;
+    QStringList referenceArgs;
+    QStringList glyphoraArgs;
+};
+
+void measure(const QString& label, const QString& conf, int rounds, const QString& programFolder,
+             const Sides& sides) {
     const std::vector<std::string> env = childEnvironment(conf);
     // Two starts of each first, so that fontconfig's cache is built and the files are read.
     for (int i = 0; i < 2; ++i) {
-        startChild("--child-reference", env, programFolder);
-        startChild("--child-glyphora", env, programFolder);
+        startChild(sides.referenceRole, env, programFolder, sides.referenceArgs);
+        startChild("--child-glyphora", env, programFolder, sides.glyphoraArgs);
     }
     Start reference;
     Start glyphora;
@@ -236,12 +320,12 @@ void measure(const QString& label, const QString& conf, int rounds, const QStrin
     const bench::PairedFigures time = bench::pairedRounds(
         rounds,
         [&] {
-            reference = startChild("--child-reference", env, programFolder);
+            reference = startChild(sides.referenceRole, env, programFolder, sides.referenceArgs);
             referenceMemory.push_back(reference.peakMegabytes);
             return reference.milliseconds;
         },
         [&] {
-            glyphora = startChild("--child-glyphora", env, programFolder);
+            glyphora = startChild("--child-glyphora", env, programFolder, sides.glyphoraArgs);
             glyphoraMemory.push_back(glyphora.peakMegabytes);
             return glyphora.milliseconds;
         });
@@ -267,11 +351,30 @@ int main(int argc, char** argv) {
     if (argc >= 2 && qstrcmp(argv[1], "--child-reference") == 0) {
         return runReference(argc, argv);
     }
+    if (argc >= 2 && qstrcmp(argv[1], "--child-widgets") == 0) {
+        return runWidgetsReference(argc, argv);
+    }
+    if (argc >= 4 && qstrcmp(argv[1], "--child-file-floor") == 0) {
+        return runFileFloor(argc, argv, QFile::decodeName(argv[3]));
+    }
     QCoreApplication app(argc, argv);
     QStringList corpora;
+    QStringList opened;
+    QString filesFolder;
+    int count = 80;
     int rounds = 9;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--corpus") == 0) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--widgets-reference") == 0) {
+            referenceRole = "--child-widgets";
+        } else if (i + 1 >= argc) {
+            break;
+        } else if (qstrcmp(argv[i], "--open") == 0) {
+            opened << QFileInfo(QFile::decodeName(argv[++i])).absoluteFilePath();
+        } else if (qstrcmp(argv[i], "--open-files") == 0) {
+            filesFolder = QFileInfo(QFile::decodeName(argv[++i])).absoluteFilePath();
+        } else if (qstrcmp(argv[i], "--count") == 0) {
+            count = std::max(1, atoi(argv[++i]));
+        } else if (qstrcmp(argv[i], "--corpus") == 0) {
             corpora << QString::fromLocal8Bit(argv[++i]);
         } else if (qstrcmp(argv[i], "--rounds") == 0 || qstrcmp(argv[i], "--runs") == 0) {
             rounds = std::max(1, atoi(argv[++i]));
@@ -282,11 +385,33 @@ int main(int argc, char** argv) {
     std::printf("start-up to the first paint of the main window; %d rounds, shuffled order, "
                 "medians (ratio: median of per-round ratios)\n",
                 rounds);
+    std::printf("reference: %s\n", qstrcmp(referenceRole, "--child-widgets") == 0
+                                       ? "a Qt Widgets window listing the families"
+                                       : "a Qt program enumerating the fonts");
+    Sides sides{referenceRole, {}, {}};
+    if (!opened.isEmpty()) {
+        sides = {"--child-file-floor", {opened.first()}, opened};
+        std::printf("glyphora %s, to the painted sample; reference: a Qt program showing the "
+                    "file's first face\n",
+                    qPrintable(opened.join(' ')));
+    } else if (!filesFolder.isEmpty()) {
+        QStringList files;
+        for (const QString& name : QDir(filesFolder).entryList(
+                 {"*.ttf", "*.otf", "*.ttc", "*.otc"}, QDir::Files, QDir::Name)) {
+            if (files.size() < count) {
+                files << QDir(filesFolder).filePath(name);
+            }
+        }
+        sides = {"--child-glyphora", {filesFolder}, files};
+        std::printf("glyphora with %lld files of %s named, to the painted sample; reference: "
+                    "glyphora with the folder\n",
+                    static_cast<long long>(files.size()), qPrintable(filesFolder));
+    }
     measure(QStringLiteral("machine's fonts"), writeFontsConf(work.path(), {}, 0), rounds,
-            programFolder);
+            programFolder, sides);
     for (int i = 0; i < corpora.size(); ++i) {
         measure(QStringLiteral("with the corpus %1").arg(corpora[i]),
-                writeFontsConf(work.path(), corpora[i], i + 1), rounds, programFolder);
+                writeFontsConf(work.path(), corpora[i], i + 1), rounds, programFolder, sides);
     }
     if (corpora.isEmpty()) {
         std::printf("(no --corpus FOLDER given: make one with make_font_corpus.sh)\n");

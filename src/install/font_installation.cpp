@@ -88,15 +88,15 @@ bool sameBytes(const QString& a, const QString& b) {
 
 enum class Conflict { None, InstallAsWell, Skip, Cancel };
 
-// Copies the font file into the fonts folder on a thread of its own while window messages run,
-// so that the window keeps answering during a long copy. A Cancel clicked during the copy ends
+// Copies the font file into the fonts folder on the run's worker thread while window messages
+// run, so that the window keeps answering during a long copy. A Cancel clicked during the copy ends
 // it, leaving nothing in the fonts folder; one clicked before it (at the turn's start) lets it
 // run, as the loop finishes the font of the turn in which Cancel was seen.
 Copy copyIntoFontsFolder(const InstallState& state, const QString& source,
-                         const QString& destination, MessagePump& pump) {
+                         const QString& destination, MessagePump& pump, PumpedWorker& worker) {
     std::atomic<bool> abort = false;
     const bool cancelledBefore = state.InstallCancelRequested;
-    const bool copied = runWhilePumping(
+    const bool copied = worker.run(
         pump,
         [&] {
             // The records flush the fonts folder before they name its files (FontRecords).
@@ -135,9 +135,9 @@ class InstallationRun {
 
     // Installs the font of `entry`; true when it counts as installed. Shows the notice when it
     // is installed already and the warning when a step fails. A collection's file is copied
-    // once, however many of its faces are installed. The file is copied on a thread of its own
-    // while messages run; when InstallCancelRequested becomes set meanwhile, the copy ends,
-    // leaving nothing, and the font is not installed.
+    // once, however many of its faces are installed. The file is copied on the run's worker
+    // thread while messages run; when InstallCancelRequested becomes set meanwhile, the copy
+    // ends, leaving nothing, and the font is not installed.
     bool install(const PreviewEntry& entry) {
         const QString fullName = trimmedFullName(entry.Text);
         const QString& fileName = entry.Record->FileName;
@@ -155,7 +155,8 @@ class InstallationRun {
         const Copy copy = copied_.contains(fileName)
                               ? Copy::Made
                               : copyIntoFontsFolder(state_, state_.PreviewFolder + fileName,
-                                                    fontsFolder_ + fileName, services_.pump);
+                                                    fontsFolder_ + fileName, services_.pump,
+                                                    copier_);
         if (copy == Copy::Cancelled) {
             return false;
         }
@@ -277,6 +278,7 @@ class InstallationRun {
     const QString fontsFolder_;
     InstallServices& services_;
     FontRecords records_;
+    PumpedWorker copier_;      // the thread of every copy of the run
     QSet<QString> copied_;     // files in place in the fonts folder
     std::vector<Font> fonts_;  // the fonts installed, in their order
     bool ended_ = false;

@@ -93,7 +93,7 @@ struct InstallServices {
 // A font is installed when its file is copied into the fonts folder and its value recorded
 // (install/font_records.h: all but the first value of the loop are written together when it
 // ends). The font already installed is skipped with the notice, one whose step fails is reported
-// with the warning. The file is copied on a thread of its own while messages run
+// with the warning. The file is copied on the run's one worker thread while messages run
 // (pump.pumpWhileWaiting()); when InstallCancelRequested becomes set meanwhile, the copy ends,
 // leaving nothing, and the font is not installed. A collection's file is copied once, however
 // many of its faces are installed.

@@ -1,6 +1,5 @@
 #include "install/font_records.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "system/file_descriptor.h"
@@ -21,25 +20,37 @@ bool IsFontInstalled(const RegistryStore& registry, const QString& fontsKey,
 FontRecords::FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder)
     : registry_(registry), fontsKey_(std::move(fontsKey)), fontsFolder_(std::move(fontsFolder)) {}
 
+QSet<QString>& FontRecords::recordedNames() const {
+    if (!recorded_) {
+        recorded_.emplace();
+        for (const QString& name : registry_.valueNames(kHkeyLocalMachine, fontsKey_)) {
+            recorded_->insert(name.toCaseFolded());
+        }
+    }
+    return *recorded_;
+}
+
+void FontRecords::noteRecorded(const QString& valueName) {
+    recordedNames().insert(valueName.toCaseFolded());
+}
+
 bool FontRecords::isInstalled(const QString& fullName) const {
-    const QString valueName = installedFontValueName(fullName);
-    return IsFontInstalled(registry_, fontsKey_, fullName) ||
-           std::any_of(waiting_.begin(), waiting_.end(), [&valueName](const auto& value) {
-               return sameRegistryName(value.first, valueName);
-           });
+    return recordedNames().contains(installedFontValueName(fullName).toCaseFolded());
 }
 
 FontRecords::Recorded FontRecords::record(const QString& fullName, const QString& fileName) {
+    const QString valueName = installedFontValueName(fullName);
     if (anyWritten_) {
-        waiting_.emplace_back(installedFontValueName(fullName), fileName);
+        waiting_.emplace_back(valueName, fileName);
+        noteRecorded(valueName);
         return Recorded::Waiting;
     }
     syncFolder(encodeFileName(fontsFolder_));
-    if (!registry_.writeString(kHkeyLocalMachine, fontsKey_, installedFontValueName(fullName),
-                               fileName)) {
+    if (!registry_.writeString(kHkeyLocalMachine, fontsKey_, valueName, fileName)) {
         return Recorded::Failed;
     }
     anyWritten_ = true;
+    noteRecorded(valueName);
     return Recorded::Written;
 }
 

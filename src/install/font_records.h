@@ -14,7 +14,9 @@
 // the store flushes the fonts folder first: a value never names a file that a crash could take
 // away, and the folder is flushed once for all the files a commit records.
 
+#include <QSet>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,7 +39,8 @@ class FontRecords {
   public:
     FontRecords(RegistryStore& registry, QString fontsKey, QString fontsFolder);
 
-    // Whether the key holds the font's value, or the value waits to be written.
+    // Whether the key holds the font's value, or the value waits to be written. The key's values
+    // are read from the store once, at the first question, and kept with those this run records.
     bool isInstalled(const QString& fullName) const;
 
     enum class Recorded { Written, Waiting, Failed };
@@ -52,11 +55,16 @@ class FontRecords {
     bool commit();
 
   private:
+    QSet<QString>& recordedNames() const;
+    void noteRecorded(const QString& valueName);
+
     RegistryStore& registry_;
     QString fontsKey_;
     QString fontsFolder_;
     bool anyWritten_ = false;
     std::vector<std::pair<QString, QString>> waiting_;  // value name, file name
+    // The key's value names as read at the first question, case folded, and those recorded since.
+    mutable std::optional<QSet<QString>> recorded_;
 };
 
 }  // namespace glyphora

@@ -281,4 +281,31 @@ FaceRecords queryFontFile(const QString& path) {
     return faces;
 }
 
+int applicationPatternCount() {
+    const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    return set != nullptr ? set->nfont : 0;
+}
+
+std::optional<FaceRecords> facesReadByQt(int first, const QString& path) {
+    FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+    if (set == nullptr || first < 0 || set->nfont <= first) {
+        return std::nullopt;
+    }
+    const int count = set->nfont - first;
+    for (int i = first; i < set->nfont; ++i) {
+        FcBool variable = FcFalse;
+        if (FcPatternGetBool(set->fonts[i], FC_VARIABLE, 0, &variable) == FcResultMatch &&
+            variable != FcFalse) {
+            return std::nullopt;
+        }
+    }
+    const FcFontSet added{count, count, set->fonts + first};
+    FaceRecords faces = facesOfSet(&added);
+    // A file given to Qt by its bytes has a name of Qt's own in its patterns.
+    for (FaceRecord& face : faces) {
+        face.info.file = path;
+    }
+    return faces;
+}
+
 }  // namespace glyphora

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/face_index.h"
 #include "platform/face_record.h"
@@ -44,5 +45,13 @@ private:
 // The faces in a font file (every face of a collection); empty when FreeType cannot read it
 // or it names no family.
 FaceRecords queryFontFile(const QString& path);
+
+// How many fonts fontconfig's application font set of the current configuration (the one Qt
+// draws with, where Qt puts what it reads of a file added to it) holds now.
+int applicationPatternCount();
+// The faces of the application fonts from the `first` one on, as Qt has just read them from the
+// file `path`, so that the file is read (and its character sets computed) once, by Qt. Nothing
+// when there are none, or for a variable font, whose named instances Qt does not read.
+std::optional<FaceRecords> facesReadByQt(int first, const QString& path);
 
 }  // namespace glyphora

@@ -113,6 +113,14 @@ bool FontconfigFontServices::removeFontFile(const QString& path) {
     return added_.remove(path);
 }
 
+bool FontconfigFontServices::setAsideFontFile(const QString& path) {
+    return added_.setAside(path);
+}
+
+void FontconfigFontServices::releaseSetAsideFonts() {
+    added_.releaseSetAside();
+}
+
 DrawCheck FontconfigFontServices::checkDrawable(const QString& path, int faceIndex,
                                                 const QString& text) {
     return drawChecks_.check(path, faceIndex, text);
@@ -123,10 +131,13 @@ CoveragePtr FontconfigFontServices::faceCoverage(const QString& path, int faceIn
     if (const auto kept = coverages_.constFind(key); kept != coverages_.cend()) {
         return *kept;
     }
-    // A listed face's charset is fontconfig's own; only a file it does not list is read.
+    // A listed face's charset is fontconfig's own, an added file's the one Qt computed when it
+    // read the file; only a file neither knows is read.
     const FcCharSet* listed = snapshot_->charsetOf(path, faceIndex);
-    CoveragePtr coverage =
-        listed != nullptr ? charsetCoverage(listed) : fileCoverage(path, faceIndex);
+    CoveragePtr added = listed != nullptr ? nullptr : added_.coverage(path, faceIndex);
+    CoveragePtr coverage = listed != nullptr ? charsetCoverage(listed)
+                           : added != nullptr ? std::move(added)
+                                              : fileCoverage(path, faceIndex);
     coverages_.insert(key, coverage);
     return coverage;
 }

@@ -48,6 +48,8 @@ public:
     FaceLookup lookupFace(const QString& faceName) const override;
     bool addFontFile(const QString& path) override;
     bool removeFontFile(const QString& path) override;
+    bool setAsideFontFile(const QString& path) override;
+    void releaseSetAsideFonts() override;
     int addedCount(const QString& path) const override;
     QString addedFaceName(const QString& path, int faceIndex) const override;
     DrawCheck checkDrawable(const QString& path, int faceIndex, const QString& text) override;

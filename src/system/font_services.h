@@ -124,6 +124,13 @@ public:
     // Returns false when the file holds no font that can be used.
     virtual bool addFontFile(const QString& path) = 0;
     virtual bool removeFontFile(const QString& path) = 0;
+    // Undoes one addition as removeFontFile does, for a file that is likely to be added again
+    // soon (the sample of a list being moved through): its faces leave the look-ups at once, but
+    // the drawing library keeps the file until releaseSetAsideFonts, so that neither this nor
+    // adding the file again makes it read every installed face anew.
+    virtual bool setAsideFontFile(const QString& path) { return removeFontFile(path); }
+    // The drawing library lets go of every file set aside that has no addition in force.
+    virtual void releaseSetAsideFonts() {}
     // How many additions of this path are in force.
     virtual int addedCount(const QString& path) const = 0;
 

@@ -306,6 +306,12 @@ bool RegistryStore::valueExists(const QString& root, const QString& path,
     return key && findName(keys.value(*key).toObject(), name).has_value();
 }
 
+QStringList RegistryStore::valueNames(const QString& root, const QString& path) const {
+    const QJsonObject keys = loadStore(path_).keys;
+    const std::optional<QString> key = findName(keys, keyName(root, path));
+    return key ? keys.value(*key).toObject().keys() : QStringList();
+}
+
 QString RegistryStore::readString(const QString& root, const QString& path,
                                   const QString& name) const {
     const QJsonObject keys = loadStore(path_).keys;

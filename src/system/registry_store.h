@@ -75,6 +75,9 @@ class RegistryStore {
 
     bool keyExists(const QString& root, const QString& path) const;
     bool valueExists(const QString& root, const QString& path, const QString& name) const;
+    // The names of the key's values, read in one look at the store; empty when the key is
+    // missing.
+    QStringList valueNames(const QString& root, const QString& path) const;
     // The value's text; empty when the key or the value is missing.
     QString readString(const QString& root, const QString& path, const QString& name) const;
 

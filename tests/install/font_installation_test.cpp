@@ -4,6 +4,7 @@
 #include "install/font_installation.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -361,6 +362,51 @@ TEST_F(FontInstallationTest, LeftoverOfACopyEndedMidwayGoesAtTheNextInstallation
     in.installation.cmdInstallClick();
 
     EXPECT_EQ(folderEntries(fonts), (QStringList{".big.ttf.backup", ".uuid", "alpha.ttf"}));
+}
+
+// How often a file of the folder was opened while `work` ran.
+int opensDuring(const QString& folder, const QString& fileName, const std::function<void()>& work) {
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(watcher, 0);
+    // Closes are watched too: inotify takes an event for the one before it when nothing comes
+    // between them.
+    EXPECT_GE(inotify_add_watch(watcher, QFile::encodeName(folder).constData(),
+                                IN_OPEN | IN_CLOSE),
+              0);
+    work();
+    int opens = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_OPEN) != 0 && event->len > 0 &&
+                QFile::decodeName(event->name) == fileName) {
+                ++opens;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watcher);
+    return opens;
+}
+
+// The registry store is read once for the installed fonts of a run, not once per font: the
+// opens of the store do not grow with the fonts installed.
+TEST(FontInstallationStore, IsReadAsOftenForTwentyFontsAsForTwo) {
+    std::vector<int> opens;
+    for (const int fonts : {2, 20}) {
+        const QString root = freshTestFolder();
+        Installation in(root);
+        for (int i = 0; i < fonts; ++i) {
+            in.select(QString("Store Sans %1").arg(i), QString("store%1.ttf").arg(i));
+        }
+        opens.push_back(
+            opensDuring(root, "registry.json", [&] { in.installation.cmdInstallClick(); }));
+        EXPECT_EQ(in.log.back(), QString("information: Installed %1 fonts").arg(fonts));
+        EXPECT_EQ(in.value("Store Sans 1"), "store1.ttf");
+    }
+    EXPECT_GT(opens[0], 0);
+    EXPECT_EQ(opens[0], opens[1]);
 }
 
 // Two runs of the program installing other fonts at the same time, into one fonts folder with

@@ -143,6 +143,23 @@ TEST(FaceCoverage, AnInstalledFaceIsNotReadFromItsFileAndIsKept) {
     EXPECT_EQ(coverage->countIn(0x20, 0xFF), 95 + 96);  // what was handed out stays whole
 }
 
+// A file added for the run (the preview sample's) covers what Qt found when it read the file:
+// the file is not read again for its coverage.
+TEST(FaceCoverage, AnAddedFileIsNotReadAgainForItsCoverage) {
+    QTemporaryDir dir;
+    const QString path = test::writeTestFont(dir.filePath("added.ttf"), {"Glyt Added Cover"});
+    const std::set<CodePoint> codes = test::cmapCodes(path, 0);
+    FontconfigFontServices fonts;
+    ASSERT_TRUE(fonts.addFontFile(path));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write("gone");
+    }
+    expectCoverageIs(*fonts.faceCoverage(path, 0), codes);
+    EXPECT_TRUE(fonts.removeFontFile(path));
+}
+
 TEST(FaceCoverage, AFileThatCannotBeReadCoversNothing) {
     QTemporaryDir dir;
     QFile junk(dir.filePath("junk.ttf"));

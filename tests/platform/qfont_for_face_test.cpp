@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -276,6 +278,62 @@ TEST_F(QFontForFaceTest, AddedFileStaysDrawableUntilItsLastRemoval) {
 
     EXPECT_TRUE(fonts_->removeFontFile(kept));
     EXPECT_NE(drawnFamily("Glyt Kept"), QStringLiteral("Glyt Kept"));
+}
+
+// A sample moving through files sets each aside: Qt keeps it until the files set aside are
+// released, and a file added again draws its own face even when a file of the same family and
+// style was registered after it.
+TEST_F(QFontForFaceTest, FilesSetAsideInTurnEachDrawTheirOwnFace) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_set_aside");
+    const auto twin = [&](const char* file, int advance) {
+        test::TestFontSpec layout{"Glyt Twin", "Regular"};
+        layout.advance = advance;
+        return test::writeTestFont(QDir(folder).filePath(file), layout);
+    };
+    const QString narrow = twin("narrow.ttf", 500);
+    const QString wide = twin("wide.ttf", 900);
+    const auto drawnAdvance = [&] {
+        QFont font = fontForFace(*fonts_, "Glyt Twin", 12, false, false);
+        font.setPixelSize(100);
+        return qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')));
+    };
+    struct Step {
+        const QString& file;
+        int advance;
+    };
+    for (const Step& step : {Step{narrow, 50}, Step{wide, 90}, Step{narrow, 50}, Step{narrow, 50},
+                             Step{wide, 90}}) {
+        ASSERT_TRUE(fonts_->addFontFile(step.file));
+        EXPECT_EQ(fonts_->addedCount(step.file), 1);
+        EXPECT_EQ(drawnAdvance(), step.advance) << qPrintable(step.file);
+        EXPECT_TRUE(fonts_->setAsideFontFile(step.file));
+        EXPECT_EQ(fonts_->addedCount(step.file), 0);
+        EXPECT_FALSE(fonts_->lookupFace("Glyt Twin").found);
+        EXPECT_FALSE(fonts_->setAsideFontFile(step.file));
+    }
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Glyt Twin")));
+    fonts_->releaseSetAsideFonts();
+    EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Glyt Twin")));
+    EXPECT_FALSE(fonts_->removeFontFile(narrow));
+}
+
+// A file changed while it was set aside is read afresh when it is added again.
+TEST_F(QFontForFaceTest, FileChangedWhileSetAsideIsReadAgain) {
+    const QString folder = SealedEnvironment::instance().makeFolder("qfont_set_aside_changed");
+    const QString path = QDir(folder).filePath("changing.ttf");
+    test::writeTestFont(path, {"Glyt Before", "Regular"});
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    EXPECT_TRUE(fonts_->setAsideFontFile(path));
+    test::writeTestFont(path, {"Glyt After Change", "Regular"});
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
+    ASSERT_TRUE(fonts_->addFontFile(path));
+    EXPECT_FALSE(fonts_->lookupFace("Glyt Before").found);
+    EXPECT_EQ(chosenFace(fontForFace(*fonts_, "Glyt After Change", 12, false, false)).family,
+              QStringLiteral("Glyt After Change"));
+    EXPECT_TRUE(fonts_->removeFontFile(path));
+    fonts_->releaseSetAsideFonts();
+    EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Glyt Before")));
 }
 
 TEST_F(QFontForFaceTest, AddedFileThatBrokeAfterwardsDrawsWithoutCrashing) {

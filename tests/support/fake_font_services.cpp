@@ -63,6 +63,7 @@ FaceLookup FakeFontServices::lookupFace(const QString& faceName) const {
 
 bool FakeFontServices::addFontFile(const QString& path) {
     ++added_[path];
+    ++additions_;
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     std::vector<FaceFindKeys> familyFindKeys(const QString& faceName) const override;
 
     int notices() const { return notices_; }
+    // Every addition made, of any file.
+    int additions() const { return additions_; }
     QStringList changedFolders() const { return changedFolders_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     QStringList scalable_;
     QMap<QString, int> added_;
     int notices_ = 0;
+    int additions_ = 0;
     QStringList changedFolders_;
     QMap<QPair<QString, int>, CoveragePtr> coverages_;
     QMap<QString, FaceFindKeys> findKeys_;  // by full name

@@ -67,6 +67,7 @@ TEST(RegistryStore, MissingStoreReadsAsEmpty) {
     EXPECT_FALSE(store.keyExists(kMachine, kNtFontsKey));
     EXPECT_FALSE(store.valueExists(kUser, kShellFoldersKey, "Fonts"));
     EXPECT_EQ(store.readString(kUser, kShellFoldersKey, "Fonts"), QString());
+    EXPECT_TRUE(store.valueNames(kMachine, kNtFontsKey).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(store.path()));
 }
 
@@ -87,6 +88,9 @@ TEST(RegistryStore, KeysAndValuesMatchWithoutRegardToCase) {
     EXPECT_EQ(again.readString(kMachine, R"(Software\Test\Fonts)", "Other"), QString());
     EXPECT_FALSE(again.keyExists(kUser, R"(Software\Test\Fonts)"));
     EXPECT_FALSE(again.keyExists(kMachine, R"(Software\Test\Font)"));
+    EXPECT_EQ(again.valueNames("hkey_local_machine", R"(software\test\fonts)"),
+              QStringList{"Sample (True Type)"});
+    EXPECT_TRUE(again.valueNames(kMachine, R"(Software\Test)").isEmpty());
 
     // One key and one value, spelt as they were created.
     const QJsonObject keys = QJsonDocument::fromJson(readBytes(store.path())).object();

@@ -49,17 +49,19 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
     if (!page.canPreviewFonts()) {
         return;
     }
-    page.previewFonts();
+    // With files named, the sample shown is one of theirs, after the moves.
+    page.previewFonts(request.fileNames.isEmpty());
 
     QStringList unread;
     const PreviewList& available = page.availableFonts();
     for (const QString& fileName : request.fileNames) {
-        // Every entry the file gave moves: a collection gives one for each of its faces.
+        // Every entry the file gave moves: a collection gives one for each of its faces. The
+        // sample is shown once, after the moves.
         int moved = 0;
         for (int index = entryOfFile(available, fileName); index >= 0;
              index = entryOfFile(available, fileName)) {
             const int before = available.count();
-            page.addAvailableFont(index);
+            page.moveAvailableFont(index);
             if (available.count() == before) {
                 break;
             }
@@ -70,11 +72,17 @@ void openStartRequest(TfrmMain& window, const StartRequest& request) {
         }
     }
     const PreviewList& selected = page.selectedFonts();
+    bool shown = request.fileNames.isEmpty();
     for (const QString& fileName : request.fileNames) {
         if (const int index = entryOfFile(selected, fileName); index >= 0) {
             page.showSelectedFont(index);
+            shown = true;
             break;
         }
+    }
+    if (!shown && available.count() > 0) {
+        // None of the named files gave an entry: the first available one shows, as after a load.
+        page.showAvailableFont();
     }
     if (!unread.isEmpty()) {
         messages.warning(unreadFontsMessage(request.folder, unread));

@@ -164,9 +164,9 @@ bool InstallPage::canPreviewFonts() {
     return controls_.cmdPreview->isEnabled();
 }
 
-void InstallPage::previewFonts() {
+void InstallPage::previewFonts(bool showSample) {
     waitForFileList();
-    loader_.cmdPreviewClick();
+    loader_.cmdPreviewClick(showSample);
 }
 
 void InstallPage::waitForFileList() {
@@ -191,6 +191,15 @@ const PreviewList& InstallPage::selectedFonts() const {
 void InstallPage::addAvailableFont(int index) {
     controls_.lstPreview->entries().select(index);
     moves_.cmdAddClick();
+}
+
+void InstallPage::moveAvailableFont(int index) {
+    controls_.lstPreview->entries().select(index);
+    moves_.MoveSelectedAvailable();
+}
+
+void InstallPage::showAvailableFont() {
+    sample_.lstPreviewClick();
 }
 
 void InstallPage::showSelectedFont(int index) {

@@ -101,16 +101,22 @@ class InstallPage {
     // While the file list is still listing a big folder, first waits for its end, window
     // messages running meanwhile.
     bool canPreviewFonts();
-    // Preview Fonts, once the file list is complete (as canPreviewFonts waits for it).
-    void previewFonts();
+    // Preview Fonts, once the file list is complete (as canPreviewFonts waits for it); without
+    // the first entry's sample when `showSample` is false, for a caller that shows one itself.
+    void previewFonts(bool showSample = true);
 
     // The entries of the available and of the selected list.
     const PreviewList& availableFonts() const;
     const PreviewList& selectedFonts() const;
     // Selects the available entry at `index` and presses ">".
     void addAvailableFont(int index);
+    // Moves the available entry at `index` as ">" does, without showing a sample: for moving
+    // many in a row, one sample shown after them.
+    void moveAvailableFont(int index);
     // Selects the selected list's entry at `index` and shows its sample, as a click on it does.
     void showSelectedFont(int index);
+    // Shows the sample of the available list's selected entry, as a click on it does.
+    void showAvailableFont();
 
     // The font the Font Information command is about on this page: the current entry of the
     // list that has the focus, else of the selected list, else of the available list; none when

@@ -12,11 +12,15 @@ ListMoves::ListMoves(InstallPageControls& controls, PreviewSample& sample)
     : controls_(controls), sample_(sample) {}
 
 void ListMoves::cmdAddClick() {
+    MoveSelectedAvailable();
+    sample_.lstPreviewClick();
+}
+
+void ListMoves::MoveSelectedAvailable() {
     PreviewList& available = controls_.lstPreview->entries();
     const int index = FirstSelectedIndex(available);
     MoveSelectedEntries(available, controls_.lstSelected->entries());
     SelectAfterMove(*controls_.lstPreview, index);
-    sample_.lstPreviewClick();
 }
 
 void ListMoves::cmdRemoveClick() {

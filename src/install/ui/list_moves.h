@@ -14,6 +14,8 @@ class ListMoves {
     // ">": the selected available entry moves; the entry that took its place is selected and
     // shown.
     void cmdAddClick();
+    // What ">" does, without showing the sample.
+    void MoveSelectedAvailable();
     // "<": the selected entry of the selected list moves back; the sample stays.
     void cmdRemoveClick();
     // ">>" and "<<": every entry moves; the emptied list selects nothing.

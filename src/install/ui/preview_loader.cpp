@@ -34,7 +34,7 @@ PreviewLoader::PreviewLoader(InstallState& state, InstallPageControls& controls,
                              PreviewSample& sample, PageLeaving& leaving)
     : state_(state), controls_(controls), pump_(pump), sample_(sample), leaving_(leaving) {}
 
-void PreviewLoader::cmdPreviewClick() {
+void PreviewLoader::cmdPreviewClick(bool showSample) {
     if (loading_) {
         return;
     }
@@ -49,7 +49,7 @@ void PreviewLoader::cmdPreviewClick() {
     state_.PreviewFolder = controls_.Dir1->Directory() + QLatin1Char('/');
     loadEntries(files);
     controls_.pnlLoading->hide();
-    listLoadedEntries();
+    listLoadedEntries(showSample);
     UpdatePreviewCounts(controls_);
 }
 
@@ -72,7 +72,7 @@ void PreviewLoader::loadEntries(const QStringList& files) {
     controls_.cmdRemoveAll->setEnabled(anySelected);
 }
 
-void PreviewLoader::listLoadedEntries() {
+void PreviewLoader::listLoadedEntries(bool showSample) {
     PreviewList& available = controls_.lstPreview->entries();
     available.assign(controls_.lstPreview2->entries().entries());
     const bool found = available.count() > 0;
@@ -80,7 +80,9 @@ void PreviewLoader::listLoadedEntries() {
     if (found) {
         controls_.lstPreview->setFocus();
         available.select(0);
-        sample_.lstPreviewClick();
+        if (showSample) {
+            sample_.lstPreviewClick();
+        }
     }
     controls_.cmdAdd->setEnabled(found);
     controls_.cmdAddAll->setEnabled(found);

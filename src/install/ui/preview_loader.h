@@ -17,7 +17,9 @@ class PreviewLoader {
     PreviewLoader(InstallState& state, InstallPageControls& controls, MessagePump& pump,
                   PreviewSample& sample, PageLeaving& leaving);
 
-    void cmdPreviewClick();
+    // Preview Fonts; the first entry's sample is shown unless `showSample` is false (a caller
+    // that shows another sample at once).
+    void cmdPreviewClick(bool showSample = true);
     // Cancel on the loading bar: the running load stops before its next file.
     void cmdPreviewCancelClick();
 
@@ -26,7 +28,7 @@ class PreviewLoader {
   private:
     // Runs the load loop with what could change the file list or the lists under it held.
     void loadEntries(const QStringList& files);
-    void listLoadedEntries();
+    void listLoadedEntries(bool showSample);
 
     InstallState& state_;
     InstallPageControls& controls_;

@@ -30,7 +30,7 @@ void PreviewSample::lstSelectedClick() {
 
 void PreviewSample::ShowPreviewSample(PreviewListBox& list) {
     const WaitCursor wait;
-    RemovePreviewSampleFont();
+    SetAsidePreviewSampleFont();
     const int selected = list.entries().selectedIndex();
     if (selected < 0) {
         ShowNoPreviewSample(controls_);
@@ -102,14 +102,19 @@ void PreviewSample::ShowUndrawableSample(const PreviewEntry& entry, const DrawCh
     controls_.lblPreviewSample->repaint();
 }
 
-void PreviewSample::RemovePreviewSampleFont() {
+void PreviewSample::SetAsidePreviewSampleFont() {
     shown_.reset();
     if (state_.PreviewSampleFile.isEmpty()) {
         return;
     }
-    fonts_.removeFontFile(state_.PreviewSampleFile);
+    fonts_.setAsideFontFile(state_.PreviewSampleFile);
     fonts_.notifyFontsChanged();
     state_.PreviewSampleFile.clear();
+}
+
+void PreviewSample::RemovePreviewSampleFont() {
+    SetAsidePreviewSampleFont();
+    fonts_.releaseSetAsideFonts();
 }
 
 void PreviewSample::spnPreviewSizeChange() {

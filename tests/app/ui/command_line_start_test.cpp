@@ -241,6 +241,23 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart, ::testing::ValuesIn(kCases),
                              return std::to_string(info.index);
                          });
 
+// However many faces the named files give, the sample is shown once, after the moves: not after
+// Preview Fonts, nor once per face moved.
+TEST(CommandLineStartSamples, OneSampleAfterTheLoadAndOneAfterTheMoves) {
+    for (const QStringList& arguments : {QStringList{"%Q/q.ttc"},
+                                         QStringList{"%A/c.ttf", "%A/a.ttf"},
+                                         QStringList{"%A/a.ttf", "%A/b.ttf", "%A/c.ttf"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        Folders folders;
+        test::MainformFixture fixture;
+        TfrmMain& window = fixture.start();
+        const int before = fixture.fonts.additions();
+        openStartRequest(window,
+                         parseCommandLine(folders.expand(arguments), QDir::rootPath(), probePath));
+        EXPECT_EQ(fixture.fonts.additions() - before, 1);
+    }
+}
+
 TEST(CommandLineStartLeaving, ThePageOpenedSoIsResetWhenTheUserLeavesIt) {
     Folders folders;
     test::MainformFixture fixture;

@@ -1,6 +1,7 @@
 // The sample pane over the real font services: a font file that fontconfig does not know is
 // drawn in its own face while its sample shows, and is gone again once removed.
 
+#include <QFontDatabase>
 #include <QRawFont>
 
 #include "install/ui/install_page_fixture.h"
@@ -88,6 +89,29 @@ TEST_F(RealSampleFonts, FontsWithoutLatinLettersShowTheirOwnScriptsInTheirOwnFac
         }
     }
     page->removeSampleFont();
+}
+
+// Moving the sample on does not make Qt read every installed face again: the files shown
+// before stay with Qt (their faces gone from the look-ups) until the sample's font is removed,
+// and each sample still draws its own face.
+TEST_F(RealSampleFonts, MovingTheSampleKeepsEarlierFilesWithQtUntilTheFontIsRemoved) {
+    writeTestFont("first.ttf", {"Glyt Moved First", "Regular"});
+    writeTestFont("second.ttf", {"Glyt Moved Second", "Bold"});
+    loadFolder();
+    auto* list = control<PreviewListBox>(sheet(), "lstPreview");
+    ASSERT_EQ(test::textsOf(list->entries()),
+              QStringList({"Glyt Moved First Regular", "Glyt Moved Second Bold"}));
+    const QStringList families{"Glyt Moved First", "Glyt Moved Second"};
+    for (const int entry : {1, 0, 1}) {
+        click(list, entry);
+        EXPECT_EQ(paneFace().familyName(), families[entry]);
+        EXPECT_FALSE(realFonts.lookupFace(families[1 - entry]).found);
+        EXPECT_TRUE(QFontDatabase::families().contains(families[1 - entry]));
+    }
+    page->removeSampleFont();
+    for (const QString& family : families) {
+        EXPECT_FALSE(QFontDatabase::families().contains(family)) << qPrintable(family);
+    }
 }
 
 TEST_F(RealSampleFonts, ALongFullNameShowsTheFamilyInTheStyleItsFacesReport) {
