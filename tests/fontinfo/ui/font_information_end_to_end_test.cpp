@@ -22,17 +22,18 @@
 #include "app/ui/mainform.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
+#include "events_until.h"
 #include "fontinfo/ui/font_information_window.h"
 #include "install/font_installation.h"
 #include "install/ui/preview_list_box.h"
 #include "platform/cups_printer_services.h"
 #include "platform/fontconfig_font_services.h"
 #include "support/fake_face_information.h"
-#include "events_until.h"
 #include "support/fake_printer_device.h"
 #include "support/mainform_fixture.h"
 #include "support/named_controls.h"
 #include "support/private_cupsd.h"
+#include "support/real_services_window.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_print_setup_dialog.h"
 #include "support/sealed_environment.h"
@@ -45,20 +46,19 @@ namespace {
 // The main window on the machine's real services with no CUPS server (the PDF printer is the
 // current printer), a folder holding a restricted and an installable test font.
 class FontInformationInWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SealedEnvironment& sealed = SealedEnvironment::instance();
         const QString unique = QString::number(QCoreApplication::applicationPid()) + "-" +
                                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder = sealed.makeFolder("info-preview-" + unique);
         programFolder = sealed.makeFolder("info-program-" + unique) + "/";
-        writeTestFont(folder + "/glytlocked.ttf", {.family = "Glyt Locked", .subfamily = "Regular", .fsType = 0x0002});
+        writeTestFont(folder + "/glytlocked.ttf",
+                      {.family = "Glyt Locked", .subfamily = "Regular", .fsType = 0x0002});
         writeTestFont(folder + "/glytopen.ttf", {.family = "Glyt Open", .subfamily = "Regular"});
-        window = std::make_unique<TfrmMain>(MainformServices{
-            fonts, printers, setup, messages, pump, programFolder, RegistryStore::defaultPath(),
-            [](const QString&) {}, [] { return 1280; }, [this]() -> PrinterDevice& { return printer; }});
-        window->show();
-        messages.clear();
+        real = std::make_unique<RealServicesWindow>(programFolder);
+        window = &real->window;
+        messages().clear();
     }
 
     void previewFolder() {
@@ -86,15 +86,11 @@ protected:
     }
 
     const NoCupsServer noCups;
-    FontconfigFontServices fonts;
-    CupsPrinterServices printers{fonts};
-    ScriptedPrintSetupDialog setup;
-    ScriptedMessageBoxes messages;
-    ScriptedPump pump;
-    FakePrinterDevice printer{300, 300};
+    std::unique_ptr<RealServicesWindow> real;
+    TfrmMain* window = nullptr;
+    ScriptedMessageBoxes& messages() { return real->messages; }
     QString folder;
     QString programFolder;
-    std::unique_ptr<TfrmMain> window;
 };
 
 TEST_F(FontInformationInWindow, TheFileMenusEntryAndItsKeys) {
@@ -124,8 +120,8 @@ TEST_F(FontInformationInWindow, CtrlIShowsTheMainPagesCurrentFont) {
     ASSERT_FALSE(found.isEmpty());
     list.setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
 
     TfrmFontInformation& info = window->fontInformationWindow();
     ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
@@ -133,8 +129,9 @@ TEST_F(FontInformationInWindow, CtrlIShowsTheMainPagesCurrentFont) {
     EXPECT_GE(info.cboFace->count(), 2);  // Book, Bold, ...
     EXPECT_TRUE(info.shownText().contains("Family: DejaVu Sans")) << info.shownText().toStdString();
     EXPECT_TRUE(info.shownText().contains("Embedding: installable (fsType 0x0000)"));
-    EXPECT_TRUE(info.shownText().contains("Basic Latin: 95/128\n")) << info.shownText().toStdString();
-    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(info.shownText().contains("Basic Latin: 95/128\n"))
+        << info.shownText().toStdString();
+    EXPECT_TRUE(messages().shown().empty()) << messages().texts().join('|').toStdString();
 }
 
 TEST_F(FontInformationInWindow, TheListsContextMenuAndCtrlIShowTheEntrysFont) {
@@ -145,7 +142,8 @@ TEST_F(FontInformationInWindow, TheListsContextMenuAndCtrlIShowTheEntrysFont) {
     TfrmFontInformation& info = window->fontInformationWindow();
     ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
     EXPECT_EQ(info.cboFace->count(), 1);
-    EXPECT_TRUE(info.shownText().contains("Family: Glyt Locked\n")) << info.shownText().toStdString();
+    EXPECT_TRUE(info.shownText().contains("Family: Glyt Locked\n"))
+        << info.shownText().toStdString();
     EXPECT_TRUE(info.shownText().contains("Embedding: restricted licence (fsType 0x0002)"));
     EXPECT_TRUE(info.shownText().contains("File: " + folder + "/glytlocked.ttf\n"));
 
@@ -155,7 +153,7 @@ TEST_F(FontInformationInWindow, TheListsContextMenuAndCtrlIShowTheEntrysFont) {
     window->FontInformation1->trigger();
     ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
     EXPECT_TRUE(info.shownText().contains("Family: Glyt Open\n")) << info.shownText().toStdString();
-    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages().shown().empty()) << messages().texts().join('|').toStdString();
 }
 
 TEST_F(FontInformationInWindow, InstallAsksOnceBeforeARestrictedFontAndNoStopsIt) {
@@ -165,20 +163,21 @@ TEST_F(FontInformationInWindow, InstallAsksOnceBeforeARestrictedFontAndNoStopsIt
     const QString installedLocked = RegistryStore::userFontsFolder() + "/glytlocked.ttf";
     const QString installedOpen = RegistryStore::userFontsFolder() + "/glytopen.ttf";
 
-    messages.answer({false});
+    messages().answer({false});
     control<QPushButton>(page, "cmdInstall")->click();
-    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(messages.shown()[0].kind, QStringLiteral("confirm"));
-    EXPECT_TRUE(messages.shown()[0].text.startsWith("This font has a restricted licence"));
-    EXPECT_TRUE(messages.shown()[0].text.contains("\n\nGlyt Locked Regular\n\nInstall anyway?"));
+    ASSERT_EQ(messages().shown().size(), 1u) << messages().texts().join('|').toStdString();
+    EXPECT_EQ(messages().shown()[0].kind, QStringLiteral("confirm"));
+    EXPECT_TRUE(messages().shown()[0].text.startsWith("This font has a restricted licence"));
+    EXPECT_TRUE(messages().shown()[0].text.contains("\n\nGlyt Locked Regular\n\nInstall anyway?"));
     EXPECT_FALSE(QFile::exists(installedLocked));
     EXPECT_FALSE(QFile::exists(installedOpen));
     EXPECT_EQ(control<PreviewListBox>(page, "lstSelected")->entries().count(), 2);
 
-    messages.clear();
-    messages.answer({true});
+    messages().clear();
+    messages().answer({true});
     control<QPushButton>(page, "cmdInstall")->click();
-    EXPECT_EQ(messages.texts(), QStringList({messages.texts().value(0), installedFontsMessage(2)}));
+    EXPECT_EQ(messages().texts(),
+              QStringList({messages().texts().value(0), installedFontsMessage(2)}));
     EXPECT_TRUE(QFile::exists(installedLocked));
     EXPECT_TRUE(QFile::exists(installedOpen));
     QFile::remove(installedLocked);
@@ -189,17 +188,18 @@ TEST_F(FontInformationInWindow, PreviewPrintToPdfAsksOnceBeforeARestrictedFont) 
     previewFolder();
     QWidget& page = *window->tabInstall;
     control<QToolButton>(page, "cmdAddAll")->click();
-    messages.answer({false});
+    messages().answer({false});
     control<QPushButton>(page, "cmdPreviewPrint")->click();
-    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join('|').toStdString();
-    EXPECT_TRUE(messages.shown()[0].text.contains("the PDF files of this print embed it.\n\nGlyt Locked Regular\n\nPrint anyway?"));
-    EXPECT_EQ(printer.beginCount(), 0);
+    ASSERT_EQ(messages().shown().size(), 1u) << messages().texts().join('|').toStdString();
+    EXPECT_TRUE(messages().shown()[0].text.contains(
+        "the PDF files of this print embed it.\n\nGlyt Locked Regular\n\nPrint anyway?"));
+    EXPECT_EQ(real->printer.beginCount(), 0);
 
-    messages.clear();
-    messages.answer({true});
+    messages().clear();
+    messages().answer({true});
     control<QPushButton>(page, "cmdPreviewPrint")->click();
-    EXPECT_EQ(messages.shown().size(), 1u) << messages.texts().join('|').toStdString();
-    EXPECT_GE(printer.beginCount(), 1);
+    EXPECT_EQ(messages().shown().size(), 1u) << messages().texts().join('|').toStdString();
+    EXPECT_GE(real->printer.beginCount(), 1);
 }
 
 // The Main page's Print on the fixture's fakes, with a reader of the test's own: the question
@@ -222,7 +222,8 @@ TEST(RestrictedMainPrint, AsksOnceOnThePdfPrinterAlone) {
         {"Office", f.fonts.scalableFamilies()}, {"Glyphora PDF", f.fonts.scalableFamilies()}});
     FakeFaceInformationReader reader;
     reader.files["/f/locked.ttf"] = {{fakeFace("/f/locked.ttf", 0, "Glyt Locked", 0x0002)}, {}};
-    reader.files["/f/locked-bold.ttf"] = {{fakeFace("/f/locked-bold.ttf", 0, "Glyt Locked", 0x0002)}, {}};
+    reader.files["/f/locked-bold.ttf"] = {
+        {fakeFace("/f/locked-bold.ttf", 0, "Glyt Locked", 0x0002)}, {}};
     TfrmMain& w = f.start();
     w.setFaceInformationReader(reader);
     QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
@@ -250,7 +251,8 @@ TEST(RestrictedMainPrint, AsksOnceOnThePdfPrinterAlone) {
         for (const auto& shown : f.messages.shown()) {
             if (shown.kind == "confirm") {
                 ++questions;
-                EXPECT_TRUE(shown.text.contains("\n\nGlyt Locked\n\nPrint anyway?")) << shown.text.toStdString();
+                EXPECT_TRUE(shown.text.contains("\n\nGlyt Locked\n\nPrint anyway?"))
+                    << shown.text.toStdString();
             }
         }
         EXPECT_EQ(questions, c.questions) << c.printerIndex;
@@ -272,14 +274,16 @@ TEST(FontInformationOfAFamily, EveryFilesFaceWithTheFileOfATwinStyle) {
         face.file = file;
         f.fonts.addFace(face);
     }
-    f.printers = std::make_unique<FakePrinterServices>(std::vector<FakePrinter>{{"Office", f.fonts.scalableFamilies()}});
+    f.printers = std::make_unique<FakePrinterServices>(
+        std::vector<FakePrinter>{{"Office", f.fonts.scalableFamilies()}});
     FakeFaceInformationReader reader;
     reader.files["/f/twin-a.ttf"] = {{fakeFace("/f/twin-a.ttf", 0, "Glyt Twin")}, {}};
     reader.files["/f/twin-b.ttf"] = {{fakeFace("/f/twin-b.ttf", 0, "Glyt Twin")}, {}};
     TfrmMain& w = f.start();
     w.setFaceInformationReader(reader);
     QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
-    list.setCurrentItem(list.findItems("Glyt Twin", Qt::MatchExactly).front(), QItemSelectionModel::ClearAndSelect);
+    list.setCurrentItem(list.findItems("Glyt Twin", Qt::MatchExactly).front(),
+                        QItemSelectionModel::ClearAndSelect);
     w.FontInformation1->trigger();
     TfrmFontInformation& info = w.fontInformationWindow();
     ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
@@ -294,12 +298,13 @@ TEST(FontInformationOfAPrinterFont, SaysThereIsNoFile) {
     MainformFixture f;
     TfrmMain& w = f.start();
     QListWidget& list = *control<QListWidget>(*w.tabMain, "lstFonts");
-    list.setCurrentItem(list.findItems("Printer Only", Qt::MatchExactly).front(), QItemSelectionModel::ClearAndSelect);
+    list.setCurrentItem(list.findItems("Printer Only", Qt::MatchExactly).front(),
+                        QItemSelectionModel::ClearAndSelect);
     f.messages.clear();
     w.FontInformation1->trigger();
-    EXPECT_EQ(f.messages.texts(),
-              QStringList{"The font \"Printer Only\" has no font file on this computer (it is the printer's own), "
-                          "so there is no information to show."});
+    EXPECT_EQ(f.messages.texts(), QStringList{"The font \"Printer Only\" has no font file on this "
+                                              "computer (it is the printer's own), "
+                                              "so there is no information to show."});
     EXPECT_FALSE(w.fontInformationWindow().isVisible());
 }
 
