@@ -503,21 +503,8 @@ void TfrmMain::showFamilyInformation(const QString& fontName) {
         return;
     }
     // Every file's faces: a style that two files hold is shown for each, its file named.
-    std::vector<FaceToShow> faces;
-    QMap<QString, int> styles;
-    const std::vector<FaceInfo> listed = services_.fonts.familyFaces(fontName);
-    for (const FaceInfo& face : listed) {
-        ++styles[face.styleName.isEmpty() ? face.fullName : face.styleName];
-    }
-    for (const FaceInfo& face : listed) {
-        if (!face.file.isEmpty()) {
-            QString label = face.styleName.isEmpty() ? face.fullName : face.styleName;
-            if (styles.value(label) > 1) {
-                label += QStringLiteral(" (%1)").arg(QFileInfo(face.file).fileName());
-            }
-            faces.push_back({label, face.file, face.index});
-        }
-    }
+    std::vector<FaceToShow> faces = familyFacesToShow(services_.fonts.familyFaces(fontName),
+                                                      services_.fonts.enumerateFamily(fontName));
     if (faces.empty()) {
         services_.messages.information(
             QStringLiteral("The font \"%1\" has no font file on this computer (it is the printer's own), "

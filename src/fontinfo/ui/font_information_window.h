@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fontinfo/face_information_text.h"
+#include "fontinfo/faces_to_show.h"
 #include "system/face_information.h"
 
 class QComboBox;
@@ -22,12 +23,6 @@ class QTextBrowser;
 namespace glyphora {
 
 // A face to show: the chooser's entry and where the face is.
-struct FaceToShow {
-    QString label;
-    QString file;
-    int faceIndex = 0;
-};
-
 class TfrmFontInformation : public QDialog {
     Q_OBJECT
 public:
