@@ -4,7 +4,7 @@
 // look-ups. Then the same run into one file for the whole run (its title, its outline, each
 // face embedded once) against the run into a file per page: its time and its size.
 //
-// Usage: print_sample_bench [FONT_FOLDER] [--fonts N] [--passes N] [--size P]
+// Usage: print_sample_bench [FONT_FOLDER] [--fonts N] [--passes N] [--size P] [--keep FOLDER]
 //   FONT_FOLDER  fonts to print, made visible to fontconfig beside the system's; else
 //                $GLYPHORA_PRINT_BENCH_FONTS; else /tmp/font-corpus/corpus_ttf when it exists
 //                (/work/shared/tools/make_font_corpus.sh builds it); else the system's fonts
@@ -13,6 +13,8 @@
 //   --passes     rounds (default 5; --rounds says the same); each runs both programs in a
 //                shuffled order, and the median of the per-round ratios is reported
 //   --size       sample point size (default 11: eleven blocks a page)
+//   --keep       the files of the last run of each kind are copied into FOLDER/per-page and
+//                FOLDER/one-file, to look into
 // Reports seconds and bytes per page of each and the ratio of the run to the floor, then the
 // ratios of the run into one file to the run into a file per page, in time and in bytes.
 
@@ -54,6 +56,7 @@ struct Options {
     int fonts = 200;
     int passes = 5;
     int size = 11;
+    QString keep;
 };
 
 Options parseArguments(const QStringList& arguments) {
@@ -66,6 +69,8 @@ Options parseArguments(const QStringList& arguments) {
         } else if (argument == QStringLiteral("--passes") ||
                    argument == QStringLiteral("--rounds")) {
             options.passes = std::max(1, value());
+        } else if (argument == QStringLiteral("--keep") && i + 1 < arguments.size()) {
+            options.keep = arguments[++i];
         } else if (argument == QStringLiteral("--size")) {
             options.size = std::clamp(value(), 4, 60);
         } else {
@@ -183,7 +188,7 @@ class EventPump : public MessagePump {
     void pump() override { QCoreApplication::processEvents(); }
 };
 
-PrintState runState(const QStringList& fonts) {
+PrintState runState() {
     PrintState state;
     state.page.HeadingFontName = kHeadingFace;
     state.SampleLines = {
@@ -192,11 +197,24 @@ PrintState runState(const QStringList& fonts) {
     return state;
 }
 
+// Where the files of the runs are copied; none when empty.
+QString keptFiles;
+
+// Replaces `target`'s PDF files with those of `folder`.
+void keepFiles(const QString& folder, const QString& target) {
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QFile::copy(file.filePath(), QDir(target).filePath(file.fileName()));
+    }
+}
+
 // With `oneFile`, the whole run goes into one file (its Result counts that one file as a page).
 Result printRun(const FontServices& services, const QStringList& fonts, int size,
                 bool oneFile = false) {
     QTemporaryDir folder;
-    PrintState state = runState(fonts);
+    PrintState state = runState();
     SilentProgress progress;
     AllSelected list(fonts);
     SampleOnly options(size);
@@ -210,6 +228,10 @@ Result printRun(const FontServices& services, const QStringList& fonts, int size
         cmdPrintClick(run, options, messages, {});
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!keptFiles.isEmpty()) {
+        keepFiles(folder.path(), QDir(keptFiles).filePath(oneFile ? QStringLiteral("one-file")
+                                                                  : QStringLiteral("per-page")));
+    }
     return measureFolder(folder.path(), took.count());
 }
 
@@ -265,7 +287,7 @@ int drawFloorHeading(QPainter& painter, int size) {
 
 Result floor(const QStringList& fonts, int size) {
     QTemporaryDir folder;
-    PrintState state = runState(fonts);
+    PrintState state = runState();
     state.SampleLines[2] = kSampleText;
     state.page.PrinterDpiX = kDpi;
     state.page.PrinterDpiY = kDpi;
@@ -322,6 +344,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const Options options = parseArguments(arguments);
+    keptFiles = options.keep;
     addFontFolder(options.fontFolder);
     QGuiApplication app(argc, argv);
 

@@ -55,7 +55,7 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
     printing_.page.StyleSuffix.clear();
 
     const float p = static_cast<float>(inputs.pointSize);
-    const auto take = [&](int index) { addEntryFont(selected, index); };
+    const auto take = [&](int index) { addEntryFont(selected, index, inputs.compare); };
     const auto start = [&] {
         printing_.SampleLines[2] = inputs.sampleText;
         RemovePrintAddedFonts();
@@ -67,7 +67,12 @@ void PreviewPrintout::print(const PreviewPrintTarget& target, const PreviewList&
             start();
             PrintCompareSheet(run, p, {n, n}, take, [&](int index) {
                 const EntryFace face = entryFace(selected, index);
-                return CompareRow{face.face, face.style, face.refused.value_or(inputs.sampleText)};
+                // A refusal is no sample: it is printed as it is.
+                if (face.refused) {
+                    return CompareRow{face.face, face.style, *face.refused, {}};
+                }
+                const ShownSample shown = compareLine(selected, index);
+                return CompareRow{face.face, face.style, shown.text, shown.headingMark()};
             });
         });
         return;
@@ -113,15 +118,25 @@ PreviewPrintout::EntryFace PreviewPrintout::entryFace(const PreviewList& selecte
     return {entry.Record->FamilyName, previewStyle(state_), std::nullopt};
 }
 
-void PreviewPrintout::addEntryFont(const PreviewList& selected, int index) {
+ShownSample PreviewPrintout::compareLine(const PreviewList& selected, int index) const {
+    const PreviewEntry& entry = selected.entry(index);
+    return printedSampleInFile(printing_.page, state_.PrintAddedFolder + entry.Record->FileName,
+                               entry.Record->FaceIndex, printing_.SampleLines[2]);
+}
+
+void PreviewPrintout::addEntryFont(const PreviewList& selected, int index, bool compare) {
     const PreviewEntry& entry = selected.entry(index);
     const QString path = state_.PrintAddedFolder + entry.Record->FileName;
     const SampleLineTexts& lines = printing_.SampleLines;
-    // The face is tried on what its block prints: the sample lines, or its own script's line.
+    // The face is tried on the sample lines, or its own script's line in their place, and on a
+    // comparison sheet on its line too, which may be the sample text where the three lines are
+    // its own script's.
     const PrintedSampleLines printed =
         printedSampleLinesInFile(printing_.page, lines, path, entry.Record->FaceIndex);
     const DrawCheck drawable = fonts_.checkDrawable(
-        path, entry.Record->FaceIndex, printed.lines[0] + printed.lines[1] + printed.lines[2]);
+        path, entry.Record->FaceIndex,
+        printed.lines[0] + printed.lines[1] + printed.lines[2] +
+            (compare ? compareLine(selected, index).text : QString()));
     if (!drawable.drawable) {
         undrawable_[index] = undrawableFontMessage(entry, drawable);
         return;

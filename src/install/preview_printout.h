@@ -55,7 +55,10 @@ class PreviewPrintout {
   private:
     // Adds the file of entry `index` and records it, unless the font library cannot draw the
     // entry's face with the sample lines: then the file is not added and its block says so.
-    void addEntryFont(const PreviewList& selected, int index);
+    // `compare`: the face is also tried on the comparison sheet's line.
+    void addEntryFont(const PreviewList& selected, int index, bool compare);
+    // The comparison sheet's line of the entry: the sample text, or the face's own script's.
+    ShownSample compareLine(const PreviewList& selected, int index) const;
     // The face and style an entry is drawn in, and the style boxes set for it; the message
     // instead of the sample for a face that cannot be drawn.
     struct EntryFace {

@@ -84,8 +84,8 @@ LoopEnd PrintCompareSheet(PrintRun& run, float p, FontLoopBounds bounds,
         canvas.SetFontName(page.HeadingFontName);
         canvas.SetFontSize(PrintPointSize(page, canvas, kNamePoints));
         canvas.SetFontStyle(fsBold);
-        canvas.TextOut(at.x, y, run.fontList.entryText(index));
         const CompareRow row = rowOf(index);
+        canvas.TextOut(at.x, y, run.fontList.entryText(index) + row.mark);
         canvas.SetFontName(row.face);
         canvas.SetFontSize(sampleSize);
         canvas.SetFontStyle(row.style);
@@ -107,7 +107,9 @@ void PrintCompareFonts(PrintRun& run, const PrintOptionControls& options) {
     const FontStyles style = chosenStyle(options);
     PrintCompareSheet(run, static_cast<float>(options.sampleSize()), run.fontListBounds, {},
                       [&](int index) {
-                          return CompareRow{run.fontList.entryText(index), style, sample};
+                          const QString face = run.fontList.entryText(index);
+                          const ShownSample shown = printedSample(run.state.page, face, sample);
+                          return CompareRow{face, style, shown.text, shown.headingMark()};
                       });
 }
 

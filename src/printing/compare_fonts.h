@@ -34,11 +34,13 @@ CompareSheetLayout compareSheetLayout(const PageSetup& page, float p);
 // "Page 3".
 QString comparePageNumber(int page);
 
-// How one entry's sample line is drawn: its face, its style and its text.
+// How one entry's sample line is drawn: its face, its style and its text (as printedSample
+// gives it), and the mark after the entry's name when that text is the face's own script's line.
 struct CompareRow {
     QString face;
     FontStyles style;
     QString sample;
+    QString mark;
 };
 
 // Called with a document open; returns with none open (the last page ended, or on cancel the

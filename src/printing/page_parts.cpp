@@ -122,10 +122,7 @@ PrintedSampleLines printedSampleLines(const PageSetup& page, const SampleLineTex
 
 PrintedSampleLines printedSampleLinesInFile(const PageSetup& page, const SampleLineTexts& lines,
                                             const QString& path, int faceIndex) {
-    if (page.OwnScript == nullptr) {
-        return {lines, {}};
-    }
-    return printedAs(lines, page.OwnScript->shownInFile(path, faceIndex, joinedLines(lines)));
+    return printedAs(lines, printedSampleInFile(page, path, faceIndex, joinedLines(lines)));
 }
 
 void DrawSampleBlock(const PageSetup& page, const SampleLineTexts& lines, PrinterDevice& printer,

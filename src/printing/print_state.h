@@ -27,6 +27,12 @@ inline ShownSample printedSample(const PageSetup& page, const QString& faceName,
     return page.OwnScript != nullptr ? page.OwnScript->shownIn(faceName, text)
                                      : ShownSample{text, {}};
 }
+// The same for the face `faceIndex` of the font file `path`.
+inline ShownSample printedSampleInFile(const PageSetup& page, const QString& path, int faceIndex,
+                                       const QString& text) {
+    return page.OwnScript != nullptr ? page.OwnScript->shownInFile(path, faceIndex, text)
+                                     : ShownSample{text, {}};
+}
 
 // The three lines of a sample block: two fixed lines and the sample text.
 using SampleLineTexts = std::array<QString, 3>;

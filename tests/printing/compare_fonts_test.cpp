@@ -1,5 +1,5 @@
 // The comparison sheet on the recording canvas at 300 pixels per inch: where its heading, rows
-// and page numbers stand, how many rows a page holds, and Cancel.
+// and page numbers stand, how many rows a page holds, Cancel, and the faces' own scripts.
 #include "printing/compare_fonts.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "support/qt_print.h"
 #include "support/fake_print_run.h"
 #include "support/fake_printer_device.h"
+#include "support/own_script_fonts.h"
 
 namespace glyphora {
 namespace {
@@ -121,6 +122,42 @@ TEST(CompareFontsTest, CancelAbortsThePageBeingFilledAndKeepsTheEndedOnes) {
     EXPECT_EQ(run.printer.printedPages().size(), 1u);
     EXPECT_EQ(run.printer.discardedPages().size(), 1u);
     EXPECT_EQ(run.fakes.progress.printed, QStringLiteral("Fonts Compared: 30"));
+}
+
+// A face that lacks the sample's letters prints its own script's line, marked after its name,
+// as on every other printout; turned off, every face prints the sample.
+TEST(CompareFontsTest, AFaceThatLacksTheSamplesLettersPrintsItsOwnScriptMarkedAfterItsName) {
+    test::FakeFontServices fonts;
+    test::addOwnScriptFaces(fonts);
+    OwnScriptSamples samples(fonts);
+    for (const bool on : {true, false}) {
+        samples.setEnabled(on);
+        QStringList faces;
+        for (const test::OwnScriptFaceCase& c : test::kOwnScriptFaceCases) {
+            faces << c.face;
+        }
+        test::PrintRunFakes fakes(faces);
+        fakes.selectAll();
+        fakes.options.checked = {PrintOption::Compare};
+        fakes.options.text = QStringLiteral("Sphinx of black quartz");
+        fakes.state.page.OwnScript = &samples;
+        test::FakePrinterDevice printer;
+        fakes.print(printer);
+
+        ASSERT_EQ(printer.printedPages().size(), 1u);
+        const std::vector<TextOutCall> drawn = printer.printedPage(0).textsDrawn();
+        ASSERT_EQ(drawn.size(), 2 + 2 * std::size(test::kOwnScriptFaceCases) + 1);
+        for (size_t i = 0; i < std::size(test::kOwnScriptFaceCases); ++i) {
+            const test::OwnScriptFaceCase& c = test::kOwnScriptFaceCases[i];
+            const bool switched = on && !c.line.isEmpty();
+            const TextOutCall& name = drawn[2 + 2 * i];
+            const TextOutCall& sample = drawn[3 + 2 * i];
+            EXPECT_EQ(name.text, c.face + (switched ? c.mark : QString())) << on;
+            EXPECT_EQ(sample.text, switched ? c.line : fakes.options.text)
+                << c.face.toStdString() << " " << on;
+            EXPECT_EQ(sample.face, c.face);
+        }
+    }
 }
 
 }  // namespace

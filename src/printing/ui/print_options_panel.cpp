@@ -46,22 +46,23 @@ PrintOptionsPanel::PrintOptionsPanel(QWidget& page) {
     Panel3 = makeLoweredPanel(&page, "Panel3");
     placeAt(Panel3, 288, 202, 237, 285);
     makeLabel(Panel3, "Label5", QStringLiteral("Print Options"), 8, 6);
-    // The five printouts stand 20 pixels apart, the size box beside the first two, which print
-    // at its size.
-    chkBold = makeCheckBox(Panel3, "chkBold", QStringLiteral("Bold"), 12, 26, 90);
-    chkItalic = makeCheckBox(Panel3, "chkItalic", QStringLiteral("Italic"), 120, 26, 100);
-    chkSample = makeCheckBox(Panel3, "chkSample", QStringLiteral("&Sample Text"), 12, 46, 130);
-    auto* sizeLabel = makeLabel(Panel3, "Label6", QStringLiteral("Size"), 146, 58);
-    spnSampleSize = makeSizeBox(Panel3, "spnSampleSize", 4, 60, 11, 178, 54, 50, 24,
+    chkBold = makeCheckBox(Panel3, "chkBold", QStringLiteral("Bold"), 12, 28, 90);
+    chkItalic = makeCheckBox(Panel3, "chkItalic", QStringLiteral("Italic"), 120, 28, 100);
+    chkSample = makeCheckBox(Panel3, "chkSample", QStringLiteral("&Sample Text"), 12, 52, 130);
+    auto* sizeLabel = makeLabel(Panel3, "Label6", QStringLiteral("Size"), 146, 54);
+    spnSampleSize = makeSizeBox(Panel3, "spnSampleSize", 4, 60, 11, 178, 50, 50, 24,
                                 QStringLiteral("Sample text print size"));
     sizeLabel->setBuddy(spnSampleSize);
+    // Compare Fonts has the free place at the right of the group's title row: beside Character
+    // Chart, under Italic and the size box, its caption would not fit, and the rows keep the
+    // places they always had.
     chkCompare =
-        makeCheckBox(Panel3, "chkCompare", QStringLiteral("Co&mpare Fonts"), 12, 66, 130);
+        makeCheckBox(Panel3, "chkCompare", QStringLiteral("Co&mpare Fonts"), 104, 4, 126);
     chkCharChart =
-        makeCheckBox(Panel3, "chkCharChart", QStringLiteral("&Character Chart"), 12, 86, 210);
+        makeCheckBox(Panel3, "chkCharChart", QStringLiteral("&Character Chart"), 12, 76, 210);
     chkFullPage =
-        makeCheckBox(Panel3, "chkFullPage", QStringLiteral("F&ull Page Sample"), 12, 106, 210);
-    chkPara = makeCheckBox(Panel3, "chkPara", QStringLiteral("&Text Paragraphs"), 12, 126, 210);
+        makeCheckBox(Panel3, "chkFullPage", QStringLiteral("F&ull Page Sample"), 12, 100, 210);
+    chkPara = makeCheckBox(Panel3, "chkPara", QStringLiteral("&Text Paragraphs"), 12, 124, 210);
 
     auto* GroupBox3 =
         named(new QGroupBox(QStringLiteral(" Paragraph Point Sizes "), Panel3), "GroupBox3");

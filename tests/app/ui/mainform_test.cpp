@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include "app/ui/program_windows.h"
 #include "catalogue/ui/detail_pane.h"
 #include "catalogue/ui/main_page.h"
+#include "controls/design_geometry.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
 #include "controls/paint_box.h"
@@ -293,6 +295,41 @@ TEST(MainformStartTest, PagesMenusAndControlsCarryTheirNamesAndCaptions) {
           "txtTitle",       "txtPara",      "cmdSaveText",    "grdFontMap",     "pnlCurrChar",
           "ScrollBox1",     "pbxSelected",  "memLargeSample", "spnLargeSample", "spnSelected"}) {
         EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+// The print options group keeps its rows where they always stood; Compare Fonts has the free
+// place at the right of the group's title, overlapping nothing, its caption whole.
+TEST(MainformStartTest, ThePrintOptionsKeepTheirPlacesAndCompareFontsFitsBesideThem) {
+    MainformFixture f;
+    TfrmMain& w = f.start();
+    const auto& panel = *control<QWidget>(*w.tabMain, "Panel3");
+    const struct {
+        const char* name;
+        QPoint design;
+    } places[] = {{"Label5", {8, 6}},       {"chkBold", {12, 28}},      {"chkItalic", {120, 28}},
+                  {"chkSample", {12, 52}},   {"Label6", {146, 54}},      {"spnSampleSize", {178, 50}},
+                  {"chkCharChart", {12, 76}}, {"chkFullPage", {12, 100}}, {"chkPara", {12, 124}},
+                  {"GroupBox3", {8, 150}}};
+    for (const auto& place : places) {
+        const QWidget& widget = *control<QWidget>(panel, QString::fromLatin1(place.name));
+        EXPECT_EQ(widget.pos(), QPoint(designToScreen(place.design.x()),
+                                       designToScreen(place.design.y())))
+            << place.name;
+    }
+    const auto& compare = *control<QCheckBox>(panel, "chkCompare");
+    EXPECT_EQ(compare.text(), "Co&mpare Fonts");
+    EXPECT_EQ(compare.pos(), QPoint(designToScreen(104), designToScreen(4)));
+    EXPECT_TRUE(panel.rect().contains(compare.geometry()));
+    for (const auto* box : panel.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_LE(box->sizeHint().width(), box->width())
+            << box->objectName().toStdString() << " cuts its caption";
+    }
+    for (const QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &compare) {
+            EXPECT_FALSE(other->geometry().intersects(compare.geometry()))
+                << other->objectName().toStdString();
+        }
     }
 }
 

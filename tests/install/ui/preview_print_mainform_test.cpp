@@ -162,6 +162,29 @@ TEST_F(PreviewPrintInMainform,
     EXPECT_EQ(samples[5].text, QString());
 }
 
+// The comparison sheet follows the same rule: the face's own script's line under its marked
+// name, and that line is what the face is tried on before its file is added.
+TEST_F(PreviewPrintInMainform, OnTheComparisonSheetAFaceThatLacksTheLettersPrintsItsOwnScript) {
+    selectFonts({QStringLiteral("Ash"), QStringLiteral("Beech")});
+    fixture.fonts.setCoverage(
+        path(QStringLiteral("pp01.ttf")), 0,
+        test::rangesOf(test::codeRange(0x0620, 0x064A) + test::codeRange(0x0660, 0x0669) + u' '));
+    control<QCheckBox>(*page, "chkPreviewCompare")->setChecked(true);
+
+    control<QPushButton>(*page, "cmdPreviewPrint")->click();
+
+    ASSERT_EQ(fixture.printer->printedPages().size(), 1u);
+    const std::vector<TextOutCall> texts = fixture.printer->printedTextOuts(0);
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(texts[2].text, "Ash");
+    EXPECT_EQ(texts[4].text, "Beech (Arabic sample)");
+    EXPECT_EQ(texts[5].text, test::kArabicLine);
+    EXPECT_EQ(texts[5].face, "Beech");
+    EXPECT_NE(texts[3].text, test::kArabicLine);
+    EXPECT_EQ(texts[3].face, "Ash");
+    EXPECT_EQ(window->state().install.PrintAddedFonts.size(), 2u);
+}
+
 TEST_F(PreviewPrintInMainform, ClosingTheWindowRemovesTheSampleFileAndThePrintedFileOnceEach) {
     selectFonts({QStringLiteral("Ash")});
     window->installPage().showSelectedFont(0);
