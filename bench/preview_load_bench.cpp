@@ -275,6 +275,10 @@ int run(const Options& options, const QString& folder) {
     std::printf("ratio whole load / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",
                 figures.ratioMedian());
     if (options.keys > 0) {
+        // The keys go through the folder's fonts, loaded again when the floor's turn came last.
+        if (page.availableFonts().count() == 0) {
+            loadPass();
+        }
         const std::vector<double> keys = downKeys(sheet, options.keys);
         double total = 0;
         for (const double key : keys) {
