@@ -14,8 +14,9 @@
 //   --installed  a folder of fonts installed through fontconfig beside the machine's for the
 //            whole run (a fonts.conf of the benchmark's own, its cache kept in the temporary
 //            folder between runs), as a user with many fonts has them
-//   --repeat Preview Fonts clicked again on the page between the rounds, as a user clicks it
-//            twice; without it the page is left between the rounds
+//   --repeat Preview Fonts clicked again on the page between the rounds, after the folder is
+//            chosen again (its parent, then it), as a user previews it afresh; without it the
+//            page is left between the rounds
 //   --keys   after the rounds, N presses of Down in the available list (each moves the sample to
 //            the next entry), timed from the key to the painted sample; milliseconds a key
 // Files/s counts files of the file list, faces/s the entries they gave.
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -230,11 +232,21 @@ int run(const Options& options, const QString& folder) {
         sink += static_cast<std::size_t>(page.availableFonts().count());
     };
     // The page left, which empties its lists and removes the sample's font, and the file type
-    // chosen again.
+    // chosen again; or, for a repeated Preview Fonts, the folder chosen again as a user does to
+    // preview it afresh (its parent, then it), which empties the lists on the page and keeps the
+    // sample's font (Preview Fonts stays disabled while the lists hold the folder's fonts).
+    const QString parent = QFileInfo(QDir(folder).absolutePath()).absolutePath();
     const auto reset = [&] {
-        if (!options.repeat) {
+        if (options.repeat) {
+            page.openFolder(parent);
+            page.openFolder(QDir(folder).absolutePath());
+        } else {
             page.leave();
-            page.setFileType(options.type);
+        }
+        page.setFileType(options.type);
+        if (!page.canPreviewFonts()) {
+            std::fprintf(stderr, "Preview Fonts is not available after the reset\n");
+            std::exit(1);
         }
     };
 
@@ -263,6 +275,10 @@ int run(const Options& options, const QString& folder) {
     std::printf("ratio whole load / floor: %.3f (median of per-round ratios; goal at least 0.7)\n",
                 figures.ratioMedian());
     if (options.keys > 0) {
+        // The keys go through the folder's fonts, loaded again when the floor's turn came last.
+        if (page.availableFonts().count() == 0) {
+            loadPass();
+        }
         const std::vector<double> keys = downKeys(sheet, options.keys);
         double total = 0;
         for (const double key : keys) {

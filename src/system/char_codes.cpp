@@ -1,6 +1,7 @@
 #include "system/char_codes.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 
 namespace glyphora {
@@ -26,10 +27,24 @@ QChar charForCode(int code, bool symbolFont) {
 }
 
 QString textForCodes(QByteArrayView codes, bool symbolFont) {
-    QString text(codes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : codes) {
-        *out++ = charForCode(static_cast<unsigned char>(byte), symbolFont);
+    // Every code but 0x80 to 0x9F of an ordinary font is its Latin-1 character: the text is
+    // converted whole, and only those codes are put right after.
+    QString text = QString::fromLatin1(codes);
+    if (symbolFont) {
+        return text;
+    }
+    const auto windowsOnly = [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code >= 0x80 && code <= 0x9F;
+    };
+    if (std::any_of(codes.begin(), codes.end(), windowsOnly)) {
+        QChar* out = text.data();
+        for (const char byte : codes) {
+            if (windowsOnly(byte)) {
+                *out = charForCode(static_cast<unsigned char>(byte), false);
+            }
+            ++out;
+        }
     }
     return text;
 }

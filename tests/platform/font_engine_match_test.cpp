@@ -162,6 +162,63 @@ TEST(FontEngineMatch, APatternThatNamesNoListedFaceIsLeftToFontconfig) {
     }
 }
 
+// A configuration of its own whose system faces are the fonts of `folder`; null when it
+// cannot be made.
+FcConfig* configOfFolder(const QString& folder) {
+    FcConfig* config = FcConfigCreate();
+    const QByteArray text = "<?xml version=\"1.0\"?><fontconfig><dir>" + QFile::encodeName(folder) +
+                            "</dir><cachedir>" + QFile::encodeName(folder) +
+                            "/cache</cachedir></fontconfig>";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.data()),
+                                        FcTrue) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+TEST(FontEngineMatch, EachConfigurationIsAnsweredFromItsOwnFaces) {
+    // Two configurations of twelve faces each, asked in turn, each many times: a face is found
+    // in the configuration that lists it and in no other, however often the other was asked.
+    std::vector<std::pair<FcConfig*, std::vector<QByteArray>>> configs;
+    for (const char* name : {"engine-match-one", "engine-match-two"}) {
+        const QString folder = SealedEnvironment::instance().makeFolder(name);
+        std::vector<QByteArray> files;
+        for (int i = 0; i < 12; ++i) {
+            const QString family = QStringLiteral("Glyt %1 %2").arg(QLatin1String(name)).arg(i);
+            files.push_back(QFile::encodeName(test::writeTestFont(
+                QDir(folder).filePath(QStringLiteral("f%1.ttf").arg(i)),
+                {family, QStringLiteral("Regular")})));
+        }
+        FcConfig* config = configOfFolder(folder);
+        ASSERT_NE(config, nullptr);
+        configs.emplace_back(config, std::move(files));
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t c = 0; c < configs.size(); ++c) {
+            // Every face of one configuration in it, then each of them in the other.
+            for (const std::size_t asked : {c, 1 - c}) {
+                for (const QByteArray& file : configs[c].second) {
+                    SCOPED_TRACE(file.toStdString());
+                    const PatternPtr pattern = enginePattern("Any", file.constData(), 0);
+                    const PatternPtr named(
+                        preparedFaceNamedBy(configs[asked].first, pattern.get()));
+                    if (asked == c) {
+                        ASSERT_NE(named, nullptr);
+                        EXPECT_EQ(stringOf(named.get(), FC_FILE), file.toStdString());
+                    } else {
+                        EXPECT_EQ(named, nullptr);
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& config : configs) {
+        FcConfigDestroy(config.first);
+    }
+}
+
 TEST(FontEngineMatch, FcFontMatchAnswersFromTheNamedFace) {
     if (!collectionAdded()) {
         GTEST_SKIP() << test::kMachineCollection << " is not installed";
