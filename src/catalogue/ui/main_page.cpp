@@ -53,7 +53,7 @@ MainPageControls::MainPageControls(QWidget& sheet,
     sheet.setFont(controlFont(true));
     // The field comes first in the Tab order, before the font list it filters.
     buildFindField(sheet);
-    const QList<QWidget*> findRow{edtFind, lblFindNote, lblDuplicates};
+    const QList<QWidget*> findRow{edtFind, lblFindNote};
     buildFontList(sheet);
     buildDetailPane(sheet);
     if (makePrintOptions) {
@@ -77,8 +77,6 @@ void MainPageControls::buildFindField(QWidget& sheet) {
     lblFindNote = named(new QLabel(&sheet), "lblFindNote");
     placeAt(lblFindNote, 285, 4, 476, 16);
     setTextColour(lblFindNote, kPurple);
-    lblDuplicates = named(new QLabel(&sheet), "lblDuplicates");
-    placeAt(lblDuplicates, 285, 20, 476, 16);
 }
 
 void MainPageControls::buildFontList(QWidget& sheet) {
@@ -208,7 +206,8 @@ void MainPage::rebuildFontList() {
 
 FontFinder& MainPage::finder() {
     if (!finder_) {
-        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_);
+        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_,
+                                               [this] { return catalogue_.turnedOffNames(); });
     }
     return *finder_;
 }
@@ -227,25 +226,6 @@ void MainPage::markFirstFont() {
 
 void MainPage::showCurrentFont() {
     detailPane_.lstFontsClick();
-    showDuplicates();
-}
-
-void MainPage::showDuplicates() {
-    // Asked for with `dup`: which files the current font's duplicate styles come from.
-    const std::vector<FindTerm>& terms = catalogue_.query().terms;
-    const bool asked = std::any_of(terms.begin(), terms.end(), [](const FindTerm& term) {
-        return term.kind == FindTerm::Kind::Dup;
-    });
-    const QStringList lines =
-        asked ? finder().duplicateFiles(state_.CurrentFontName) : QStringList();
-    QLabel& label = *controls_.lblDuplicates;
-    const QString text = lines.isEmpty() ? QString()
-                                         : QStringLiteral("Styles from more than one file: ") +
-                                               lines.join(QStringLiteral("; "));
-    // Cut to the label's width; the whole text in its tip and its description.
-    label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
-    label.setToolTip(lines.join(u'\n'));
-    label.setAccessibleDescription(text);
 }
 
 void MainPage::edtFindChange() {
@@ -259,7 +239,6 @@ void MainPage::edtFindChange() {
         showCurrentFont();
     } else {
         detailPane_.showSelectedCount();
-        showDuplicates();
     }
 }
 

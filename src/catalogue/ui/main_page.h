@@ -38,10 +38,9 @@ struct MainPageControls {
     MainPageControls(QWidget& sheet, const std::function<void(QWidget& sheet)>& makePrintOptions);
 
     // The find field above the font list, first in the Tab order, and beside it what the
-    // filter did not understand and the files of the current font's duplicate styles.
+    // filter did not understand.
     QLineEdit* edtFind;
     QLabel* lblFindNote;
-    QLabel* lblDuplicates;
     QLabel* lblFonts;
     QLabel* lblSelected;
     QLabel* lblSample;
@@ -141,7 +140,6 @@ class MainPage {
     void cmdPrintSetupClick();
     // The find field's text changed: the list filtered anew.
     void edtFindChange();
-    void showDuplicates();
 
     CatalogueState& state_;
     const FontServices& fonts_;
