@@ -3,18 +3,16 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <algorithm>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
+#include "controls/plain_key.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "system/glyphora_error.h"
@@ -22,27 +20,6 @@
 namespace glyphora {
 namespace {
 
-// Runs a command when the Delete key is pressed in the watched control.
-class DeleteKeyFilter : public QObject {
-  public:
-    DeleteKeyFilter(QObject* parent, MessageBoxes& messages, std::function<void()> command)
-        : QObject(parent), messages_(messages), command_(std::move(command)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            runGuarded(messages_, command_);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    MessageBoxes& messages_;
-    std::function<void()> command_;
-};
 // The design height of the row of the find field above the page's other controls.
 constexpr int kFindRowHeight = 36;
 
@@ -163,7 +140,14 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
                    [this] { showCurrentFont(); });
     connectGuarded(messages, c.edtFind, &QLineEdit::textChanged, &receiver_,
                    [this] { edtFindChange(); });
-    c.edtFind->installEventFilter(&escapeClears_);
+    // Escape in the field with text clears it; in an empty field it goes on to the window.
+    onPlainKey(*c.edtFind, Qt::Key_Escape, [field = c.edtFind] {
+        if (field->text().isEmpty()) {
+            return false;
+        }
+        field->clear();
+        return true;
+    });
     QObject::connect(&fonts_, &FontServices::fontsChanged, &receiver_,
                      [this] {
                          if (finder_) {
@@ -185,8 +169,11 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
                    std::move(commands.headingFont));
     if (commands.removeFonts) {
-        c.lstFonts->installEventFilter(
-            new DeleteKeyFilter(c.lstFonts, messages, std::move(commands.removeFonts)));
+        onPlainKey(*c.lstFonts, Qt::Key_Delete,
+                   [&messages, remove = std::move(commands.removeFonts)] {
+                       runGuarded(messages, remove);
+                       return true;
+                   });
     }
 }
 
@@ -309,17 +296,6 @@ void MainPage::cmdPrintSetupClick() {
     if (changed) {
         showCurrentFont();
     }
-}
-
-bool EscapeClears::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field != nullptr && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !field->text().isEmpty()) {
-        field->clear();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace glyphora

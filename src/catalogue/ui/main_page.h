@@ -91,12 +91,6 @@ struct MainPageCommands {
     std::function<void()> removeFonts;  // the Delete key in lstFonts
 };
 
-// Escape in a text field with text clears it.
-class EscapeClears : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 class MainPage {
   public:
     // `sampleTexts` gives the detail pane's sample text.
@@ -152,7 +146,6 @@ class MainPage {
     DetailPane detailPane_;
     PrinterServices& printers_;
     std::function<void(bool oneFile)> printRunOneFileChosen_;
-    EscapeClears escapeClears_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };
