@@ -101,8 +101,12 @@ void MainPageControls::buildDetailPane(QWidget& sheet) {
     setTextColour(chkSampleItalic, kPurple);
 
     lstDuplicates = named(new QListWidget(&sheet), "lstDuplicates");
-    placeAt(lstDuplicates, 530, 214, 231, 88);
+    // Under the print options and the buttons, which end at 487.
+    placeAt(lstDuplicates, 284, 494, 477, kDuplicatesRowHeight - 10);
     lstDuplicates->setFont(controlFont(false));
+    // A line too long for the list goes on in the next.
+    lstDuplicates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstDuplicates->setWordWrap(true);
     lstDuplicates->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
     lstDuplicates->hide();

@@ -31,6 +31,10 @@ class MessageBoxes;
 class SampleTexts;
 class SpinEdit;
 
+// The design height of the row that the page adds below the controls of the design, for
+// lstDuplicates; the window's pages are that much taller.
+inline constexpr int kDuplicatesRowHeight = 100;
+
 // The page's controls at their design places, made on the sheet, which takes the page's font.
 // `makePrintOptions` makes the print options group on the sheet, in the Tab order after the
 // detail pane and before the command buttons.
@@ -61,7 +65,9 @@ struct MainPageControls {
     QPushButton* cmdPrintSetup;
     QPushButton* cmdPrint;
     // The styles of the current family that come from more than one file, with their files and
-    // versions; hidden when there are none. Its selected files are what Remove Installed Fonts
+    // versions, in the row below the print options and the buttons, as wide as the sample; a
+    // line too long for it is cut in its middle (its whole text is its tip); hidden when there
+    // are none. Its selected files are what Remove Installed Fonts
     // and Turn Fonts Off act on, when any is selected.
     QListWidget* lstDuplicates;
 
