@@ -215,7 +215,7 @@ QString commandLineHelp() {
         "                 the exit code is 1 when none matches. Terms, all of which a family\n"
         "                 must meet: words of its name, :CHARS, U+hhhh, lang:xx, mono,\n"
         "                 serif, sans, type:truetype|opentype|type1|bitmap|collection,\n"
-        "                 style:bold|italic, dup, mine (see the help document)\n");
+        "                 style:bold|italic, dup, mine, off (see the help document)\n");
 }
 
 QString versionNumber() {

@@ -7,12 +7,18 @@
 namespace glyphora {
 
 FindAnswer findFamilies(const QString& terms, const FontServices& fonts,
-                        const RegistryStore& registry) {
+                        const RegistryStore& registry,
+                        const std::vector<TurnedOffFont>& turnedOff) {
     const FontQuery query = parseFindTerms(terms);
-    FontFinder finder(fonts, [&registry] {
-        return installedFonts(registry, readFontsKey(registry), recordedFontsFolder(registry));
-    });
     QStringList names = fonts.scalableFamilies();
+    const QStringList off = turnedOffFamilies(turnedOff, names);
+    FontFinder finder(
+        fonts,
+        [&registry] {
+            return installedFonts(registry, readFontsKey(registry), recordedFontsFolder(registry));
+        },
+        [&off] { return off; });
+    names << off;
     sortWithoutCase(names);
     return {finder.filter(query, names), query.notUnderstood};
 }

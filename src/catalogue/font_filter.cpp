@@ -15,9 +15,8 @@ namespace {
 
 using Kind = FindTerm::Kind;
 
-// The terms that are one word, a row each (a term of another part of the program, such as
-// `off` for fonts turned off, is one more row, with its kind and its test in faceMeets or
-// matches).
+// The terms that are one word, a row each (a term of another part of the program is one more
+// row, with its kind and its test in faceMeets or matches).
 struct KeywordRow {
     const char* word;
     Kind kind;
@@ -25,7 +24,7 @@ struct KeywordRow {
 constexpr std::array kKeywords{
     KeywordRow{"mono", Kind::FixedPitch}, KeywordRow{"serif", Kind::Serif},
     KeywordRow{"sans", Kind::Sans},       KeywordRow{"dup", Kind::Dup},
-    KeywordRow{"mine", Kind::Mine},
+    KeywordRow{"mine", Kind::Mine},       KeywordRow{"off", Kind::Off},
 };
 
 // The terms with a prefix and the values each takes (none listed: any value of its form).
@@ -263,6 +262,18 @@ InstalledFonts installedFonts(const RegistryStore& registry, const QString& font
     return fonts;
 }
 
+QStringList turnedOffFamilies(const std::vector<TurnedOffFont>& turnedOff,
+                              const QStringList& listed) {
+    QStringList families;
+    for (const TurnedOffFont& font : turnedOff) {
+        if (!font.family.isEmpty() && !listed.contains(font.family, Qt::CaseInsensitive) &&
+            !families.contains(font.family, Qt::CaseInsensitive)) {
+            families << font.family;
+        }
+    }
+    return families;
+}
+
 FontQuery parseFindTerms(const QString& text) {
     FontQuery query;
     const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")),
@@ -345,9 +356,11 @@ struct FontFinder::Family {
     int duplicates = -1;                 // whether a style comes from several files, once asked
 };
 
-FontFinder::FontFinder(const FontServices& fonts, std::function<InstalledFonts()> installed)
+FontFinder::FontFinder(const FontServices& fonts, std::function<InstalledFonts()> installed,
+                       std::function<QStringList()> turnedOff)
     : fonts_(fonts),
       installedSource_(std::move(installed)),
+      turnedOffSource_(std::move(turnedOff)),
       languages_(std::make_unique<LanguageTable>()) {}
 
 FontFinder::~FontFinder() { stopReadingDesigns(); }
@@ -410,6 +423,7 @@ void FontFinder::forget() {
     stopReadingDesigns();
     families_.clear();
     installed_.reset();
+    turnedOff_.reset();
     languages_ = std::make_unique<LanguageTable>();
 }
 
@@ -433,6 +447,18 @@ const InstalledFonts& FontFinder::installed() {
                                                                        : InstalledFonts{});
     }
     return *installed_;
+}
+
+const QSet<QString>& FontFinder::turnedOff() {
+    if (!turnedOff_) {
+        turnedOff_ = std::make_unique<QSet<QString>>();
+        if (turnedOffSource_) {
+            for (const QString& family : turnedOffSource_()) {
+                turnedOff_->insert(family.toLower());
+            }
+        }
+    }
+    return *turnedOff_;
 }
 
 bool FontFinder::faceMeets(const FontQuery& query, Family& family, std::size_t index) const {
@@ -480,6 +506,7 @@ bool FontFinder::faceMeets(const FontQuery& query, Family& family, std::size_t i
         case Kind::Word:
         case Kind::Dup:
         case Kind::Mine:
+        case Kind::Off:
             break;
         }
     }
@@ -519,6 +546,11 @@ bool FontFinder::matches(const FontQuery& query, const QString& name) {
             }
             break;
         }
+        case Kind::Off:
+            if (!turnedOff().contains(name.toLower())) {
+                return false;
+            }
+            break;
         case Kind::Serif:
         case Kind::Sans:
             // Decided by the name where it says the design ("dejavu sans"; "Sans Serif" says
@@ -559,6 +591,7 @@ QStringList FontFinder::filter(const FontQuery& query, const QStringList& names)
     for (const QString& name : names) {
         family(name);
     }
+    turnedOff_.reset();  // asked afresh: the fonts turned off change without the fonts' keys
     beginReadingDesigns();
     QStringList shown;
     for (const QString& name : names) {
@@ -567,18 +600,6 @@ QStringList FontFinder::filter(const FontQuery& query, const QStringList& names)
         }
     }
     return shown;
-}
-
-QStringList FontFinder::duplicateFiles(const QString& name) const {
-    QStringList lines;
-    for (const DuplicateStyle& style : duplicateStyles(fonts_.familyFaces(name))) {
-        QStringList files;
-        for (const FaceInfo& face : style.faces) {
-            files << face.file;
-        }
-        lines << style.styleName + QStringLiteral(": ") + files.join(QStringLiteral(", "));
-    }
-    return lines;
 }
 
 }  // namespace glyphora

@@ -16,6 +16,8 @@
 //   style:bold|italic the family has such a face
 //   dup               a style of the family comes from more than one file
 //   mine              a face of the family was installed by this program
+//   off               the family is turned off (system/turned_off_fonts.h): the font list
+//                     shows it, grey, though the font system lists none of its files
 // The terms that a face must meet are met by one face together (`lang:el mono`: a face that
 // covers Greek and has a fixed pitch). A term that looks like one with a prefix but is none
 // (`lnag:el`, `type:woff`) is not understood: it is reported and ignored. A term not yet
@@ -33,11 +35,12 @@
 #include "system/character_coverage.h"
 #include "system/font_services.h"
 #include "system/registry_store.h"
+#include "system/turned_off_fonts.h"
 
 namespace glyphora {
 
 struct FindTerm {
-    enum class Kind { Word, Chars, Language, FixedPitch, Serif, Sans, Type, Style, Dup, Mine };
+    enum class Kind { Word, Chars, Language, FixedPitch, Serif, Sans, Type, Style, Dup, Mine, Off };
     Kind kind = Kind::Word;
     QString text;                 // a word folded, a language as typed (lower case), a type or style
     std::vector<CodePoint> chars;  // for Chars, each once
@@ -74,25 +77,29 @@ struct InstalledFonts {
 InstalledFonts installedFonts(const RegistryStore& registry, const QString& fontsKey,
                               const QString& fontsFolder);
 
+// The families that `off` matches: those of the turned-off fonts that the font list's names
+// `listed` lack (a family with a file still on is listed, and not off), each once, without
+// regard to case, in the order of `turnedOff`.
+QStringList turnedOffFamilies(const std::vector<TurnedOffFont>& turnedOff,
+                              const QStringList& listed);
+
 class FontFinder {
   public:
-    // `installed` is asked when a query with `mine` is first matched after forget().
-    FontFinder(const FontServices& fonts, std::function<InstalledFonts()> installed = {});
+    // `installed` is asked when a query with `mine` is first matched after forget();
+    // `turnedOff` gives the families `off` matches, asked once per filter() that has `off`.
+    FontFinder(const FontServices& fonts, std::function<InstalledFonts()> installed = {},
+               std::function<QStringList()> turnedOff = {});
     ~FontFinder();
 
     // Whether the family `name` meets every term of the query. A family the font services have
-    // no faces of (a printer font without a screen font) meets only words, `type:` (never) and
-    // `mine`.
+    // no faces of (a printer font without a screen font, a family turned off) meets only words,
+    // `type:` (never), `mine` and `off`.
     bool matches(const FontQuery& query, const QString& name);
     // The names that match, in their order.
     QStringList filter(const FontQuery& query, const QStringList& names);
 
     // Drops every key kept (the fonts changed).
     void forget();
-
-    // The files each of whose styles comes from more than one file, for the detail pane: one
-    // line per such style, "Style: file, file"; empty for none.
-    QStringList duplicateFiles(const QString& name) const;
 
   private:
     struct Family;
@@ -101,6 +108,7 @@ class FontFinder {
     Family& family(const QString& name);
     bool faceMeets(const FontQuery& query, Family& family, std::size_t face) const;
     const InstalledFonts& installed();
+    const QSet<QString>& turnedOff();
     // The designs of the faces that the font services do not know them of are read on a
     // thread of their own, begun when a list is first filtered; a query with `serif` or `sans`
     // takes them when they are read (waiting for the rest the first time).
@@ -111,6 +119,8 @@ class FontFinder {
     const FontServices& fonts_;
     std::function<InstalledFonts()> installedSource_;
     std::unique_ptr<InstalledFonts> installed_;
+    std::function<QStringList()> turnedOffSource_;
+    std::unique_ptr<QSet<QString>> turnedOff_;  // folded to lower case
     QHash<QString, std::shared_ptr<Family>> families_;
     std::unique_ptr<LanguageTable> languages_;
     std::unique_ptr<DesignReading> designs_;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 
@@ -14,8 +17,10 @@
 namespace glyphora {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
     if (exitCode != nullptr) {
@@ -39,10 +44,11 @@ QStringList fcListFamilies(const QString& pattern) {
     return sorted;
 }
 
-QStringList found(const FontServices& fonts, const QString& terms) {
+QStringList found(const FontServices& fonts, const QString& terms,
+                  const std::vector<TurnedOffFont>& turnedOff = {}) {
     const RegistryStore registry(test::SealedEnvironment::instance().configHome() +
                                  QStringLiteral("/glyphora/registry.json"));
-    QStringList families = findFamilies(terms, fonts, registry).families;
+    QStringList families = findFamilies(terms, fonts, registry, turnedOff).families;
     families.sort();
     return families;
 }
@@ -74,6 +80,42 @@ TEST(FindCommand, CharactersAreThoseFontconfigListsForTheSameCharset) {
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(found(fonts, QStringLiteral(":Ж")), expected);
     EXPECT_EQ(found(fonts, QStringLiteral("U+0416")), expected);
+}
+
+TEST(FindCommand, OffFindsTheFamiliesTurnedOffThatFontconfigNoLongerLists) {
+    const FontconfigFontServices fonts;
+    ASSERT_TRUE(fonts.scalableFamilies().contains(QStringLiteral("DejaVu Sans")));
+    // One file of DejaVu Sans off leaves the family listed, and not off.
+    const std::vector<TurnedOffFont> turnedOff{
+        {QStringLiteral("/gone/gone-away.ttf"), QStringLiteral("Gone Away")},
+        {QStringLiteral("/gone/DejaVuSans-Old.ttf"), QStringLiteral("DejaVu Sans")}};
+    EXPECT_EQ(found(fonts, QStringLiteral("off"), turnedOff), QStringList{"Gone Away"});
+    EXPECT_EQ(found(fonts, QStringLiteral("gone"), turnedOff), QStringList{"Gone Away"})
+        << "a family turned off is one of the font list's";
+    EXPECT_TRUE(found(fonts, QStringLiteral("off mono"), turnedOff).isEmpty());
+    EXPECT_TRUE(found(fonts, QStringLiteral("off")).isEmpty());
+}
+
+TEST(FindCommand, PrintsTheFamiliesTurnedOffInTheUsersConfiguration) {
+    const QString configHome =
+        test::SealedEnvironment::instance().makeFolder(QStringLiteral("find-off-config"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    int exitCode = -1;
+    EXPECT_EQ(run(QStringLiteral(GLYPHORA_PROGRAM), {QStringLiteral("--find"), QStringLiteral("off")},
+                  &exitCode, environment),
+              QString());
+    EXPECT_EQ(exitCode, 1);
+    const QString conf = configHome + QStringLiteral("/fontconfig/conf.d/90-glyphora-turned-off.conf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(conf).path()));
+    QFile file(conf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(turnedOffFontsConf({{QStringLiteral("/gone/gone-away.ttf"), QStringLiteral("Gone Away")}}));
+    file.close();
+    EXPECT_EQ(run(QStringLiteral(GLYPHORA_PROGRAM), {QStringLiteral("--find"), QStringLiteral("off")},
+                  &exitCode, environment),
+              QStringLiteral("Gone Away\n"));
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST(FindCommand, PrintsTheFamiliesAndEndsWithOneWhenNoneMatches) {

@@ -23,10 +23,11 @@ QString summary(const QString& text) {
     QStringList parts;
     for (const FindTerm& term : query.terms) {
         static const char* const names[] = {"word", "chars", "lang", "mono", "serif", "sans",
-                                            "type", "style", "dup", "mine"};
+                                            "type", "style", "dup", "mine", "off"};
         QString part = QString::fromLatin1(names[static_cast<int>(term.kind)]);
         if (!term.text.isEmpty() && term.kind != Kind::FixedPitch && term.kind != Kind::Serif &&
-            term.kind != Kind::Sans && term.kind != Kind::Dup && term.kind != Kind::Mine) {
+            term.kind != Kind::Sans && term.kind != Kind::Dup && term.kind != Kind::Mine &&
+            term.kind != Kind::Off) {
             part += u'=' + term.text;
         }
         for (CodePoint c : term.chars) {
@@ -69,7 +70,8 @@ TEST(FindTerms, AreReadAsWordsPrefixedTermsAndKeywords) {
         {"lang:zh-", ""},
         {"lang:gr33k", "?lang:gr33k"},
         {"lang:english", "?lang:english"},
-        {"mono serif sans dup mine", "mono | serif | sans | dup | mine"},
+        {"mono serif sans dup mine off", "mono | serif | sans | dup | mine | off"},
+        {"OFF offline", "off | word=offline"},
         {"MONO", "mono"},
         {"type:truetype type:OpenType type:type1 type:bitmap type:collection",
          "type=truetype | type=opentype | type=type1 | type=bitmap | type=collection"},
@@ -224,7 +226,10 @@ class FindFonts : public ::testing::Test {
                           mine.files << QStringLiteral("/home/u/fonts/installed.ttf");
                           mine.fullNames << QStringLiteral("printer installed");
                           return mine;
-                      }};
+                      },
+                      [this] { return turnedOff; }};
+    // The families turned off that the list shows, grey.
+    QStringList turnedOff{QStringLiteral("Gone Away")};
     // As the list orders them, with two printer fonts that have no screen font.
     const QStringList names{QStringLiteral("Book Antiqua"),
                             QStringLiteral("Courier Type1"),   QStringLiteral("DejaVu Sans Mono"),
@@ -232,7 +237,7 @@ class FindFonts : public ::testing::Test {
                             QStringLiteral("Installed"),       QStringLiteral("Mixed"),
                             QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Printer Installed"),
                             QStringLiteral("Printer Sans"),    QStringLiteral("Twice"),
-                            QStringLiteral("Gill Sans Serif")};
+                            QStringLiteral("Gill Sans Serif"), QStringLiteral("Gone Away")};
 };
 
 TEST_F(FindFonts, ShowsTheFamiliesThatMeetEveryTerm) {
@@ -276,6 +281,10 @@ TEST_F(FindFonts, ShowsTheFamiliesThatMeetEveryTerm) {
         {"style:bold style:italic", {}},
         {"dup", {QStringLiteral("Twice")}},
         {"mine", {QStringLiteral("Installed"), QStringLiteral("Printer Installed")}},
+        {"off", {QStringLiteral("Gone Away")}},
+        {"OFF gone", {QStringLiteral("Gone Away")}},
+        {"off twice", {}},
+        {"off mono", {}},
         // Ignored: not understood, or not complete yet.
         {"lnag:el", names},
         {"lang: U+04 : type:tru", names},
@@ -345,10 +354,32 @@ TEST(FindFontsByDesign, TheNameDecidesWhereItSaysTheDesignElseTheFacesTables) {
               QStringList{QStringLiteral("Greek Serif")});
 }
 
-TEST_F(FindFonts, NamesTheFilesOfEachDuplicateStyle) {
-    EXPECT_EQ(finder.duplicateFiles(QStringLiteral("Twice")),
-              QStringList{QStringLiteral("Regular: /f/twice-1.ttf, /f/twice-2.ttf")});
-    EXPECT_TRUE(finder.duplicateFiles(QStringLiteral("Mixed")).isEmpty());
+TEST_F(FindFonts, OffIsAskedAfreshForEachFilter) {
+    EXPECT_EQ(found(QStringLiteral("off")), QStringList{QStringLiteral("Gone Away")});
+    turnedOff = QStringList{QStringLiteral("TWICE"), QStringLiteral("Gone Away")};
+    EXPECT_EQ(found(QStringLiteral("off")),
+              (QStringList{QStringLiteral("Twice"), QStringLiteral("Gone Away")}));
+    turnedOff.clear();
+    EXPECT_TRUE(found(QStringLiteral("off")).isEmpty());
+}
+
+TEST(TurnedOffFamilies, AreTheFamiliesOfTheFontsOffThatTheListLacks) {
+    struct Case {
+        std::vector<TurnedOffFont> off;
+        QStringList listed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{}, {"Alpha"}, {}},
+        {{{"/f/gone.ttf", "Gone"}}, {"Alpha"}, {"Gone"}},
+        // One file of a family still on: the family is listed, and not off.
+        {{{"/f/alpha-old.ttf", "Alpha"}, {"/f/gone.ttf", "Gone"}}, {"alpha"}, {"Gone"}},
+        // A family's files each once; a family without a name left out.
+        {{{"/f/gone.ttf", "Gone"}, {"/f/gone-b.ttf", "GONE"}, {"/f/x.ttf", ""}}, {}, {"Gone"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(turnedOffFamilies(c.off, c.listed), c.expected) << c.listed.join(',').toStdString();
+    }
 }
 
 TEST(InstalledFonts, AreTheFilesAndFullNamesOfTheInstalledFontsKey) {

@@ -43,6 +43,20 @@ MainformServices MainformFixture::services() {
     };
 }
 
+void MainformFixture::addTwin(const QStringList& files) {
+    FaceInfo twin;
+    twin.family = QStringLiteral("Twin");
+    twin.styleName = QStringLiteral("Regular");
+    twin.fullName = QStringLiteral("Twin Regular");
+    twin.pitchAndFamily = TMPF_TRUETYPE | TMPF_VECTOR;
+    for (const QString& file : files) {
+        twin.file = file;
+        fonts.addFace(twin);
+    }
+    printers->setPrinterFonts(0, fonts.scalableFamilies());
+    printers->setPrinterIndex(0);
+}
+
 TfrmMain& MainformFixture::start() {
     window = std::make_unique<TfrmMain>(services());
     window->show();

@@ -24,6 +24,9 @@ struct MainformFixture {
     // Makes the window (running its creation) and shows it (running its first showing), then
     // the print progress dialog, hidden.
     TfrmMain& start();
+    // Before start(): adds the family "Twin", its Regular style from each of the files, and lists
+    // the font table's families on the queue, the current printer.
+    void addTwin(const QStringList& files);
     // The services a window of the fixture is made with.
     MainformServices services();
 

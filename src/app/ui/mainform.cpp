@@ -53,9 +53,10 @@ namespace glyphora {
 namespace {
 
 constexpr int kClientWidth = 773;
-// With the row of the Main page's find field above the controls of the design.
 constexpr int kFindRowHeight = 36;
-constexpr int kClientHeight = 521 + kFindRowHeight;
+// With the row of the Main page's find field above the controls of the design and the row of
+// its duplicate files below them.
+constexpr int kClientHeight = 521 + kFindRowHeight + kDuplicatesRowHeight;
 constexpr int kDesignLeft = 133;
 constexpr int kDesignTop = 87;
 constexpr int kNarrowScreenWidth = 800;
@@ -116,7 +117,7 @@ void TfrmMain::buildPages() {
 
     PageControl1 = new PageControl(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    placeAt(PageControl1, 0, 0, 777, 520 + kFindRowHeight);
+    placeAt(PageControl1, 0, 0, 777, 520 + kFindRowHeight + kDuplicatesRowHeight);
     PageControl1->setFont(controlFont(false));
     PageControl1->tabBar()->setExpanding(false);
 

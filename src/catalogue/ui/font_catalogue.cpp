@@ -22,22 +22,6 @@ bool isTurnedOffEntry(const QListWidgetItem& item) {
     return item.data(kTurnedOffRole).toBool();
 }
 
-namespace {
-
-// The families of the turned-off fonts that `listed` lacks, each once.
-QStringList turnedOffFamilies(const QStringList& listed) {
-    QStringList families;
-    for (const TurnedOffFont& font : readTurnedOffFonts()) {
-        if (!font.family.isEmpty() && !listed.contains(font.family, Qt::CaseInsensitive) &&
-            !families.contains(font.family, Qt::CaseInsensitive)) {
-            families << font.family;
-        }
-    }
-    return families;
-}
-
-}  // namespace
-
 FontCatalogue::FontCatalogue(CatalogueState& state, MainPageControls& page,
                              PrinterServices& printers, PrintSetupDialog& printSetup,
                              std::function<FontFinder&()> finder)
@@ -72,7 +56,7 @@ void FontCatalogue::RebuildFontList() {
     const QSignalBlocker blocker(list);
     list.clear();
     const QStringList listed = printers_.fonts();
-    turnedOff_ = turnedOffFamilies(listed);
+    turnedOff_ = turnedOffFamilies(readTurnedOffFonts(), listed);
     allNames_ = sortedFontNames(listed + turnedOff_);
     addEntries(shownNames());
     state_.FontCount = list.count();

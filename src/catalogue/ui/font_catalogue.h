@@ -39,6 +39,8 @@ class FontCatalogue {
     // current entry changed (the caller then shows it). FontCount becomes the entries shown.
     bool filter(const FontQuery& query);
     const FontQuery& query() const { return query_; }
+    // The families drawn grey, which `off` matches.
+    const QStringList& turnedOffNames() const { return turnedOff_; }
     // After an installation: marks the first entry selected as well (the others keep their
     // marks, and the detail pane is not refreshed), sets FontCount to the entries and shows it.
     void markFirstFont();

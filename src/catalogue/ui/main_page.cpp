@@ -3,18 +3,16 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <algorithm>
 
 #include "controls/control_factory.h"
 #include "controls/design_geometry.h"
 #include "controls/error_report.h"
+#include "controls/plain_key.h"
 #include "controls/spin_edit.h"
 #include "controls/window_style.h"
 #include "system/glyphora_error.h"
@@ -22,27 +20,6 @@
 namespace glyphora {
 namespace {
 
-// Runs a command when the Delete key is pressed in the watched control.
-class DeleteKeyFilter : public QObject {
-  public:
-    DeleteKeyFilter(QObject* parent, MessageBoxes& messages, std::function<void()> command)
-        : QObject(parent), messages_(messages), command_(std::move(command)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            runGuarded(messages_, command_);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    MessageBoxes& messages_;
-    std::function<void()> command_;
-};
 // The design height of the row of the find field above the page's other controls.
 constexpr int kFindRowHeight = 36;
 
@@ -53,7 +30,7 @@ MainPageControls::MainPageControls(QWidget& sheet,
     sheet.setFont(controlFont(true));
     // The field comes first in the Tab order, before the font list it filters.
     buildFindField(sheet);
-    const QList<QWidget*> findRow{edtFind, lblFindNote, lblDuplicates};
+    const QList<QWidget*> findRow{edtFind, lblFindNote};
     buildFontList(sheet);
     buildDetailPane(sheet);
     if (makePrintOptions) {
@@ -77,8 +54,6 @@ void MainPageControls::buildFindField(QWidget& sheet) {
     lblFindNote = named(new QLabel(&sheet), "lblFindNote");
     placeAt(lblFindNote, 285, 4, 476, 16);
     setTextColour(lblFindNote, kPurple);
-    lblDuplicates = named(new QLabel(&sheet), "lblDuplicates");
-    placeAt(lblDuplicates, 285, 20, 476, 16);
 }
 
 void MainPageControls::buildFontList(QWidget& sheet) {
@@ -126,8 +101,12 @@ void MainPageControls::buildDetailPane(QWidget& sheet) {
     setTextColour(chkSampleItalic, kPurple);
 
     lstDuplicates = named(new QListWidget(&sheet), "lstDuplicates");
-    placeAt(lstDuplicates, 530, 214, 231, 88);
+    // Under the print options and the buttons, which end at 487.
+    placeAt(lstDuplicates, 284, 494, 477, kDuplicatesRowHeight - 10);
     lstDuplicates->setFont(controlFont(false));
+    // A line too long for the list goes on in the next.
+    lstDuplicates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstDuplicates->setWordWrap(true);
     lstDuplicates->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstDuplicates->setAccessibleName(QStringLiteral("Styles from more than one file"));
     lstDuplicates->hide();
@@ -165,7 +144,14 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
                    [this] { showCurrentFont(); });
     connectGuarded(messages, c.edtFind, &QLineEdit::textChanged, &receiver_,
                    [this] { edtFindChange(); });
-    c.edtFind->installEventFilter(&escapeClears_);
+    // Escape in the field with text clears it; in an empty field it goes on to the window.
+    onPlainKey(*c.edtFind, Qt::Key_Escape, [field = c.edtFind] {
+        if (field->text().isEmpty()) {
+            return false;
+        }
+        field->clear();
+        return true;
+    });
     QObject::connect(&fonts_, &FontServices::fontsChanged, &receiver_,
                      [this] {
                          if (finder_) {
@@ -187,8 +173,11 @@ MainPage::MainPage(QWidget& sheet, CatalogueState& state, MainPageServices servi
     connectGuarded(messages, c.cmdHeadingFont, &QPushButton::clicked, &receiver_,
                    std::move(commands.headingFont));
     if (commands.removeFonts) {
-        c.lstFonts->installEventFilter(
-            new DeleteKeyFilter(c.lstFonts, messages, std::move(commands.removeFonts)));
+        onPlainKey(*c.lstFonts, Qt::Key_Delete,
+                   [&messages, remove = std::move(commands.removeFonts)] {
+                       runGuarded(messages, remove);
+                       return true;
+                   });
     }
 }
 
@@ -208,7 +197,8 @@ void MainPage::rebuildFontList() {
 
 FontFinder& MainPage::finder() {
     if (!finder_) {
-        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_);
+        finder_ = std::make_unique<FontFinder>(fonts_, installedFonts_,
+                                               [this] { return catalogue_.turnedOffNames(); });
     }
     return *finder_;
 }
@@ -227,25 +217,6 @@ void MainPage::markFirstFont() {
 
 void MainPage::showCurrentFont() {
     detailPane_.lstFontsClick();
-    showDuplicates();
-}
-
-void MainPage::showDuplicates() {
-    // Asked for with `dup`: which files the current font's duplicate styles come from.
-    const std::vector<FindTerm>& terms = catalogue_.query().terms;
-    const bool asked = std::any_of(terms.begin(), terms.end(), [](const FindTerm& term) {
-        return term.kind == FindTerm::Kind::Dup;
-    });
-    const QStringList lines =
-        asked ? finder().duplicateFiles(state_.CurrentFontName) : QStringList();
-    QLabel& label = *controls_.lblDuplicates;
-    const QString text = lines.isEmpty() ? QString()
-                                         : QStringLiteral("Styles from more than one file: ") +
-                                               lines.join(QStringLiteral("; "));
-    // Cut to the label's width; the whole text in its tip and its description.
-    label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
-    label.setToolTip(lines.join(u'\n'));
-    label.setAccessibleDescription(text);
 }
 
 void MainPage::edtFindChange() {
@@ -259,7 +230,6 @@ void MainPage::edtFindChange() {
         showCurrentFont();
     } else {
         detailPane_.showSelectedCount();
-        showDuplicates();
     }
 }
 
@@ -330,17 +300,6 @@ void MainPage::cmdPrintSetupClick() {
     if (changed) {
         showCurrentFont();
     }
-}
-
-bool EscapeClears::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field != nullptr && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !field->text().isEmpty()) {
-        field->clear();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace glyphora

@@ -31,6 +31,10 @@ class MessageBoxes;
 class SampleTexts;
 class SpinEdit;
 
+// The design height of the row that the page adds below the controls of the design, for
+// lstDuplicates; the window's pages are that much taller.
+inline constexpr int kDuplicatesRowHeight = 100;
+
 // The page's controls at their design places, made on the sheet, which takes the page's font.
 // `makePrintOptions` makes the print options group on the sheet, in the Tab order after the
 // detail pane and before the command buttons.
@@ -38,10 +42,9 @@ struct MainPageControls {
     MainPageControls(QWidget& sheet, const std::function<void(QWidget& sheet)>& makePrintOptions);
 
     // The find field above the font list, first in the Tab order, and beside it what the
-    // filter did not understand and the files of the current font's duplicate styles.
+    // filter did not understand.
     QLineEdit* edtFind;
     QLabel* lblFindNote;
-    QLabel* lblDuplicates;
     QLabel* lblFonts;
     QLabel* lblSelected;
     QLabel* lblSample;
@@ -62,7 +65,9 @@ struct MainPageControls {
     QPushButton* cmdPrintSetup;
     QPushButton* cmdPrint;
     // The styles of the current family that come from more than one file, with their files and
-    // versions; hidden when there are none. Its selected files are what Remove Installed Fonts
+    // versions, in the row below the print options and the buttons, as wide as the sample; a
+    // line too long for it is cut in its middle (its whole text is its tip); hidden when there
+    // are none. Its selected files are what Remove Installed Fonts
     // and Turn Fonts Off act on, when any is selected.
     QListWidget* lstDuplicates;
 
@@ -90,12 +95,6 @@ struct MainPageCommands {
     // Print Setup changed the choice of one file for a whole print run (oneFile the new one).
     std::function<void(bool oneFile)> printRunOneFileChosen;
     std::function<void()> removeFonts;  // the Delete key in lstFonts
-};
-
-// Escape in a text field with text clears it.
-class EscapeClears : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class MainPage {
@@ -141,7 +140,6 @@ class MainPage {
     void cmdPrintSetupClick();
     // The find field's text changed: the list filtered anew.
     void edtFindChange();
-    void showDuplicates();
 
     CatalogueState& state_;
     const FontServices& fonts_;
@@ -154,7 +152,6 @@ class MainPage {
     DetailPane detailPane_;
     PrinterServices& printers_;
     std::function<void(bool oneFile)> printRunOneFileChosen_;
-    EscapeClears escapeClears_;
     // Receives the controls' signals for as long as the page lives.
     QObject receiver_;
 };

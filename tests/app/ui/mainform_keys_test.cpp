@@ -133,6 +133,20 @@ TEST(MainPageTabOrder, TabGoesFromTheFontListThroughTheDetailPaneTheOptionsAndTh
     EXPECT_EQ(mainPageTabStops(window), expected);
 }
 
+// The list of a style's files, when it shows, is the detail pane's last stop.
+TEST(MainPageTabOrder, TheFilesOfADuplicateStyleComeAfterTheSamplesBoxes) {
+    MainformFixture fixture;
+    fixture.addTwin({"/fonts/twin-1.ttf", "/fonts/twin-2.ttf"});
+    TfrmMain& window = fixture.start();
+    auto& list = *control<QListWidget>(*window.tabMain, "lstFonts");
+    list.setCurrentItem(list.findItems(QStringLiteral("Twin"), Qt::MatchExactly).value(0));
+    const QStringList stops = mainPageTabStops(window);
+    ASSERT_GE(stops.size(), 7);
+    EXPECT_EQ(stops.mid(0, 7),
+              (QStringList{"lstFonts", "memDispFont", "spnPointSize", "chkSampleBold",
+                           "chkSampleItalic", "lstDuplicates", "chkBold"}));
+}
+
 // Access keys that a tab and a control of the page share: on the page the control wins and is
 // pressed; from the other pages the tab's key enters the tab. Two controls of one page with one
 // key take the focus in turn.

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "catalogue/ui/font_catalogue.h"
 #include "controls/page_control.h"
 #include "support/mainform_fixture.h"
 #include "system/registry_store.h"
+#include "system/turned_off_fonts.h"
 #include "support/named_controls.h"
 #include "support/qstring_printer.h"
 
@@ -188,18 +192,32 @@ TEST_F(FindField, MineIsWhatTheRegistryRecordsAsInstalled) {
     EXPECT_EQ(entries(*list), QStringList{"Alpha Sans"});
 }
 
-TEST_F(FindField, WithDupTheDetailPaneNamesTheFilesOfAStyleFromSeveralFiles) {
-    clickEntry(*list, "Twin");
-    EXPECT_TRUE(label("lblDuplicates").isEmpty()) << "not asked for";
+// The files of each line of lstDuplicates, the style's headings left out.
+QStringList duplicateFiles(const QListWidget& duplicates) {
+    QStringList files;
+    for (int i = 0; i < duplicates.count(); ++i) {
+        const QString file = duplicates.item(i)->data(Qt::UserRole).toString();
+        if (!file.isEmpty()) {
+            files << file;
+        }
+    }
+    return files;
+}
+
+TEST_F(FindField, DupShowsTheFamiliesWhoseFilesTheDetailPaneNames) {
+    const auto& duplicates = *control<QListWidget>(*window->tabMain, "lstDuplicates");
+    const QStringList twinFiles{"/fonts/twin-1.ttf", "/fonts/twin-2.ttf"};
     type("dup");
-    EXPECT_EQ(label("lblDuplicates"),
-              "Styles from more than one file: Regular: /fonts/twin-1.ttf, /fonts/twin-2.ttf");
-    type("twin");
-    EXPECT_TRUE(label("lblDuplicates").isEmpty());
-    type("dup");
+    ASSERT_EQ(entries(*list), QStringList{"Twin"});
+    EXPECT_EQ(window->state().catalogue.CurrentFontName, "Twin");
+    EXPECT_FALSE(duplicates.isHidden());
+    EXPECT_EQ(duplicateFiles(duplicates), twinFiles);
     type("");
     clickEntry(*list, "Alpha Sans");
-    EXPECT_TRUE(label("lblDuplicates").isEmpty());
+    EXPECT_TRUE(duplicates.isHidden());
+    clickEntry(*list, "Twin");
+    EXPECT_FALSE(duplicates.isHidden()) << "shown with or without dup";
+    EXPECT_EQ(duplicateFiles(duplicates), twinFiles);
 }
 
 TEST_F(FindField, CtrlFShowsTheMainPageWithTheFieldFocusedFromEveryPage) {
@@ -217,6 +235,43 @@ TEST_F(FindField, CtrlFShowsTheMainPageWithTheFieldFocusedFromEveryPage) {
         EXPECT_EQ(window->PageControl1->currentWidget(), window->tabMain);
         EXPECT_EQ(window->focusWidget(), field);
         EXPECT_EQ(field->selectedText(), "alpha") << "typing replaces the terms";
+    }
+}
+
+// `off` shows the families the list draws grey: turned off, with no file left that the font
+// system lists.
+TEST(FindFieldOff, ShowsTheFamiliesTurnedOff) {
+    MainformFixture f;
+    const QString conf = turnedOffFontsPath();
+    ASSERT_FALSE(QFileInfo::exists(conf));
+    // Alpha Sans has a file still on, so it is listed as it is, and is not off.
+    ASSERT_TRUE(changeTurnedOffFonts({{QStringLiteral("/gone/gone-away.ttf"), QStringLiteral("Gone Away")},
+                                      {QStringLiteral("/fonts/alpha-old.ttf"), QStringLiteral("Alpha Sans")}},
+                                     {})
+                    .changed);
+    const struct Removal {
+        QString path;
+        ~Removal() { QFile::remove(path); }
+    } removal{conf};
+    TfrmMain& window = f.start();
+    auto* list = control<QListWidget>(*window.tabMain, "lstFonts");
+    auto* field = control<QLineEdit>(*window.tabMain, "edtFind");
+    struct Case {
+        const char* typed;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"off", {"Gone Away"}},
+        {"OFF gone", {"Gone Away"}},
+        {"off alpha", {}},
+        {"away", {"Gone Away"}},
+    };
+    for (const Case& c : cases) {
+        field->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(entries(*list), c.shown) << c.typed;
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_TRUE(isTurnedOffEntry(*list->item(i))) << c.typed;
+        }
     }
 }
 

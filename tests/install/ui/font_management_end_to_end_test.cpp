@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -63,6 +64,17 @@ struct Window : RealServicesWindow {
     }
     QString detail(const char* name) {
         return control<QLabel>(*window.tabMain, name)->text();
+    }
+    // The entries shown with these terms in the find field; the field is emptied again.
+    QStringList shownWith(const QString& terms) {
+        auto* field = control<QLineEdit>(*window.tabMain, "edtFind");
+        field->setText(terms);
+        QStringList shown;
+        for (int i = 0; i < list().count(); ++i) {
+            shown << list().item(i)->text();
+        }
+        field->clear();
+        return shown;
     }
 
 };
@@ -162,12 +174,14 @@ TEST(FontManagementEndToEnd, ASystemFontTurnedOffIsGoneForNewProgramsUntilTurned
     EXPECT_NE(off->foreground().color(), w.list().palette().color(QPalette::Text));
     w.list().setCurrentItem(off);
     EXPECT_EQ(w.detail("lblSample"), "Sample: " + family + " (off)");
+    EXPECT_EQ(w.shownWith(QStringLiteral("off")), QStringList{family});
 
     w.select({family});
     w.window.TurnFontsOn1->trigger();
 
     EXPECT_TRUE(fcList().contains(file));
     EXPECT_TRUE(readTurnedOffFonts().empty());
+    EXPECT_TRUE(w.shownWith(QStringLiteral("off")).isEmpty());
     ASSERT_NE(w.entry(family), nullptr);
     w.list().setCurrentItem(w.entry(family));
     EXPECT_EQ(w.detail("lblSample"), "Sample: " + family);
@@ -199,6 +213,9 @@ TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersionsAndOne
     EXPECT_EQ(lines, (QStringList{"Regular comes from 2 files:",
                                   "  " + first + " (Version 1.000, revision 1.000)",
                                   "  " + second + " (Version 2.500, revision 2.500)"}));
+    // `dup` finds the families whose files the list names: this one among the sealed fonts.
+    EXPECT_TRUE(w.shownWith(QStringLiteral("dup")).contains(QStringLiteral("Glyt Twice")));
+    EXPECT_TRUE(w.shownWith(QStringLiteral("dup glyt")) == QStringList{"Glyt Twice"});
 
     // The older file alone, chosen in the list, is turned off; the family stays.
     duplicates.item(1)->setSelected(true);
@@ -210,6 +227,8 @@ TEST(FontManagementEndToEnd, AFamilyFromTwoFilesShowsBothWithTheirVersionsAndOne
     const std::vector<TurnedOffFont> off = {{first, QStringLiteral("Glyt Twice")}};
     EXPECT_EQ(readTurnedOffFonts(), off);
     ASSERT_NE(w.entry(QStringLiteral("Glyt Twice")), nullptr);
+    EXPECT_TRUE(w.shownWith(QStringLiteral("dup glyt")).isEmpty());
+    EXPECT_TRUE(w.shownWith(QStringLiteral("off glyt")).isEmpty()) << "a file of it is on";
     w.select({QStringLiteral("Glyt Twice")});
     EXPECT_EQ(w.detail("lblSample"), "Sample: Glyt Twice") << "not off: one file is left";
     EXPECT_TRUE(duplicates.isHidden()) << "no style comes from two files now";
