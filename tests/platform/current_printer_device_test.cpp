@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -70,8 +71,24 @@ TEST_F(CurrentPrinterDeviceTest, ThePdfPrinterPrintsWithoutAskingCups) {
 TEST_F(CurrentPrinterDeviceTest, AQueueWhileCupsHangsIsRefusedSoon) {
     test::HungCupsServer hung;
     ASSERT_TRUE(hung.listening()) << hung.error().toStdString();
-    const QStringList spoolBefore =
-        QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files);
+    // A temporary folder of the test's own: other tests running meanwhile spool their jobs in
+    // the shared one.
+    const QString spool = test::SealedEnvironment::instance().makeFolder(
+        QStringLiteral("hung-cups-spool-") + QString::number(QCoreApplication::applicationPid()));
+    struct TemporaryFolderSet {
+        explicit TemporaryFolderSet(const QString& folder) : before(qgetenv("TMPDIR")) {
+            qputenv("TMPDIR", QFile::encodeName(folder));
+        }
+        ~TemporaryFolderSet() {
+            if (before.isNull()) {
+                qunsetenv("TMPDIR");
+            } else {
+                qputenv("TMPDIR", before);
+            }
+        }
+        const QByteArray before;
+    } temporaryFolder(spool);
+    ASSERT_EQ(QDir::tempPath(), QDir(spool).absolutePath());
     printers_.setPrinterIndex(0);
     QtPrinterDevice& printer = current_.device();
     QElapsedTimer clock;
@@ -84,8 +101,7 @@ TEST_F(CurrentPrinterDeviceTest, AQueueWhileCupsHangsIsRefusedSoon) {
     }
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_FALSE(printer.Printing());
-    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("glyphora-job-*")}, QDir::Files),
-              spoolBefore);
+    EXPECT_EQ(QDir(spool).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(CurrentPrinterDeviceTest, ThePrintsFolderIsTheUsersOneUnlessGiven) {
