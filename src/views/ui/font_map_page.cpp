@@ -48,6 +48,7 @@ FontMapPage::FontMapPage(QWidget& sheet, const CatalogueState& state, const Font
     controls_.grdFontMap->setItemDelegate(cells_);
     fillGrid();
     fitRowHeight();
+    firstPageHeight_ = controls_.grdFontMap->height();
     controls_.cboCharPage->addItem(firstPageEntryText());
     connectGuarded(messages, controls_.grdFontMap, &QTableWidget::currentCellChanged, &receiver_,
                    [this] { grdFontMapClick(); });
@@ -197,12 +198,16 @@ void FontMapPage::showChosenPage() {
     grid.setCurrentCell(0, 0);
     if (block == nullptr) {
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.resize(grid.width(), firstPageHeight_);
         grid.setRowCount(kFontMapRows);
         fillFirstPage();
     } else {
         grid.clearContents();
         grid.setRowCount(unicodePageRows(*block));
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Seven whole rows, as on the first page, and a scroll bar that ends with them; the
+        // first page's strip below its rows stays the panel's.
+        grid.resize(grid.width(), kFontMapRows * grid.verticalHeader()->defaultSectionSize());
     }
     grid.setCurrentCell(0, 0);
     grid.scrollToTop();

@@ -85,6 +85,8 @@ class FontMapPage {
     FontMapSteps steps_;
     FontMapControls controls_;
     FontMapCells* cells_ = nullptr;
+    // The grid's height on the first page. A Unicode page's grid is seven whole rows tall.
+    int firstPageHeight_ = 0;
     // The current face's coverage and the box's blocks (entry i + 1 is blocks_[i]).
     CoveragePtr coverage_;
     std::vector<BlockCoverage> blocks_;

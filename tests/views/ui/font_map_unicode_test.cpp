@@ -134,6 +134,30 @@ TEST_F(FontMapUnicodeTest, ChoosingCyrillicShowsItsFirstCodePointInCell00) {
     EXPECT_EQ(label(), QStringLiteral("Current Character:  65  A"));
 }
 
+TEST_F(FontMapUnicodeTest, AUnicodePageShowsSevenWholeRowsAndTheFirstPageKeepsItsPlace) {
+    showFont(kCyrillicFont);
+    const QRect firstPage = grid().geometry();
+    choosePage("CJK Unified Ideographs (129/20992)");
+    const int rowHeight = grid().rowHeight(0);
+    EXPECT_EQ(rowHeight, (firstPage.height() - 6) / 7);
+    EXPECT_EQ(grid().viewport()->height(), 7 * rowHeight);
+    EXPECT_EQ(grid().rowAt(grid().viewport()->height() - 1), 6);
+    EXPECT_EQ(grid().geometry().topLeft(), firstPage.topLeft());
+    EXPECT_EQ(grid().width(), firstPage.width());
+    // Each scroll step ends on a row edge, the last one too.
+    for (const int step : {1, 100, grid().verticalScrollBar()->maximum()}) {
+        grid().verticalScrollBar()->setValue(step);
+        const int top = grid().rowAt(0);
+        EXPECT_EQ(grid().rowViewportPosition(top), 0) << step;
+        EXPECT_EQ(grid().rowViewportPosition(top + 6) + rowHeight, grid().viewport()->height())
+            << step;
+    }
+    EXPECT_EQ(grid().rowAt(grid().viewport()->height() - 1), 655);
+
+    choosePage(kFirstPage);
+    EXPECT_EQ(grid().geometry(), firstPage);
+}
+
 TEST_F(FontMapUnicodeTest, EntryKeepsTheChosenBlockWhereTheFaceHasIt) {
     showFont(kCyrillicFont);
     choosePage("Cyrillic (256/256)");
