@@ -65,14 +65,18 @@ QString firstPageEntryText() {
     return QStringLiteral("Codes 32\u2013255");
 }
 
-QString unicodeCharLabel(CodePoint codePoint, bool inFace) {
-    QString label = QStringLiteral("Current Character:  ") + codePointText(codePoint) +
-                    QStringLiteral("  ") + (showsAlone(codePoint) ? textOf(codePoint) : QString()) +
-                    QStringLiteral("  ") + UnicodeData::characterName(codePoint);
+QString unicodeCharText(CodePoint codePoint, bool inFace) {
+    QString text = codePointText(codePoint) + QStringLiteral("  ") +
+                   (showsAlone(codePoint) ? textOf(codePoint) : QString()) + QStringLiteral("  ") +
+                   UnicodeData::characterName(codePoint);
     if (!inFace) {
-        label += QStringLiteral("  <not in this font>");
+        text += QStringLiteral("  <not in this font>");
     }
-    return escaped(label);
+    return text;
+}
+
+QString unicodeCharLabel(CodePoint codePoint, bool inFace) {
+    return escaped(QStringLiteral("Current Character:  ") + unicodeCharText(codePoint, inFace));
 }
 
 QString unicodeCharPanel(CodePoint codePoint, bool inFace) {

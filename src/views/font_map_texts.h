@@ -49,6 +49,9 @@ QString firstPageEntryText();
 // character that cannot be shown alone (a control, a format character) leaves its place
 // empty. Follows the accelerator rule.
 QString unicodeCharLabel(CodePoint codePoint, bool inFace);
+// The label's text after its caption, as it is, for a screen reader: "U+0416  Ж  CYRILLIC
+// CAPITAL LETTER ZHE" and the like.
+QString unicodeCharText(CodePoint codePoint, bool inFace);
 // The enlarged character: the character when the face has it, nothing otherwise.
 QString unicodeCharPanel(CodePoint codePoint, bool inFace);
 

@@ -48,6 +48,7 @@ FontMapPage::FontMapPage(QWidget& sheet, const CatalogueState& state, const Font
     controls_.grdFontMap->setItemDelegate(cells_);
     fillGrid();
     fitRowHeight();
+    firstPageHeight_ = controls_.grdFontMap->height();
     controls_.cboCharPage->addItem(firstPageEntryText());
     connectGuarded(messages, controls_.grdFontMap, &QTableWidget::currentCellChanged, &receiver_,
                    [this] { grdFontMapClick(); });
@@ -195,14 +196,19 @@ void FontMapPage::showChosenPage() {
     // The page changes with the current cell at (0, 0), raising nothing.
     const QSignalBlocker blocker(grid);
     grid.setCurrentCell(0, 0);
+    namedCell_.reset();
     if (block == nullptr) {
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.resize(grid.width(), firstPageHeight_);
         grid.setRowCount(kFontMapRows);
         fillFirstPage();
     } else {
         grid.clearContents();
         grid.setRowCount(unicodePageRows(*block));
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Seven whole rows, as on the first page, and a scroll bar that ends with them; the
+        // first page's strip below its rows stays the panel's.
+        grid.resize(grid.width(), kFontMapRows * grid.verticalHeader()->defaultSectionSize());
     }
     grid.setCurrentCell(0, 0);
     grid.scrollToTop();
@@ -213,6 +219,7 @@ void FontMapPage::grdFontMapClick() {
     QTableWidget& grid = *controls_.grdFontMap;
     if (cells_->block() != nullptr) {
         const std::optional<CodePoint> code = cells_->codeAt(grid.currentColumn(), grid.currentRow());
+        nameCurrentCell(code);
         if (!code) {
             controls_.pnlCurrChar->clear();
             controls_.lblCurrChar->setText(QStringLiteral("Current Character:"));
@@ -234,6 +241,31 @@ void FontMapPage::grdFontMapClick() {
     controls_.pnlCurrChar->setText(captions.panel);
     controls_.lblCurrChar->setText(captions.label);
     controls_.lblCurrChar->adjustSize();
+}
+
+void FontMapPage::nameCurrentCell(const std::optional<CodePoint>& codePoint) {
+    // The page paints its cells without items; an accessible view reads a cell's text from
+    // its model, so the current cell alone gets an item that carries it.
+    QTableWidget& grid = *controls_.grdFontMap;
+    const std::pair<int, int> current(grid.currentRow(), grid.currentColumn());
+    if (namedCell_ && *namedCell_ != current) {
+        delete grid.takeItem(namedCell_->first, namedCell_->second);
+    }
+    namedCell_.reset();
+    if (current.first < 0 || current.second < 0) {
+        return;
+    }
+    if (!codePoint) {
+        delete grid.takeItem(current.first, current.second);
+        return;
+    }
+    QTableWidgetItem* cell = grid.item(current.first, current.second);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        grid.setItem(current.first, current.second, cell);
+    }
+    cell->setData(Qt::AccessibleTextRole, unicodeCharText(*codePoint, cells_->covers(*codePoint)));
+    namedCell_ = current;
 }
 
 void FontMapPage::chkGridBoldClick() {

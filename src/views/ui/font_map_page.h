@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_state.h"
@@ -64,6 +65,8 @@ class FontMapPage {
     void fillFirstPage();
     // The row height that fills the grid's height.
     void fitRowHeight();
+    // Gives the current cell of a Unicode page the text a screen reader reads for it.
+    void nameCurrentCell(const std::optional<CodePoint>& codePoint);
     // The page box's entries for the current face.
     void fillPageBox();
     // Shows the page of the box's current entry.
@@ -85,6 +88,10 @@ class FontMapPage {
     FontMapSteps steps_;
     FontMapControls controls_;
     FontMapCells* cells_ = nullptr;
+    // The grid's height on the first page. A Unicode page's grid is seven whole rows tall.
+    int firstPageHeight_ = 0;
+    // On a Unicode page the one cell with an item: the named current cell (row, column).
+    std::optional<std::pair<int, int>> namedCell_;
     // The current face's coverage and the box's blocks (entry i + 1 is blocks_[i]).
     CoveragePtr coverage_;
     std::vector<BlockCoverage> blocks_;

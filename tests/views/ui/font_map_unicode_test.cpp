@@ -1,5 +1,6 @@
 // The Font Map's Unicode pages, the find field and the fonts with a character, on faces whose
 // coverage the test scripts.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -132,6 +133,83 @@ TEST_F(FontMapUnicodeTest, ChoosingCyrillicShowsItsFirstCodePointInCell00) {
     EXPECT_EQ(grid().item(1, 1)->text(), QStringLiteral("A"));
     EXPECT_EQ(grid().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(label(), QStringLiteral("Current Character:  65  A"));
+}
+
+TEST_F(FontMapUnicodeTest, AUnicodePageShowsSevenWholeRowsAndTheFirstPageKeepsItsPlace) {
+    showFont(kCyrillicFont);
+    const QRect firstPage = grid().geometry();
+    choosePage("CJK Unified Ideographs (129/20992)");
+    const int rowHeight = grid().rowHeight(0);
+    EXPECT_EQ(rowHeight, (firstPage.height() - 6) / 7);
+    EXPECT_EQ(grid().viewport()->height(), 7 * rowHeight);
+    EXPECT_EQ(grid().rowAt(grid().viewport()->height() - 1), 6);
+    EXPECT_EQ(grid().geometry().topLeft(), firstPage.topLeft());
+    EXPECT_EQ(grid().width(), firstPage.width());
+    // Each scroll step ends on a row edge, the last one too.
+    for (const int step : {1, 100, grid().verticalScrollBar()->maximum()}) {
+        grid().verticalScrollBar()->setValue(step);
+        const int top = grid().rowAt(0);
+        EXPECT_EQ(grid().rowViewportPosition(top), 0) << step;
+        EXPECT_EQ(grid().rowViewportPosition(top + 6) + rowHeight, grid().viewport()->height())
+            << step;
+    }
+    EXPECT_EQ(grid().rowAt(grid().viewport()->height() - 1), 655);
+
+    choosePage(kFirstPage);
+    EXPECT_EQ(grid().geometry(), firstPage);
+}
+
+TEST_F(FontMapUnicodeTest, AScreenReaderReadsTheCurrentCellOfAUnicodePageAsItsLabel) {
+    // The name of the cell as the grid's accessible interface gives it. Without a screen
+    // reader Qt does not tell the interface of the model's changes, so each look is made
+    // through a fresh one.
+    const auto cellName = [this](int row, int column) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&grid());
+        QAccessibleTableInterface* table = view != nullptr ? view->tableInterface() : nullptr;
+        QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
+        const QString name =
+            cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+        if (view != nullptr) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
+        }
+        return name;
+    };
+    showFont(kCyrillicFont);
+    EXPECT_EQ(cellName(1, 1), QStringLiteral("A"));  // the first page as before
+    struct Case {
+        QString font;
+        const char* find;
+        int row;
+        int column;
+        const char* name;
+    };
+    const Case cases[] = {
+        {kCyrillicFont, "U+0416", 0, 22, "U+0416  \u0416  CYRILLIC CAPITAL LETTER ZHE"},
+        {kCyrillicTwo, "U+0400", 0, 0,
+         "U+0400  \u0400  CYRILLIC CAPITAL LETTER IE WITH GRAVE  <not in this font>"},
+        {kCyrillicFont, "U+0378", 0, 8, "U+0378    <unassigned-0378>  <not in this font>"},
+    };
+    for (const Case& c : cases) {
+        showFont(c.font);
+        find(QString::fromLatin1(c.find));
+        ASSERT_EQ(grid().currentRow(), c.row) << c.find;
+        ASSERT_EQ(grid().currentColumn(), c.column) << c.find;
+        EXPECT_EQ(cellName(c.row, c.column), QString::fromUtf8(c.name)) << c.find;
+        EXPECT_EQ(label(), QStringLiteral("Current Character:  ") + QString::fromUtf8(c.name));
+    }
+
+    // The name goes with the current cell as the keys move it.
+    showFont(kCyrillicFont);
+    choosePage("Cyrillic (256/256)");
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Right);
+    EXPECT_EQ(cellName(0, 1), QString::fromUtf8("U+0401  \u0401  CYRILLIC CAPITAL LETTER IO"));
+    EXPECT_EQ(cellName(0, 0), QString());
+    EXPECT_EQ(grid().item(0, 0), nullptr);
+
+    choosePage(kFirstPage);
+    EXPECT_EQ(cellName(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(cellName(0, 1), QStringLiteral("!"));
 }
 
 TEST_F(FontMapUnicodeTest, EntryKeepsTheChosenBlockWhereTheFaceHasIt) {
