@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "system/glyphora_error.h"
@@ -67,7 +69,12 @@ QPDFObjectHandle makeItem(QPDF& pdf, const PdfOutlineEntry& entry,
 }  // namespace
 
 void writePdfWithOutline(const QString& source, const QString& target,
-                         const QList<PdfOutlineEntry>& entries) {
+                         const QList<PdfOutlineEntry>& entries, const std::atomic<bool>* abort) {
+    const auto stopWhenAborted = [abort] {
+        if (abort != nullptr && *abort) {
+            throw std::runtime_error("aborted");
+        }
+    };
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -96,6 +103,11 @@ void writePdfWithOutline(const QString& source, const QString& target,
         QPDFWriter writer(pdf, QFile::encodeName(target).constData());
         // Many small objects (the outline's, the pages') go into compressed object streams.
         writer.setObjectStreamMode(qpdf_o_generate);
+        // The writer reports every percent it has written: an abort is seen there.
+        writer.registerProgressReporter(
+            std::make_shared<QPDFWriter::FunctionProgressReporter>(
+                [&stopWhenAborted](int) { stopWhenAborted(); }));
+        stopWhenAborted();
         writer.write();
     } catch (const std::exception&) {
         QFile::remove(target);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <atomic>
 
 namespace glyphora {
 
@@ -20,8 +21,10 @@ struct PdfOutlineEntry {
 // Writes `source` again as `target` with `entries` as its outline, each entry going to the top
 // of its page; the top entries are shown closed. Raises GlyphoraError "Unable to write to
 // <target>" when either file cannot be read or written, or an entry names a page the file does
-// not have.
+// not have. It may run on a thread of its own; when `abort` becomes true meanwhile, the writing
+// stops soon after and raises the same error, with no target left.
 void writePdfWithOutline(const QString& source, const QString& target,
-                         const QList<PdfOutlineEntry>& entries);
+                         const QList<PdfOutlineEntry>& entries,
+                         const std::atomic<bool>* abort = nullptr);
 
 }  // namespace glyphora

@@ -8,10 +8,12 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <atomic>
 #include <utility>
 
 #include "platform/cups_printer_services.h"
 #include "system/glyphora_error.h"
+#include "system/pumped_work.h"
 
 namespace glyphora {
 namespace {
@@ -34,11 +36,11 @@ QtPrinterDevice::QtPrinterDevice(const FontServices& fonts, PrinterTarget target
 
 QtPrinterDevice::~QtPrinterDevice() {
     Abort();
-    EndRun(false);
+    discardRun();
 }
 
 void QtPrinterDevice::BeginRun(const QString& title) {
-    EndRun(false);
+    discardRun();
     if (target_.isPdf && target_.oneFile) {
         run_ = RunFile{true, title, QDateTime::currentDateTime(), {}, {}, 0, false};
         outputFile_.clear();
@@ -51,19 +53,36 @@ void QtPrinterDevice::MarkOutline(int level, const QString& text) {
     }
 }
 
-void QtPrinterDevice::EndRun(bool keep) {
-    if (!run_.active) {
-        return;
-    }
+QtPrinterDevice::RunFile QtPrinterDevice::takeRun(bool& written) {
+    written = true;
     if (Printing()) {
         Abort();
     }
-    const RunFile run = std::exchange(run_, RunFile{});
-    bool written = true;
+    RunFile run = std::exchange(run_, RunFile{});
     if (pdfWriter_) {
         written = painter_.end();
         pdfWriter_.reset();
     }
+    return run;
+}
+
+void QtPrinterDevice::discardRun() {
+    if (!run_.active) {
+        return;
+    }
+    bool written = true;
+    const RunFile run = takeRun(written);
+    if (!run.hidden.path.isEmpty()) {
+        QFile::remove(run.hidden.path);
+    }
+}
+
+void QtPrinterDevice::EndRun(bool keep, MessagePump& pump, const bool& cancelled) {
+    if (!run_.active) {
+        return;
+    }
+    bool written = true;
+    const RunFile run = takeRun(written);
     if (run.hidden.path.isEmpty()) {
         return;
     }
@@ -77,13 +96,33 @@ void QtPrinterDevice::EndRun(bool keep) {
     HiddenPrintFile outlined;
     try {
         outlined = namer_.reserveHidden(run.began);
-        writePdfWithOutline(run.hidden.path, outlined.path, run.outline);
+        // The outline takes about 30 ms a megabyte: the window keeps answering meanwhile, and a
+        // Cancel clicked in the printing dialog stops it.
+        std::atomic<bool> abort = false;
+        PumpedWorker worker;
+        worker.run(
+            pump,
+            [&run, &outlined, &abort] {
+                writePdfWithOutline(run.hidden.path, outlined.path, run.outline, &abort);
+            },
+            [&cancelled, &abort] {
+                if (cancelled) {
+                    abort = true;
+                }
+            });
         QFile::remove(run.hidden.path);
+        if (cancelled) {
+            QFile::remove(outlined.path);
+            return;
+        }
         outputFile_ = namer_.publish(outlined.path, run.began);
     } catch (...) {
         QFile::remove(run.hidden.path);
         if (!outlined.path.isEmpty()) {
             QFile::remove(outlined.path);
+        }
+        if (cancelled) {
+            return;  // the user ended the run: nothing of it stays, and no error is shown
         }
         throw;
     }

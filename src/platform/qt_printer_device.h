@@ -70,11 +70,13 @@ class QtPrinterDevice : public PrinterDevice {
     const QString& outputFile() const { return outputFile_; }
 
     // With a PDF target in one file: the run's file is begun at its first page, in the prints
-    // folder under a hidden name, and ended by EndRun, which adds the outline and gives it its
-    // name; a run that is not kept, or that ended or discarded no page, leaves no file.
+    // folder under a hidden name, and ended by EndRun, which adds the outline on a thread of its
+    // own while window messages run, and gives it its name; a run that is not kept, that was
+    // cancelled while its outline was written, or that ended or discarded no page, leaves no
+    // file.
     void BeginRun(const QString& title) override;
     void MarkOutline(int level, const QString& text) override;
-    void EndRun(bool keep) override;
+    void EndRun(bool keep, MessagePump& pump, const bool& cancelled) override;
 
   protected:
     Resolution startJob() override;
@@ -94,6 +96,12 @@ class QtPrinterDevice : public PrinterDevice {
     QList<QPair<QByteArray, QByteArray>> queueJobOptions() const;
     // The next page of the run's file, which is begun with the first.
     QPaintDevice& startRunPage();
+    // Ends the run in progress, if any, and its file, which stays under its hidden name;
+    // `written` is false when the writer failed it.
+    struct RunFile;
+    RunFile takeRun(bool& written);
+    // Ends the run in progress, if any, keeping nothing of it.
+    void discardRun();
 
     // A run into one file while it lasts.
     struct RunFile {

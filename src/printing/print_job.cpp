@@ -31,12 +31,13 @@ void RunPrintJob(PrintRun& run, const QString& title, const std::function<void()
         if (run.printer.Printing()) {
             run.printer.EndDoc();
         }
-        run.printer.EndRun(!run.state.PrintCancelRequested);
+        run.printer.EndRun(!run.state.PrintCancelRequested, run.pump,
+                           run.state.PrintCancelRequested);
     } catch (...) {
         if (begun) {
             run.printer.Abort();
         }
-        run.printer.EndRun(false);
+        run.printer.EndRun(false, run.pump, run.state.PrintCancelRequested);
         run.progress.hideProgress();
         throw;
     }

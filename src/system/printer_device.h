@@ -16,6 +16,8 @@
 
 namespace glyphora {
 
+class MessagePump;
+
 class PrinterDevice {
   public:
     virtual ~PrinterDevice() = default;
@@ -38,9 +40,15 @@ class PrinterDevice {
         (void)level;
         (void)text;
     }
-    // Ends the run. With `keep` false (it was cancelled or failed) nothing of it stays. Raises
-    // GlyphoraError when the run's file cannot be finished; it is removed then.
-    virtual void EndRun(bool keep) { (void)keep; }
+    // Ends the run. With `keep` false (it was cancelled or failed) nothing of it stays. The
+    // run's file is finished on a thread of its own while `pump` lets window messages run
+    // (pumpWhileWaiting); when `cancelled` has become true meanwhile, nothing of it stays
+    // either. Raises GlyphoraError when the run's file cannot be finished; it is removed then.
+    virtual void EndRun(bool keep, MessagePump& pump, const bool& cancelled) {
+        (void)keep;
+        (void)pump;
+        (void)cancelled;
+    }
 
     // The drawing surface of the open page.
     virtual PrinterCanvas& Canvas() = 0;

@@ -2,7 +2,8 @@
 // file against the per-page files of the same run (page count, each page's pixels, the fonts
 // embedded once), its title and outline read back with qpdf's library, the comparison sheet
 // read back with pdftotext, a cancelled run, which leaves no file, the hidden files of killed
-// runs, and an outline that cannot be written.
+// runs, and an outline that cannot be written, and the window's messages while the outline is
+// written.
 #include <gtest/gtest.h>
 
 #include "support/qt_print.h"
@@ -296,7 +297,7 @@ TEST_F(PrintRunOneFileTest, TheNextRunRemovesTheHiddenFilesOfKilledRunsAlone) {
 }
 
 // The outline step fails with the text the user sees and leaves no file behind: a file that is
-// no PDF, an entry for a page the file does not have.
+// no PDF, an entry for a page the file does not have, a writing that was aborted.
 TEST_F(PrintRunOneFileTest, AnOutlineThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     const QString prints = folder(QStringLiteral("outline"));
     QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
@@ -312,20 +313,83 @@ TEST_F(PrintRunOneFileTest, AnOutlineThatCannotBeWrittenIsReportedAndLeavesNoFil
         const char* what;
         QString source;
         QList<PdfOutlineEntry> entries;
+        bool aborted = false;
     };
     for (const Case& c : std::vector<Case>{
              {"no PDF", garbage, {{0, QStringLiteral("Sample Text"), 0}}},
-             {"a page it does not have", good, {{0, QStringLiteral("Sample Text"), 1}}}}) {
+             {"a page it does not have", good, {{0, QStringLiteral("Sample Text"), 1}}},
+             {"aborted", good, {{0, QStringLiteral("Sample Text"), 0}}, true}}) {
         SCOPED_TRACE(c.what);
         const QString target = QDir(prints).filePath(QStringLiteral("target.pdf"));
+        const std::atomic<bool> abort = c.aborted;
         try {
-            writePdfWithOutline(c.source, target, c.entries);
+            writePdfWithOutline(c.source, target, c.entries, &abort);
             ADD_FAILURE() << "no error";
         } catch (const GlyphoraError& e) {
             EXPECT_EQ(e.text(), QStringLiteral("Unable to write to ") + target);
         }
         EXPECT_FALSE(QFile::exists(target));
     }
+}
+
+// The outline is written on a thread of its own while window messages run (the run's file still
+// hidden, under no name); a Cancel clicked meanwhile keeps nothing of the run and shows nothing.
+TEST_F(PrintRunOneFileTest, WindowMessagesRunWhileTheOutlineIsWritten) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "Cancel clicked meanwhile" : "kept");
+        const QString prints = folder(cancel ? QStringLiteral("cancelled") : QStringLiteral("kept"));
+        QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
+        auto fakes = run({PrintOption::Compare, PrintOption::CharChart});
+        int whileHidden = 0;
+        fakes->pump.whileWaiting([&] {
+            // The pages' file and the outlined copy being written, both under hidden names.
+            const QStringList files = filesIn(prints);
+            if (files.size() == 2 && QFileInfo(files[0]).fileName().startsWith(u'.') &&
+                QFileInfo(files[1]).fileName().startsWith(u'.')) {
+                ++whileHidden;
+            }
+            if (cancel) {
+                fakes->state.PrintCancelRequested = true;
+            }
+        });
+        fakes->print(printer);
+        EXPECT_GT(whileHidden, 0);
+        EXPECT_EQ(fakes->messages.texts(), QStringList());
+        EXPECT_FALSE(fakes->progress.progressShown());
+        if (cancel) {
+            EXPECT_EQ(filesIn(prints), QStringList());
+            EXPECT_TRUE(printer.outputFile().isEmpty());
+        } else {
+            ASSERT_EQ(filesIn(prints), QStringList{printer.outputFile()});
+            EXPECT_EQ(readOutline(printer.outputFile()).size(), 2u);
+        }
+    }
+}
+
+// A failure of the outline step, written while window messages run, is reported and leaves no
+// file: here an entry marks a page that never came.
+TEST_F(PrintRunOneFileTest, AnOutlineStepThatFailsWhileMessagesRunLeavesNoFile) {
+    const QString prints = folder(QStringLiteral("failed"));
+    QtPrinterDevice printer(fonts_, PrinterTarget::pdf(prints, true));
+    test::ScriptedPump pump;
+    int waits = 0;
+    pump.whileWaiting([&waits] { ++waits; });
+    const bool cancelled = false;
+    printer.BeginRun(QStringLiteral("Specimens"));
+    printer.MarkOutline(0, QStringLiteral("Sample Text"));
+    printer.BeginDoc();
+    printer.EndDoc();
+    printer.MarkOutline(0, QStringLiteral("Compare Fonts"));
+    try {
+        printer.EndRun(true, pump, cancelled);
+        ADD_FAILURE() << "no error";
+    } catch (const GlyphoraError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Unable to write to ") + prints))
+            << e.text().toStdString();
+    }
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(filesIn(prints), QStringList());
+    EXPECT_TRUE(printer.outputFile().isEmpty());
 }
 
 }  // namespace

@@ -47,7 +47,11 @@ class FakePrinterDevice : public PrinterDevice {
     void MarkOutline(int level, const QString& text) override {
         outline.push_back({level, text, printed_.size()});
     }
-    void EndRun(bool keep) override { runEnds.push_back(keep); }
+    void EndRun(bool keep, MessagePump& pump, const bool& cancelled) override {
+        (void)pump;
+        (void)cancelled;
+        runEnds.push_back(keep);
+    }
 
     std::vector<QString> runTitles;
     std::vector<OutlineMark> outline;
