@@ -22,7 +22,6 @@
 #include "app/ui/mainform.h"
 #include "controls/file_controls.h"
 #include "controls/page_control.h"
-#include "events_until.h"
 #include "fontinfo/ui/font_information_window.h"
 #include "install/font_installation.h"
 #include "install/ui/preview_list_box.h"
@@ -42,6 +41,10 @@
 
 namespace glyphora::test {
 namespace {
+
+// How long a test waits for the window to read its faces on its thread: generous, for a
+// loaded machine.
+constexpr int kReadingWait = 10000;
 
 // The main window on the machine's real services with no CUPS server (the PDF printer is the
 // current printer), a folder holding a restricted and an installable test font.
@@ -124,7 +127,8 @@ TEST_F(FontInformationInWindow, CtrlIShowsTheMainPagesCurrentFont) {
     QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
 
     TfrmFontInformation& info = window->fontInformationWindow();
-    ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return info.isVisible() && !info.isReading(); }, kReadingWait));
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Font Information - DejaVu Sans"));
     EXPECT_GE(info.cboFace->count(), 2);  // Book, Bold, ...
     EXPECT_TRUE(info.shownText().contains("Family: DejaVu Sans")) << info.shownText().toStdString();
@@ -140,7 +144,8 @@ TEST_F(FontInformationInWindow, TheListsContextMenuAndCtrlIShowTheEntrysFont) {
     PreviewListBox& available = *control<PreviewListBox>(page, "lstPreview");
     chooseFontInformationFromMenu(available);
     TfrmFontInformation& info = window->fontInformationWindow();
-    ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return info.isVisible() && !info.isReading(); }, kReadingWait));
     EXPECT_EQ(info.cboFace->count(), 1);
     EXPECT_TRUE(info.shownText().contains("Family: Glyt Locked\n"))
         << info.shownText().toStdString();
@@ -151,7 +156,8 @@ TEST_F(FontInformationInWindow, TheListsContextMenuAndCtrlIShowTheEntrysFont) {
     available.setCurrentIndex(available.model()->index(1, 0));
     available.setFocus();
     window->FontInformation1->trigger();
-    ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return info.isVisible() && !info.isReading(); }, kReadingWait));
     EXPECT_TRUE(info.shownText().contains("Family: Glyt Open\n")) << info.shownText().toStdString();
     EXPECT_TRUE(messages().shown().empty()) << messages().texts().join('|').toStdString();
 }
@@ -286,7 +292,8 @@ TEST(FontInformationOfAFamily, EveryFilesFaceWithTheFileOfATwinStyle) {
                         QItemSelectionModel::ClearAndSelect);
     w.FontInformation1->trigger();
     TfrmFontInformation& info = w.fontInformationWindow();
-    ASSERT_TRUE(eventsUntil([&] { return info.isVisible() && !info.isReading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return info.isVisible() && !info.isReading(); }, kReadingWait));
     ASSERT_EQ(info.cboFace->count(), 2);
     EXPECT_EQ(info.cboFace->itemText(0), QStringLiteral("Regular (twin-a.ttf)"));
     EXPECT_EQ(info.cboFace->itemText(1), QStringLiteral("Regular (twin-b.ttf)"));

@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <condition_variable>
@@ -20,15 +20,18 @@
 
 #include "fontinfo/face_information_text.h"
 #include "support/fake_face_information.h"
-#include "events_until.h"
 #include "support/test_files.h"
 
 namespace glyphora {
 namespace {
 
+// How long a test waits for the window to read its faces on its thread: generous, for a
+// loaded machine.
+constexpr int kReadingWait = 10000;
+
 // A reader that holds each read until the test lets it go.
 class GatedReader : public test::FakeFaceInformationReader {
-public:
+  public:
     FaceInformationResult readFace(const QString& path, int faceIndex) const override {
         std::unique_lock lock(mutex_);
         opened_.wait(lock, [this] { return open_; });
@@ -40,14 +43,14 @@ public:
         opened_.notify_all();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     mutable std::condition_variable opened_;
     bool open_ = false;
 };
 
 class FontInformationWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FaceInformation regular = test::fakeFace("/f/a.ttc", 0, "Glyt Sans");
         regular.names.push_back({14, 3, 1, 0x409, "https://example.org/licence"});
@@ -57,7 +60,9 @@ protected:
         reader.files["/f/b.ttf"] = {{test::fakeFace("/f/b.ttf", 0, "Glyt Other")}, {}};
     }
     std::vector<FaceToShow> collection() const {
-        return {{"Glyt Sans", "/f/a.ttc", 0}, {"Glyt Sans Mono", "/f/a.ttc", 1}, {"Gone", "/f/gone.ttf", 0}};
+        return {{"Glyt Sans", "/f/a.ttc", 0},
+                {"Glyt Sans Mono", "/f/a.ttc", 1},
+                {"Gone", "/f/gone.ttf", 0}};
     }
 
     GatedReader reader;
@@ -70,7 +75,7 @@ TEST_F(FontInformationWindowTest, ShowsTheChosenFaceAndCopiesThemAll) {
     };
     TfrmFontInformation window(reader, blocks);
     window.showFaces("Glyt Sans", collection(), 1);
-    ASSERT_TRUE(test::eventsUntil([&] { return !window.isReading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isReading(); }, kReadingWait));
 
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Font Information - Glyt Sans"));
@@ -90,7 +95,8 @@ TEST_F(FontInformationWindowTest, ShowsTheChosenFaceAndCopiesThemAll) {
     EXPECT_EQ(window.shownText(), QStringLiteral("/f/gone.ttf: no such file"));
 
     const FaceInformationResult read = reader.readFile("/f/a.ttc");
-    EXPECT_EQ(window.allText(), facesInformationText(read.faces, blocks) + "\nNot read:\n/f/gone.ttf: no such file\n");
+    EXPECT_EQ(window.allText(), facesInformationText(read.faces, blocks) +
+                                    "\nNot read:\n/f/gone.ttf: no such file\n");
     window.cmdCopyAll->click();
     EXPECT_EQ(QApplication::clipboard()->text(), window.allText());
 }
@@ -101,12 +107,12 @@ TEST_F(FontInformationWindowTest, ReadsOnAThreadWhileTheWindowAnswers) {
     // The reads are held; the window is up, says so, and its events run.
     bool timerRan = false;
     QTimer::singleShot(0, [&] { timerRan = true; });
-    ASSERT_TRUE(test::eventsUntil([&] { return timerRan; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerRan; }, kReadingWait));
     EXPECT_TRUE(window.isReading());
     EXPECT_EQ(window.shownText(), QStringLiteral("Reading Glyt Sans..."));
     EXPECT_FALSE(window.cmdCopyAll->isEnabled());
     reader.open();
-    ASSERT_TRUE(test::eventsUntil([&] { return !window.isReading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isReading(); }, kReadingWait));
     EXPECT_TRUE(window.cmdCopyAll->isEnabled());
     EXPECT_TRUE(window.shownText().contains("Family: Glyt Sans\n"));
 }
@@ -122,7 +128,7 @@ TEST_F(FontInformationWindowTest, ALaterFontReplacesOneStillBeingRead) {
     });
     window.showFaces("Glyt Other", {{"Glyt Other", "/f/b.ttf", 0}});
     opener.join();
-    ASSERT_TRUE(test::eventsUntil([&] { return !window.isReading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isReading(); }, kReadingWait));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.cboFace->count(), 1);
     EXPECT_FALSE(window.cboFace->isEnabled());
@@ -134,7 +140,8 @@ TEST_F(FontInformationWindowTest, EachControlHasAnAccessKeyOfItsOwn) {
     reader.open();
     TfrmFontInformation window(reader);
     QStringList keys;
-    for (const QString& caption : {window.lblFace->text(), window.cmdCopyAll->text(), window.cmdClose->text()}) {
+    for (const QString& caption :
+         {window.lblFace->text(), window.cmdCopyAll->text(), window.cmdClose->text()}) {
         const QKeySequence key = QKeySequence::mnemonic(caption);
         ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
         EXPECT_FALSE(keys.contains(key.toString())) << caption.toStdString();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
@@ -87,14 +86,7 @@ protected:
     }
 
     // Lets events run until `done` holds or two seconds pass.
-    static bool waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return done();
-    }
+    static bool waitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
 
     FakeFontServices fonts;
     std::unique_ptr<FakePrinterServices> printers;
