@@ -1,8 +1,7 @@
 #pragma once
 // Whether a face is of a serif or a sans serif design, as its OS/2 table says: the class of
 // sFamilyClass, else the serif style of a Latin text PANOSE. fontconfig keeps neither, so the
-// table is read from the file: a header, the table directory and 42 bytes of the OS/2 table.
-// Touches nothing shared: any thread may call it.
+// face is opened with FreeType, on a library of the call's own: any thread may call it.
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "platform/freetype_face_information.h"
 
+#include "platform/freetype_handles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -18,14 +20,8 @@ namespace glyphora {
 
 namespace {
 
-struct LibraryCloser {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceCloser {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
-using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+using Library = FreeTypeLibrary;
+using Face = FreeTypeFace;
 
 struct HbBlobCloser {
     void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
@@ -35,20 +31,6 @@ struct HbFaceCloser {
 };
 using HbBlob = std::unique_ptr<hb_blob_t, HbBlobCloser>;
 using HbFace = std::unique_ptr<hb_face_t, HbFaceCloser>;
-
-Library openLibrary() {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
-        return nullptr;
-    }
-    return Library(library);
-}
-
-Face openFace(FT_Library library, const QString& path, int faceIndex, FT_Error* error) {
-    FT_Face face = nullptr;
-    *error = FT_New_Face(library, QFile::encodeName(path).constData(), faceIndex, &face);
-    return *error == 0 ? Face(face) : nullptr;
-}
 
 QString tagText(hb_tag_t tag) {
     char text[5] = {};
@@ -251,16 +233,16 @@ QString openFailure(const QString& path, FT_Error error) {
 // Reads faces `first` to `last` (or every face when `last` is negative).
 FaceInformationResult readFaces(const QString& path, int first, int last) {
     FaceInformationResult result;
-    Library library = openLibrary();
+    Library library = openFreeTypeLibrary();
     if (!library) {
         result.error = QStringLiteral("%1: the font library cannot start").arg(path);
         return result;
     }
     FT_Error error = 0;
-    Face face = openFace(library.get(), path, first, &error);
+    Face face = openFreeTypeFace(library.get(), path, first, &error);
     if (!face) {
         if (first > 0) {
-            Face firstFace = openFace(library.get(), path, 0, &error);
+            Face firstFace = openFreeTypeFace(library.get(), path, 0, &error);
             if (firstFace) {
                 result.error = QStringLiteral("%1: holds no face %2 (it has %3)")
                                    .arg(path).arg(first).arg(firstFace->num_faces);
@@ -276,7 +258,7 @@ FaceInformationResult readFaces(const QString& path, int first, int last) {
     const int end = last < 0 ? static_cast<int>(face->num_faces) - 1 : last;
     for (int index = first; index <= end; ++index) {
         if (index != first) {
-            face = openFace(library.get(), path, index, &error);
+            face = openFreeTypeFace(library.get(), path, index, &error);
             if (!face) {
                 continue;
             }
@@ -300,9 +282,9 @@ FaceInformationResult FreeTypeFaceInformationReader::readFace(const QString& pat
 
 std::optional<int> FreeTypeFaceInformationReader::embeddingFlags(const QString& path,
                                                                  int faceIndex) const {
-    Library library = openLibrary();
+    Library library = openFreeTypeLibrary();
     FT_Error error = 0;
-    Face face = library ? openFace(library.get(), path, faceIndex, &error) : nullptr;
+    Face face = library ? openFreeTypeFace(library.get(), path, faceIndex, &error) : nullptr;
     if (!face) {
         return std::nullopt;
     }
